@@ -1,0 +1,7 @@
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+
+Behaviour::~Behaviour() = default;
+
+}  // namespace engine

@@ -1,0 +1,195 @@
+#include "engine/time/Scheduler.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace engine {
+
+namespace {
+constexpr double kNever = std::numeric_limits<double>::infinity();
+}
+
+Scheduler::~Scheduler() {
+  destroying_ = true;
+  // Destroying a frame runs its locals' destructors, which may stop or start others.
+  while (!entries_.empty()) {
+    auto it = entries_.begin();
+    Routine::Handle coroutine = it->second.coroutine;
+    entries_.erase(it);
+    if (coroutine) coroutine.destroy();
+  }
+}
+
+uint64_t Scheduler::NewEntry(Entry entry) {
+  uint64_t id = nextId_++;
+  entries_.emplace(id, std::move(entry));
+  return id;
+}
+
+RoutineHandle Scheduler::Start(Routine routine) {
+  if (destroying_) return {};
+  Routine::Handle coroutine = routine.Release();
+  if (!coroutine) return {};
+  Entry entry;
+  entry.coroutine = coroutine;
+  uint64_t id = NewEntry(std::move(entry));
+  coroutine.promise().scheduler = this;
+  coroutine.promise().id = id;
+  Resume(id);
+  return {id};
+}
+
+RoutineHandle Scheduler::After(WaitKind clock, double seconds, std::function<void()> action) {
+  if (destroying_) return {};
+  Entry entry;
+  entry.action = std::move(action);
+  uint64_t id = NewEntry(std::move(entry));
+  Queue(id, clock, clock == WaitKind::kGame ? gameNow_ : realNow_, seconds);
+  return {id};
+}
+
+RoutineHandle Scheduler::AtGameTime(double gameTime, std::function<void()> action) {
+  if (destroying_) return {};
+  Entry entry;
+  entry.action = std::move(action);
+  uint64_t id = NewEntry(std::move(entry));
+  gameQueue_.push({std::max(gameTime, gameNow_), id, 0});
+  return {id};
+}
+
+void Scheduler::Stop(RoutineHandle handle) {
+  auto it = entries_.find(handle.id);
+  if (it == entries_.end()) return;
+  if (it->second.running) {
+    it->second.stopRequested = true;
+    return;
+  }
+  Routine::Handle coroutine = it->second.coroutine;
+  entries_.erase(it);
+  if (coroutine) coroutine.destroy();
+}
+
+bool Scheduler::IsAlive(RoutineHandle handle) const {
+  auto it = entries_.find(handle.id);
+  return it != entries_.end() && !it->second.stopRequested;
+}
+
+void Scheduler::SetTimeScale(float scale) {
+  segmentReal_ = realNow_;
+  segmentGame_ = gameNow_;
+  scale_ = std::max(scale, 0.0f);
+}
+
+double Scheduler::GameAt(double realTime) const {
+  return segmentGame_ + (realTime - segmentReal_) * static_cast<double>(scale_);
+}
+
+double Scheduler::RealAt(double gameTime) const {
+  if (scale_ <= 0) return kNever;
+  return segmentReal_ + (gameTime - segmentGame_) / static_cast<double>(scale_);
+}
+
+void Scheduler::Suspend(uint64_t id, WaitKind kind, double seconds) {
+  Queue(id, kind, kind == WaitKind::kGame ? gameNow_ : realNow_, seconds);
+}
+
+void Scheduler::Queue(uint64_t id, WaitKind kind, double begin, double seconds) {
+  auto it = entries_.find(id);
+  if (it == entries_.end()) return;
+  uint64_t serial = ++it->second.waitSerial;
+  if (kind == WaitKind::kFrame || !(seconds > 0)) {
+    frameWaiters_.push_back({0, id, serial});
+  } else if (kind == WaitKind::kGame) {
+    gameQueue_.push({begin + seconds, id, serial});
+  } else {
+    realQueue_.push({begin + seconds, id, serial});
+  }
+}
+
+bool Scheduler::IsCurrent(const Due& due) const {
+  auto it = entries_.find(due.id);
+  return it != entries_.end() && it->second.waitSerial == due.serial && !it->second.running;
+}
+
+void Scheduler::DropStale(DueQueue& queue) {
+  while (!queue.empty() && !IsCurrent(queue.top())) queue.pop();
+}
+
+bool Scheduler::PeekNext(Next& next) {
+  DropStale(realQueue_);
+  DropStale(gameQueue_);
+  bool haveReal = !realQueue_.empty();
+  bool haveGame = !gameQueue_.empty();
+  if (!haveReal && !haveGame) return false;
+  double gameReal = haveGame ? std::max(RealAt(gameQueue_.top().deadline), realNow_) : kNever;
+  if (haveGame && gameReal == kNever && !haveReal) return false;
+  bool pickGame = haveGame;
+  if (haveReal && haveGame) {
+    const Due& r = realQueue_.top();
+    const Due& g = gameQueue_.top();
+    pickGame = gameReal != r.deadline ? gameReal < r.deadline : g.id < r.id;
+  }
+  next.game = pickGame;
+  next.due = pickGame ? gameQueue_.top() : realQueue_.top();
+  next.real = pickGame ? gameReal : next.due.deadline;
+  return next.real != kNever;
+}
+
+void Scheduler::RunUntil(double realTarget, const std::function<void()>& afterEach) {
+  Next next;
+  while (PeekNext(next) && next.real <= realTarget) {
+    if (next.game) {
+      gameQueue_.pop();
+      realNow_ = std::max(realNow_, next.real);
+      gameNow_ = std::max(gameNow_, next.due.deadline);
+    } else {
+      realQueue_.pop();
+      realNow_ = std::max(realNow_, next.due.deadline);
+      gameNow_ = std::max(gameNow_, GameAt(realNow_));
+    }
+    Resume(next.due.id);
+    if (afterEach) afterEach();
+  }
+  if (realTarget > realNow_) {
+    realNow_ = realTarget;
+    gameNow_ = std::max(gameNow_, GameAt(realNow_));
+  }
+}
+
+void Scheduler::ResumeFrameWaiters(const std::function<void()>& afterEach) {
+  std::vector<Due> waiting;
+  waiting.swap(frameWaiters_);
+  for (const Due& due : waiting) {
+    if (!IsCurrent(due)) continue;
+    Resume(due.id);
+    if (afterEach) afterEach();
+  }
+}
+
+double Scheduler::NextDeadline() {
+  Next next;
+  return PeekNext(next) ? next.real : kNever;
+}
+
+void Scheduler::Resume(uint64_t id) {
+  auto it = entries_.find(id);
+  if (it == entries_.end()) return;
+  Entry& entry = it->second;
+  if (!entry.coroutine) {
+    std::function<void()> action = std::move(entry.action);
+    entries_.erase(it);
+    if (action) action();
+    return;
+  }
+  entry.running = true;
+  Routine::Handle coroutine = entry.coroutine;
+  coroutine.resume();
+  // Elements of an unordered_map keep their address while others come and go.
+  entry.running = false;
+  if (coroutine.done() || entry.stopRequested) {
+    entries_.erase(id);
+    coroutine.destroy();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <queue>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/time/Routine.h"
+
+namespace engine {
+
+// Runs timed routines and timed actions on two clocks: real seconds, and game seconds that
+// advance at the global time scale.
+//
+// Deadlines are exact. A wait ends at the moment it began plus its length, and the resumed
+// routine continues from that moment, so the next wait it starts begins at the deadline and not
+// at the frame that noticed it. Whatever is due resumes in order of its deadline (game deadlines
+// are placed on the real clock through the time scale), then in the order the routines were
+// started. The same inputs therefore give the same run at any frame rate.
+class Scheduler {
+ public:
+  Scheduler() = default;
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+  ~Scheduler();
+
+  // Starts a routine: it runs at once up to its first wait.
+  RoutineHandle Start(Routine routine);
+  // Runs `action` once, `seconds` from now on the given clock (kFrame: at the next frame).
+  RoutineHandle After(WaitKind clock, double seconds, std::function<void()> action);
+  // Runs `action` once when the game clock reaches `gameTime` (at once if it has already).
+  RoutineHandle AtGameTime(double gameTime, std::function<void()> action);
+  // Ends a routine or cancels an action. Stopping what has already ended does nothing; a
+  // routine that stops itself runs on to its next wait and ends there.
+  void Stop(RoutineHandle handle);
+  bool IsAlive(RoutineHandle handle) const;
+  size_t AliveCount() const { return entries_.size(); }
+
+  double RealTime() const { return realNow_; }
+  double GameTime() const { return gameNow_; }
+  float TimeScale() const { return scale_; }
+  void SetTimeScale(float scale);
+  // The real moment at which the game clock will read `gameTime` at the current scale.
+  double RealAt(double gameTime) const;
+
+  // Resumes, one by one and in order, everything due at or before `realTarget`, moving both
+  // clocks to each deadline; `afterEach` runs after every resumption. Ends with the clocks at
+  // `realTarget`.
+  void RunUntil(double realTarget, const std::function<void()>& afterEach);
+  // Resumes the routines that wait for the next frame.
+  void ResumeFrameWaiters(const std::function<void()>& afterEach);
+  // The real moment of the earliest pending deadline, or infinity.
+  double NextDeadline();
+
+  // Called by a routine's wait.
+  void Suspend(uint64_t id, WaitKind kind, double seconds);
+
+ private:
+  struct Entry {
+    Routine::Handle coroutine;
+    std::function<void()> action;
+    uint64_t waitSerial = 0;
+    bool running = false;
+    bool stopRequested = false;
+  };
+  struct Due {
+    double deadline;
+    uint64_t id;
+    uint64_t serial;
+    bool operator>(const Due& o) const {
+      return deadline != o.deadline ? deadline > o.deadline : id > o.id;
+    }
+  };
+  using DueQueue = std::priority_queue<Due, std::vector<Due>, std::greater<Due>>;
+  struct Next {
+    bool game;
+    double real;
+    Due due;
+  };
+
+  uint64_t NewEntry(Entry entry);
+  void Queue(uint64_t id, WaitKind kind, double begin, double seconds);
+  bool IsCurrent(const Due& due) const;
+  void DropStale(DueQueue& queue);
+  bool PeekNext(Next& next);
+  void Resume(uint64_t id);
+  double GameAt(double realTime) const;
+
+  std::unordered_map<uint64_t, Entry> entries_;
+  DueQueue realQueue_;
+  DueQueue gameQueue_;
+  std::vector<Due> frameWaiters_;
+  uint64_t nextId_ = 1;
+  bool destroying_ = false;
+
+  double realNow_ = 0;
+  double gameNow_ = 0;
+  float scale_ = 1;
+  // The game clock is a straight line through the last change of scale.
+  double segmentReal_ = 0;
+  double segmentGame_ = 0;
+};
+
+}  // namespace engine
