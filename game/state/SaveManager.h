@@ -77,6 +77,9 @@ class SaveManager : public engine::Behaviour {
   void SetRobots(Robots* robots) { robots_ = robots; }
 
  private:
+  // Whole seconds from the moment in `lastDate` to now, by the device's current zone rules.
+  int SecondsAway() const;
+
   Robots* robots_ = nullptr;
 };
 

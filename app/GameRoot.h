@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+// Where the game's content/ and assets/ folders are: the --root flag, the SOLEMILL_ROOT
+// variable, share/solemill beside the program, or the source tree it was built from.
+class GameRoot {
+ public:
+  static std::optional<std::string> Find(const std::optional<std::string>& flag);
+  // The per-app data directory of this machine (XDG data home).
+  static std::string DefaultDataDirectory();
+};
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#include "app/HeadlessScriptHost.h"
+
+#include <cstdio>
+
+#include "game/shell/GameRegistry.h"
+
+namespace app {
+
+HeadlessScriptHost::HeadlessScriptHost(engine::HeadlessHost::Settings settings,
+                                       const engine::BehaviourRegistry& registry)
+    : host_(std::move(settings), registry) {
+  host_.Start();
+}
+
+void HeadlessScriptHost::Restart() {
+  host_.Kill();
+  game::GameRegistry::ResetProcessState();
+  host_.Start();
+}
+
+std::vector<std::string> HeadlessScriptHost::TakeSounds() {
+  std::vector<std::string> sounds;
+  for (const auto& played : host_.Audio().TakeEffects()) {
+    char volume[32];
+    std::snprintf(volume, sizeof volume, "%g", static_cast<double>(played.volume));
+    sounds.push_back(played.clip + "@" + volume);
+  }
+  return sounds;
+}
+
+std::vector<std::string> HeadlessScriptHost::TakeLinks() { return host_.Links().TakeOpened(); }
+
+std::vector<std::string> HeadlessScriptHost::TakeScores() {
+  std::vector<std::string> scores;
+  for (int64_t score : host_.Services().TakeScores()) scores.push_back(std::to_string(score));
+  return scores;
+}
+
+bool HeadlessScriptHost::Shot(const std::string&, std::string& error) {
+  error = "shot needs the window or the offscreen host (no pixels when headless)";
+  return false;
+}
+
+}  // namespace app

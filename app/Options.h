@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The command line of solemill.
+struct Options {
+  bool headless = false;
+  bool help = false;
+  std::optional<std::string> script;
+  std::optional<std::string> dataDirectory;
+  std::optional<uint64_t> seed;
+  std::optional<std::string> clock;  // local "YYYY-MM-DDTHH:MM:SS"
+  std::optional<int> utcOffsetSeconds;
+  std::optional<std::string> locale;
+  double framesPerSecond = 60;
+  std::optional<std::string> root;  // the folder holding content/ and assets/
+  std::optional<std::string> screenshot;
+  double screenshotAfter = 0;
+
+  // Reads the arguments; on failure `error` names the problem.
+  static bool Parse(const std::vector<std::string>& arguments, Options& options,
+                    std::string& error);
+  static const char* Usage();
+};
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+// What the scripted driver needs of a host (headless, offscreen or the window).
+class ScriptHost {
+ public:
+  virtual ~ScriptHost() = default;
+  virtual engine::Engine& GetEngine() = 0;
+  // Runs the game for `seconds` of real time, frame by frame.
+  virtual void Advance(double seconds) = 0;
+  // The OS kills the app (no pause, no save) and it is started again.
+  virtual void Restart() = 0;
+  virtual void SetClockLocal(int64_t localTicks) = 0;
+  virtual void ShiftClock(int64_t ticks) = 0;
+  virtual void SetUtcOffset(int seconds) = 0;
+  // What happened since the last call, as the driver prints it.
+  virtual std::vector<std::string> TakeSounds() = 0;
+  virtual std::vector<std::string> TakeLinks() = 0;
+  virtual std::vector<std::string> TakeScores() = 0;
+  // A picture of the screen as it is now; false with a reason when the host has no pixels.
+  virtual bool Shot(const std::string& file, std::string& error) = 0;
+};
+
+}  // namespace app

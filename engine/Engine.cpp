@@ -1,0 +1,352 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+#include "engine/content/ContentError.h"
+#include "engine/content/NodeTemplate.h"
+#include "engine/physics/Mover.h"
+#include "engine/render/Gui.h"
+#include "engine/render/SceneRenderer.h"
+
+namespace engine {
+
+namespace {
+
+Engine* currentEngine = nullptr;
+
+bool RunsBefore(const Behaviour* a, const Behaviour* b) {
+  if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
+  return false;
+}
+
+}  // namespace
+
+Engine::Engine(Platform platform, const BehaviourRegistry& registry, std::string contentDirectory)
+    : platform_(std::move(platform)),
+      registry_(registry),
+      content_(std::move(contentDirectory)),
+      physics_(*this),
+      builder_(*this, content_, registry_, clips_) {
+  for (const std::string& file : content_.ClipFiles()) clips_.Add(content_.File(file), file);
+  currentEngine = this;
+}
+
+Engine::~Engine() {
+  for (auto& scene : scenes_) {
+    for (const auto& top : scene->Root().Children()) DestroyTree(*top);
+  }
+  if (survivors_) {
+    for (const auto& top : survivors_->Root().Children()) DestroyTree(*top);
+  }
+  scenes_.clear();
+  survivors_.reset();
+  graveyard_.clear();
+  if (currentEngine == this) currentEngine = nullptr;
+}
+
+Engine* Engine::Current() { return currentEngine; }
+
+void Engine::Boot(int firstScene) {
+  booting_ = true;
+  PerformLoad({firstScene, nullptr});
+  booting_ = false;
+}
+
+void Engine::Step(double realSeconds) {
+  frameDelta_ = realSeconds;
+  ++frameCount_;
+  AfterEvent();
+  scheduler_.RunUntil(scheduler_.RealTime() + realSeconds, [this] { AfterEvent(); });
+  SyncVisuals();
+  RunUpdates();
+  AfterEvent();
+  scheduler_.ResumeFrameWaiters([this] { AfterEvent(); });
+  SyncVisuals();
+}
+
+void Engine::SetPaused(bool paused) {
+  std::vector<Behaviour*> snapshot = behaviours_;
+  for (Behaviour* behaviour : snapshot) {
+    if (!behaviour->destroyed_) behaviour->OnApplicationPause(paused);
+  }
+  AfterEvent();
+}
+
+void Engine::AfterEvent() {
+  if (!booting_) ProcessLoads();
+  physics_.ResolvePlacements();
+  CollectGarbage();
+}
+
+// Scenes ---------------------------------------------------------------------------------
+
+void Engine::LoadScene(int index) { loads_.push_back({index, nullptr}); }
+
+std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(int index) {
+  auto async = std::make_shared<AsyncLoad>();
+  async->scene = index;
+  loads_.push_back({index, async});
+  return async;
+}
+
+void Engine::ProcessLoads() {
+  if (loading_) return;
+  while (!loads_.empty()) {
+    LoadRequest request = loads_.front();
+    loads_.erase(loads_.begin());
+    PerformLoad(request);
+  }
+}
+
+void Engine::PerformLoad(const LoadRequest& request) {
+  loading_ = true;
+  std::vector<std::unique_ptr<Scene>> old;
+  old.swap(scenes_);
+  for (auto& scene : old) Unload(std::move(scene));
+  std::string file = content_.SceneFile(request.scene);
+  std::string name = file.substr(0, file.rfind('.'));
+  scenes_.push_back(std::make_unique<Scene>(name, request.scene, this));
+  StartBehaviours(builder_.BuildScene(*scenes_.back(), file));
+  if (request.async) request.async->isDone = true;
+  loading_ = false;
+}
+
+void Engine::Unload(std::unique_ptr<Scene> scene) {
+  while (scene->Root().ChildCount() > 0) Destroy(*scene->Root().Child(0));
+}
+
+void Engine::DontDestroyOnLoad(Node& node) {
+  Node* top = &node;
+  while (top->Parent() && top->Parent()->Parent()) top = top->Parent();
+  if (!survivors_) survivors_ = std::make_unique<Scene>("DontDestroyOnLoad", -1, this);
+  if (top->GetScene() == survivors_.get() || !top->Parent()) return;
+  top->SetParent(survivors_->Root());
+}
+
+std::vector<Scene*> Engine::Scenes() const {
+  std::vector<Scene*> scenes;
+  for (const auto& scene : scenes_) scenes.push_back(scene.get());
+  if (survivors_) scenes.push_back(survivors_.get());
+  return scenes;
+}
+
+Scene* Engine::ActiveScene() const { return scenes_.empty() ? nullptr : scenes_.back().get(); }
+
+Node* Engine::Find(std::string_view path) const {
+  for (Scene* scene : Scenes()) {
+    if (Node* found = scene->Find(path)) return found;
+  }
+  return nullptr;
+}
+
+// Behaviours -----------------------------------------------------------------------------
+
+void Engine::Adopt(Behaviour& behaviour, Node& node, int order) {
+  behaviour.node_ = &node;
+  behaviour.engine_ = this;
+  behaviour.order_ = order;
+  behaviour.sequence_ = nextBehaviour_++;
+  // Execution order: by order, then by creation.
+  auto at = std::upper_bound(behaviours_.begin(), behaviours_.end(), &behaviour, RunsBefore);
+  behaviours_.insert(at, &behaviour);
+}
+
+void Engine::StartBehaviours(std::vector<Behaviour*> created) {
+  std::stable_sort(created.begin(), created.end(), RunsBefore);
+  for (Behaviour* behaviour : created) {
+    if (!behaviour->destroyed_) behaviour->Awake();
+  }
+  for (Behaviour* behaviour : created) {
+    if (!behaviour->destroyed_) behaviour->Start();
+  }
+}
+
+void Engine::RunUpdates() {
+  std::vector<Behaviour*> snapshot = behaviours_;
+  for (Behaviour* behaviour : snapshot) {
+    if (!behaviour->destroyed_ && behaviour->node_->ActiveInHierarchy()) behaviour->Update();
+  }
+}
+
+RoutineHandle Engine::StartRoutine(Behaviour& owner, Routine routine) {
+  if (owner.destroyed_) return {};
+  RoutineHandle handle = scheduler_.Start(std::move(routine));
+  if (owner.destroyed_) {
+    // The routine destroyed its own object before its first wait.
+    scheduler_.Stop(handle);
+    return handle;
+  }
+  owner.routines_.push_back(handle);
+  if (owner.routines_.size() > 2 * owner.routinesAtLastPrune_ + 16) {
+    auto& routines = owner.routines_;
+    routines.erase(std::remove_if(routines.begin(), routines.end(),
+                                  [this](RoutineHandle h) { return !scheduler_.IsAlive(h); }),
+                   routines.end());
+    owner.routinesAtLastPrune_ = routines.size();
+  }
+  return handle;
+}
+
+// Objects --------------------------------------------------------------------------------
+
+Node& Engine::Instantiate(const NodeTemplate& nodeTemplate, Node& parent) {
+  Scene* scene = parent.GetScene();
+  if (!scene) throw ContentError("cannot build " + nodeTemplate.Name() + " outside a scene");
+  Node* created = nullptr;
+  StartBehaviours(builder_.Instantiate(nodeTemplate, parent, *scene, created));
+  return *created;
+}
+
+void Engine::Destroy(Node& node) {
+  if (node.destroyed_ || !node.parent_) return;
+  DestroyTree(node);
+  Node* parent = node.parent_;
+  auto& siblings = parent->children_;
+  auto it = std::find_if(siblings.begin(), siblings.end(),
+                         [&node](const std::unique_ptr<Node>& n) { return n.get() == &node; });
+  graveyard_.push_back(std::move(*it));
+  siblings.erase(it);
+  node.parent_ = nullptr;
+}
+
+void Engine::DestroyTree(Node& node) {
+  node.destroyed_ = true;
+  for (const auto& owned : node.behaviours_) {
+    Behaviour& behaviour = *owned;
+    if (behaviour.destroyed_) continue;
+    behaviour.destroyed_ = true;
+    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), &behaviour),
+                      behaviours_.end());
+    behaviour.OnDestroy();
+    behaviour.StopAllRoutines();
+  }
+  physics_.Forget(node);
+  input_.Forget(node);
+  if (node.animator_) {
+    animating_.erase(std::remove(animating_.begin(), animating_.end(), node.animator_.get()),
+                     animating_.end());
+  }
+  if (node.scroll_) lists_.erase(std::remove(lists_.begin(), lists_.end(), &node), lists_.end());
+  for (const auto& child : node.children_) DestroyTree(*child);
+  node.activeInHierarchy_ = false;
+  node.engine_ = nullptr;
+  node.scene_ = nullptr;
+}
+
+void Engine::CollectGarbage() { graveyard_.clear(); }
+
+// Notifications from objects -------------------------------------------------------------
+
+void Engine::OnActiveChanged(Node& node, bool active) {
+  if (Animator* animator = node.GetAnimator()) {
+    if (active) {
+      animator->OnBecameActive();
+    } else {
+      animator->OnBecameInactive();
+    }
+  }
+  if (!active && node.GetMover()) physics_.StopTravel(node);
+}
+
+void Engine::AddList(Node& viewport) { lists_.push_back(&viewport); }
+
+void Engine::OnMoverPlaced(Node& node) { physics_.MoverPlaced(node); }
+
+void Engine::AnimatorStarted(Animator& animator) {
+  if (std::find(animating_.begin(), animating_.end(), &animator) == animating_.end()) {
+    animating_.push_back(&animator);
+  }
+}
+
+// Visuals --------------------------------------------------------------------------------
+
+void Engine::SyncVisuals() {
+  physics_.SyncPositions();
+  SampleAnimators();
+  LayoutLists();
+}
+
+void Engine::SampleAnimators() {
+  std::vector<Animator*> snapshot = animating_;
+  for (Animator* animator : snapshot) animator->Sample();
+  animating_.erase(std::remove_if(animating_.begin(), animating_.end(),
+                                  [](Animator* a) { return !a->IsPlaying(); }),
+                   animating_.end());
+}
+
+void Engine::LayoutLists() {
+  // A handful of short lists: laying them all out is cheaper than tracking changes.
+  for (Node* viewport : lists_) {
+    if (viewport->ActiveInHierarchy()) LayoutList(*viewport);
+  }
+}
+
+void Engine::LayoutList(Node& viewport) {
+  ScrollList& list = *viewport.GetScrollList();
+  Node* content = viewport.Child(0);
+  if (!content) return;
+  bool vertical = list.direction == ScrollDirection::kVertical;
+  Vec2 view = viewport.Size();
+  float across = vertical ? view.x : view.y;
+  float along = vertical ? view.y : view.x;
+  int columns = std::max(1, list.columns);
+  float cell = (across - 2 * list.padding - (columns - 1) * list.spacing) / columns;
+  std::vector<Node*> items;
+  for (const auto& child : content->Children()) {
+    if (child->ActiveSelf()) items.push_back(child.get());
+  }
+  float extent = list.padding;
+  for (size_t first = 0; first < items.size(); first += static_cast<size_t>(columns)) {
+    size_t last = std::min(items.size(), first + static_cast<size_t>(columns));
+    float line = 0;
+    for (size_t i = first; i < last; ++i) {
+      Vec2 size = items[i]->Size();
+      line = std::max(line, vertical ? size.y : size.x);
+    }
+    if (first > 0) extent += list.spacing;
+    for (size_t i = first; i < last; ++i) {
+      float a = -across / 2 + list.padding + static_cast<float>(i - first) * (cell + list.spacing) +
+                cell / 2;
+      if (columns == 1) a = 0;
+      float b = -along / 2 + extent + line / 2 - list.offset;
+      items[i]->position_ = vertical ? Vec2{a, b} : Vec2{b, a};
+    }
+    extent += line;
+  }
+  extent += list.padding;
+  float maxOffset = std::max(0.0f, extent - along);
+  if (list.offset > maxOffset) {
+    list.offset = maxOffset;
+    LayoutList(viewport);
+  }
+}
+
+void Engine::Render(Renderer& renderer) {
+  SyncVisuals();
+  SceneRenderer::Draw(Scenes(), renderer);
+}
+
+void Engine::RunGui(Gui& gui) {
+  std::vector<Behaviour*> snapshot = behaviours_;
+  for (Behaviour* behaviour : snapshot) {
+    if (!behaviour->destroyed_ && behaviour->node_->ActiveInHierarchy()) behaviour->OnGUI(gui);
+  }
+}
+
+// Touches --------------------------------------------------------------------------------
+
+void Engine::PointerDown(Vec2 point) {
+  SyncVisuals();
+  input_.PointerDown(Scenes(), point);
+  AfterEvent();
+}
+
+void Engine::PointerMove(Vec2 point) { input_.PointerMove(point); }
+
+void Engine::PointerUp(Vec2 point) {
+  SyncVisuals();
+  input_.PointerUp(Scenes(), point);
+  AfterEvent();
+}
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/ClipLibrary.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/SceneBuilder.h"
+#include "engine/input/InputRouter.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/BehaviourRegistry.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Scheduler.h"
+
+namespace engine {
+
+class Gui;
+class Renderer;
+
+// Reports whether an asynchronous scene load has finished.
+struct AsyncLoad {
+  int scene = 0;
+  bool isDone = false;
+};
+
+// The engine: scenes of content, the routines and clocks, movers and triggers, touches, and
+// the frame step a host calls once a frame.
+//
+// A frame of `Step(dt)`: finish scene loads that were asked for; resume in order everything due
+// within the frame, each at its own exact moment; then, at the frame's end, every active
+// behaviour's Update, the animations, and the routines waiting for the next frame. Scene loads,
+// movers put down and objects destroyed are settled after every single resumption, so they
+// too happen at exact moments.
+class Engine {
+ public:
+  Engine(Platform platform, const BehaviourRegistry& registry, std::string contentDirectory);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  // The running engine, for the few class-wide operations of the game.
+  static Engine* Current();
+
+  // Loads the first scene at once. Scene loads it asks for finish at the first Step, so a
+  // host can show the first scene for one frame.
+  void Boot(int firstScene = 0);
+  // Finishes the scene loads asked for so far, without moving the clocks.
+  void FinishLoads() { AfterEvent(); }
+  // One frame of `realSeconds`.
+  void Step(double realSeconds);
+  // The app goes to the background (true) or comes back (false).
+  void SetPaused(bool paused);
+
+  Scheduler& GetScheduler() { return scheduler_; }
+  const Scheduler& GetScheduler() const { return scheduler_; }
+  float TimeScale() const { return scheduler_.TimeScale(); }
+  void SetTimeScale(float scale) { scheduler_.SetTimeScale(scale); }
+  // The real duration of the current frame, in seconds.
+  double FrameDelta() const { return frameDelta_; }
+  int64_t FrameCount() const { return frameCount_; }
+
+  Platform& GetPlatform() { return platform_; }
+  PhysicsWorld& Physics() { return physics_; }
+  InputRouter& Input() { return input_; }
+
+  // Scenes.
+  void LoadScene(int index);
+  std::shared_ptr<AsyncLoad> LoadSceneAsync(int index);
+  void DontDestroyOnLoad(Node& node);
+  // The loaded scenes, back to front: scenes in load order, then the survivors.
+  std::vector<Scene*> Scenes() const;
+  Scene* ActiveScene() const;
+  // A path of the scripted driver's form, through every loaded scene.
+  Node* Find(std::string_view path) const;
+  template <class T>
+  T* FindBehaviour() const {
+    for (Behaviour* behaviour : behaviours_) {
+      if (auto* found = dynamic_cast<T*>(behaviour)) return found;
+    }
+    return nullptr;
+  }
+
+  // Builds a template under `parent`; its behaviours are created and started at once.
+  Node& Instantiate(const NodeTemplate& nodeTemplate, Node& parent);
+  // Takes the object and everything below it out of the scene at once; their behaviours end
+  // (with their routines) and the memory goes at the end of the current step.
+  void Destroy(Node& node);
+
+  // Brings positions of travelling objects, animations and list layouts up to this moment.
+  void SyncVisuals();
+  void Render(Renderer& renderer);
+  void RunGui(Gui& gui);
+
+  // Touches at screen points in design units.
+  void PointerDown(Vec2 point);
+  void PointerMove(Vec2 point);
+  void PointerUp(Vec2 point);
+  Node* ButtonAt(Vec2 point) const { return input_.ButtonAt(Scenes(), point); }
+
+  // Used by the scene objects and the content builder.
+  void Adopt(Behaviour& behaviour, Node& node, int order);
+  void OnActiveChanged(Node& node, bool active);
+  void AddList(Node& viewport);
+  void OnMoverPlaced(Node& node);
+  void AnimatorStarted(Animator& animator);
+  RoutineHandle StartRoutine(Behaviour& owner, Routine routine);
+
+ private:
+  struct LoadRequest {
+    int scene;
+    std::shared_ptr<AsyncLoad> async;
+  };
+
+  void AfterEvent();
+  void ProcessLoads();
+  void PerformLoad(const LoadRequest& request);
+  void Unload(std::unique_ptr<Scene> scene);
+  void StartBehaviours(std::vector<Behaviour*> created);
+  void RunUpdates();
+  void DestroyTree(Node& node);
+  void CollectGarbage();
+  void SampleAnimators();
+  void LayoutLists();
+  void LayoutList(Node& viewport);
+
+  Platform platform_;
+  const BehaviourRegistry& registry_;
+  ContentLibrary content_;
+  ClipLibrary clips_;
+  Scheduler scheduler_;
+  PhysicsWorld physics_;
+  InputRouter input_;
+  SceneBuilder builder_;
+
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  std::unique_ptr<Scene> survivors_;
+  std::vector<LoadRequest> loads_;
+  bool loading_ = false;
+  bool booting_ = false;
+
+  std::vector<Behaviour*> behaviours_;  // in execution order
+  uint64_t nextBehaviour_ = 1;
+  std::vector<Animator*> animating_;
+  std::vector<Node*> lists_;
+  std::vector<std::unique_ptr<Node>> graveyard_;
+  double frameDelta_ = 0;
+  int64_t frameCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Properties an animation can drive.
+enum class AnimProperty {
+  kX,
+  kY,
+  kScale,
+  kScaleX,
+  kScaleY,
+  kRotation,
+  kAlpha,
+  kRed,
+  kGreen,
+  kBlue,
+  kFill,
+  kActive,
+  kWidth,
+  kHeight,
+  kLabelAlpha,
+};
+
+struct Keyframe {
+  double time = 0;
+  float value = 0;
+};
+
+// One property of one object (a path from the animated object, "" for itself) over time.
+struct AnimationTrack {
+  std::string path;
+  AnimProperty property = AnimProperty::kX;
+  bool step = false;  // hold each key until the next (on/off properties always step)
+  std::vector<Keyframe> keys;
+
+  float Sample(double time) const;
+};
+
+// A named clip of content: tracks, a length and whether it loops.
+struct AnimationClip {
+  std::string name;
+  double length = 1;
+  bool loop = false;
+  std::vector<AnimationTrack> tracks;
+};
+
+}  // namespace engine

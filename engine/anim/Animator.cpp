@@ -1,0 +1,178 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+namespace {
+
+uint8_t Channel(float value) {
+  return static_cast<uint8_t>(std::clamp(std::lround(value * 255.0f), 0L, 255L));
+}
+
+void ApplyProperty(Node& node, AnimProperty property, float value) {
+  Vec2 position = node.LocalPosition();
+  Vec2 scale = node.Scale();
+  Vec2 size = node.Size();
+  Image* image = node.GetImage();
+  switch (property) {
+    case AnimProperty::kX:
+      node.SetLocalPosition({value, position.y});
+      break;
+    case AnimProperty::kY:
+      node.SetLocalPosition({position.x, value});
+      break;
+    case AnimProperty::kScale:
+      node.SetScale({value, value});
+      break;
+    case AnimProperty::kScaleX:
+      node.SetScale({value, scale.y});
+      break;
+    case AnimProperty::kScaleY:
+      node.SetScale({scale.x, value});
+      break;
+    case AnimProperty::kRotation:
+      node.SetRotation(value);
+      break;
+    case AnimProperty::kAlpha:
+      if (image) image->color.a = Channel(value);
+      break;
+    case AnimProperty::kRed:
+      if (image) image->color.r = Channel(value);
+      break;
+    case AnimProperty::kGreen:
+      if (image) image->color.g = Channel(value);
+      break;
+    case AnimProperty::kBlue:
+      if (image) image->color.b = Channel(value);
+      break;
+    case AnimProperty::kFill:
+      if (image) image->fillAmount = value;
+      break;
+    case AnimProperty::kActive:
+      node.SetActive(value >= 0.5f);
+      break;
+    case AnimProperty::kWidth:
+      node.SetSize({value, size.y});
+      break;
+    case AnimProperty::kHeight:
+      node.SetSize({size.x, value});
+      break;
+    case AnimProperty::kLabelAlpha:
+      if (Label* label = node.GetLabel()) label->color.a = Channel(value);
+      break;
+  }
+}
+
+}  // namespace
+
+double Animator::Now() const {
+  Engine* engine = owner_->GetEngine();
+  if (!engine) return 0;
+  return unscaledTime ? engine->GetScheduler().RealTime() : engine->GetScheduler().GameTime();
+}
+
+double Animator::Rate() const {
+  auto it = rateParameters.find(currentName_);
+  return it == rateParameters.end() ? 1.0 : static_cast<double>(GetFloat(it->second));
+}
+
+double Animator::Phase(double now) const {
+  return phaseAtSegment_ + (now - segmentStart_) * Rate();
+}
+
+void Animator::Play(const std::string& name) { Begin(name, name); }
+
+void Animator::PlayDefault() {
+  if (!defaultClip.empty()) Begin(defaultClip, "default");
+}
+
+void Animator::Begin(const std::string& clipName, const std::string& shownName) {
+  lastPlayed_ = shownName;
+  auto it = clips.find(clipName);
+  current_ = it == clips.end() ? nullptr : it->second.get();
+  currentName_ = clipName;
+  segmentStart_ = Now();
+  phaseAtSegment_ = 0;
+  bool wasPlaying = playing_;
+  playing_ = current_ != nullptr && owner_->ActiveInHierarchy();
+  Engine* engine = owner_->GetEngine();
+  if (engine && playing_ && !wasPlaying) engine->AnimatorStarted(*this);
+  if (current_) Apply(0);
+}
+
+void Animator::Stop() {
+  if (playing_) Sample();
+  playing_ = false;
+}
+
+void Animator::SetFloat(const std::string& name, float value) {
+  if (playing_) {
+    // Rate changes take effect from now on; the clip keeps the point it has reached.
+    phaseAtSegment_ = Phase(Now());
+    segmentStart_ = Now();
+  }
+  floats_[name] = value;
+}
+
+void Animator::SetBool(const std::string& name, bool value) {
+  auto it = bools_.find(name);
+  bool changed = it == bools_.end() ? value : it->second != value;
+  bools_[name] = value;
+  if (!changed) return;
+  for (const BoolState& state : boolStates) {
+    if (state.parameter != name) continue;
+    const std::string& clip = value ? state.whenTrue : state.whenFalse;
+    if (!clip.empty()) Begin(clip, clip);
+  }
+}
+
+float Animator::GetFloat(const std::string& name) const {
+  auto it = floats_.find(name);
+  return it == floats_.end() ? 0.0f : it->second;
+}
+
+bool Animator::GetBool(const std::string& name) const {
+  auto it = bools_.find(name);
+  return it != bools_.end() && it->second;
+}
+
+bool Animator::HasParameter(const std::string& name) const {
+  return floats_.count(name) != 0 || bools_.count(name) != 0;
+}
+
+void Animator::Sample() {
+  if (!playing_ || !current_) return;
+  double phase = Phase(Now());
+  double length = current_->length;
+  if (current_->loop && length > 0) {
+    Apply(std::fmod(std::max(phase, 0.0), length));
+    return;
+  }
+  Apply(std::min(phase, length));
+  if (phase >= length) playing_ = false;
+}
+
+void Animator::OnBecameActive() {
+  playing_ = false;
+  for (const BoolState& state : boolStates) {
+    if (GetBool(state.parameter) && !state.whenTrue.empty()) {
+      Begin(state.whenTrue, state.whenTrue);
+      return;
+    }
+  }
+  PlayDefault();
+}
+
+void Animator::Apply(double clipTime) {
+  for (const AnimationTrack& track : current_->tracks) {
+    Node* target = track.path.empty() ? owner_ : owner_->Find(track.path);
+    if (target) ApplyProperty(*target, track.property, track.Sample(clipTime));
+  }
+}
+
+}  // namespace engine

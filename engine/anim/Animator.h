@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+
+namespace engine {
+
+class Node;
+
+// Plays an object's animations: a default clip that starts whenever the object becomes active,
+// and named clips the game plays by name. A float parameter can set a clip's rate ("speed" of
+// "ProgressCircle"), and a bool parameter can switch between two clips ("inProduction").
+// Poses are functions of time since the clip began, on the game clock unless `unscaledTime`.
+class Animator {
+ public:
+  struct BoolState {
+    std::string parameter;
+    std::string whenTrue;
+    std::string whenFalse;
+  };
+
+  std::string defaultClip;
+  std::map<std::string, std::shared_ptr<const AnimationClip>> clips;
+  std::map<std::string, std::string> rateParameters;  // clip name -> float parameter
+  std::vector<BoolState> boolStates;
+  bool unscaledTime = false;
+
+  explicit Animator(Node& owner) : owner_(&owner) {}
+
+  // Plays a clip from its start; a name the object has no clip for is remembered and shows
+  // nothing.
+  void Play(const std::string& name);
+  void PlayDefault();
+  // Stops moving and keeps the pose of this moment.
+  void Stop();
+  void SetFloat(const std::string& name, float value);
+  void SetBool(const std::string& name, bool value);
+  float GetFloat(const std::string& name) const;
+  bool GetBool(const std::string& name) const;
+  bool HasParameter(const std::string& name) const;
+  bool IsBoolParameter(const std::string& name) const { return bools_.count(name) != 0; }
+  // The last clip played: "default" for the default one, empty when none.
+  const std::string& LastPlayed() const { return lastPlayed_; }
+  bool IsPlaying() const { return playing_; }
+
+  // Engine steps: apply the pose of this moment; restart on activation.
+  void Sample();
+  void OnBecameActive();
+  void OnBecameInactive() { playing_ = false; }
+
+ private:
+  double Now() const;
+  double Phase(double now) const;
+  double Rate() const;
+  void Begin(const std::string& clipName, const std::string& shownName);
+  void Apply(double clipTime);
+
+  Node* owner_;
+  const AnimationClip* current_ = nullptr;
+  std::string currentName_;
+  std::string lastPlayed_;
+  bool playing_ = false;
+  double segmentStart_ = 0;
+  double phaseAtSegment_ = 0;
+  std::map<std::string, float> floats_;
+  std::map<std::string, bool> bools_;
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/anim/ClipLibrary.h"
+
+#include "engine/content/ContentError.h"
+
+namespace engine {
+
+namespace {
+
+const std::map<std::string, AnimProperty>& PropertyNames() {
+  static const std::map<std::string, AnimProperty> names = {
+      {"x", AnimProperty::kX},
+      {"y", AnimProperty::kY},
+      {"scale", AnimProperty::kScale},
+      {"scaleX", AnimProperty::kScaleX},
+      {"scaleY", AnimProperty::kScaleY},
+      {"rotation", AnimProperty::kRotation},
+      {"alpha", AnimProperty::kAlpha},
+      {"red", AnimProperty::kRed},
+      {"green", AnimProperty::kGreen},
+      {"blue", AnimProperty::kBlue},
+      {"fill", AnimProperty::kFill},
+      {"active", AnimProperty::kActive},
+      {"width", AnimProperty::kWidth},
+      {"height", AnimProperty::kHeight},
+      {"labelAlpha", AnimProperty::kLabelAlpha},
+  };
+  return names;
+}
+
+AnimationTrack ParseTrack(const nlohmann::json& json, const std::string& where) {
+  AnimationTrack track;
+  track.path = json.value("path", "");
+  std::string property = json.value("prop", "");
+  auto it = PropertyNames().find(property);
+  if (it == PropertyNames().end()) throw ContentError(where + ": unknown property " + property);
+  track.property = it->second;
+  track.step = json.value("step", false);
+  const nlohmann::json& keys = json.at("keys");
+  for (const auto& key : keys) {
+    if (!key.is_array() || key.size() != 2) throw ContentError(where + ": keys are [time, value]");
+    float value = key[1].is_boolean() ? (key[1].get<bool>() ? 1.0f : 0.0f) : key[1].get<float>();
+    track.keys.push_back({key[0].get<double>(), value});
+  }
+  if (track.keys.empty()) throw ContentError(where + ": a track needs keys");
+  return track;
+}
+
+}  // namespace
+
+void ClipLibrary::Add(const nlohmann::json& file, const std::string& source) {
+  const nlohmann::json& clips = file.contains("clips") ? file["clips"] : file;
+  if (!clips.is_object()) throw ContentError(source + ": clips must be an object");
+  for (const auto& [name, json] : clips.items()) {
+    std::string where = source + ": clip " + name;
+    try {
+      auto clip = std::make_shared<AnimationClip>();
+      clip->name = name;
+      clip->length = json.value("length", 1.0);
+      clip->loop = json.value("loop", false);
+      for (const auto& track : json.value("tracks", nlohmann::json::array())) {
+        clip->tracks.push_back(ParseTrack(track, where));
+      }
+      clips_[name] = clip;
+    } catch (const nlohmann::json::exception& e) {
+      throw ContentError(where + ": " + e.what());
+    }
+  }
+}
+
+std::shared_ptr<const AnimationClip> ClipLibrary::Find(const std::string& name) const {
+  auto it = clips_.find(name);
+  return it == clips_.end() ? nullptr : it->second;
+}
+
+}  // namespace engine

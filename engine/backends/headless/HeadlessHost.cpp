@@ -1,0 +1,73 @@
+#include "engine/backends/headless/HeadlessHost.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace engine {
+
+HeadlessHost::HeadlessHost(Settings settings, const BehaviourRegistry& registry)
+    : settings_(std::move(settings)),
+      registry_(registry),
+      resources_(settings_.spritesDirectory),
+      clock_(std::make_unique<HeadlessClock>(settings_.startUtcTicks, settings_.utcOffsetSeconds)) {}
+
+HeadlessHost::~HeadlessHost() { Kill(); }
+
+void HeadlessHost::Start() {
+  if (engine_) return;
+  std::error_code error;
+  std::filesystem::create_directories(settings_.dataDirectory, error);
+  prefs_ = std::make_unique<FilePrefs>(settings_.dataDirectory + "/prefs");
+  LocalGameServices::Settings services = services_ ? services_->Configure() : LocalGameServices::Settings{};
+  services_ = std::make_unique<LocalGameServices>(services);
+  random_ = std::make_unique<SeededRandom>(settings_.seed);
+  audio_.SetListenerVolume(1);
+
+  Platform platform;
+  platform.clock = clock_.get();
+  platform.prefs = prefs_.get();
+  platform.links = &links_;
+  platform.audio = &audio_;
+  platform.services = services_.get();
+  platform.random = random_.get();
+  platform.resources = &resources_;
+  platform.dataDirectory = settings_.dataDirectory;
+  engine_ = std::make_unique<Engine>(platform, registry_, settings_.contentDirectory);
+  Engine* engine = engine_.get();
+  clock_->SetElapsedSource([engine] { return engine->GetScheduler().RealTime(); });
+  engine_->Boot();
+  // Nobody watches the boot scene here: the main scene is up before the first command.
+  engine_->FinishLoads();
+}
+
+void HeadlessHost::Kill() {
+  if (!engine_) return;
+  // The device clock runs on while the app is gone.
+  auto next = std::make_unique<HeadlessClock>(clock_->NowUtcTicks(), settings_.utcOffsetSeconds);
+  engine_.reset();
+  clock_ = std::move(next);
+}
+
+void HeadlessHost::SetUtcOffset(std::optional<int> seconds) {
+  settings_.utcOffsetSeconds = seconds;
+  clock_->SetUtcOffset(seconds);
+}
+
+void HeadlessHost::Frame(double seconds) {
+  services_->DeliverPending();
+  engine_->Step(seconds);
+}
+
+void HeadlessHost::Advance(double seconds) {
+  if (!engine_ || !(seconds > 0)) return;
+  const double frame = 1.0 / settings_.framesPerSecond;
+  const double end = engine_->GetScheduler().RealTime() + seconds;
+  while (engine_) {
+    double left = end - engine_->GetScheduler().RealTime();
+    if (left <= 0) break;
+    // A sliver of a frame left by rounding joins the frame before it.
+    Frame(left <= frame * (1 + 1e-9) ? left : frame);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/backends/headless/DirectoryResources.h"
+#include "engine/backends/headless/FilePrefs.h"
+#include "engine/backends/headless/HeadlessClock.h"
+#include "engine/backends/headless/LocalGameServices.h"
+#include "engine/backends/headless/RecordingAudio.h"
+#include "engine/backends/headless/RecordingLinks.h"
+#include "engine/platform/Random.h"
+
+namespace engine {
+
+// Runs the game with no window: a virtual clock, recorded sound and links, a local services
+// client. It is how scripts, tests and benchmarks drive the game.
+class HeadlessHost {
+ public:
+  struct Settings {
+    std::string contentDirectory;
+    std::string spritesDirectory;
+    std::string dataDirectory;
+    uint64_t seed = 1;
+    int64_t startUtcTicks = 0;
+    std::optional<int> utcOffsetSeconds;
+    double framesPerSecond = 60;
+  };
+
+  HeadlessHost(Settings settings, const BehaviourRegistry& registry);
+  ~HeadlessHost();
+
+  // Starts the app: builds the services and the engine and loads the first scene.
+  void Start();
+  // Ends the app as the OS kills it: no pause step, nothing saved.
+  void Kill();
+  bool Running() const { return engine_ != nullptr; }
+  // Runs the game for `seconds` of real time, frame by frame; the last frame is shortened so
+  // the run ends exactly there.
+  void Advance(double seconds);
+  // One frame.
+  void Frame(double seconds);
+  // The device moves to another time zone (a fixed offset, or the machine's own rules).
+  void SetUtcOffset(std::optional<int> seconds);
+
+  Engine& GetEngine() { return *engine_; }
+  HeadlessClock& Clock() { return *clock_; }
+  RecordingAudio& Audio() { return audio_; }
+  RecordingLinks& Links() { return links_; }
+  LocalGameServices& Services() { return *services_; }
+  Prefs& Preferences() { return *prefs_; }
+  Resources& Sprites() { return resources_; }
+  const Settings& GetSettings() const { return settings_; }
+
+ private:
+  Settings settings_;
+  const BehaviourRegistry& registry_;
+  DirectoryResources resources_;
+  RecordingAudio audio_;
+  RecordingLinks links_;
+  std::unique_ptr<HeadlessClock> clock_;
+  std::unique_ptr<FilePrefs> prefs_;
+  std::unique_ptr<LocalGameServices> services_;
+  std::unique_ptr<SeededRandom> random_;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace engine

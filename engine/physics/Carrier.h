@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Geometry.h"
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+
+// A conveyor belt as scene content: a mover with the right tag that is put down inside the
+// belt's catch area goes straight onto the belt and rides it to the end of its path. The path
+// and the catch area are in the belt's own coordinates; speed is in design units per game
+// second.
+class Carrier : public Behaviour {
+ public:
+  std::vector<Vec2> path;
+  float speed = 300;
+  Vec2 catchCenter;
+  Vec2 catchSize{0, 0};
+  std::string tag;
+
+  void Bind(Binder& binder) override;
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Whether a mover put down at this screen point is this belt's to carry.
+  bool Catches(const Node& mover) const;
+  // The screen route from the point to the nearest point of the belt, then along it.
+  std::vector<Vec2> RouteFrom(Vec2 world) const;
+};
+
+}  // namespace engine

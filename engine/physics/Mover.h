@@ -1,0 +1,31 @@
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "engine/math/Geometry.h"
+#include "engine/time/Routine.h"
+
+namespace engine {
+
+class Node;
+
+// An object that can travel along a path and enter trigger areas. Its position is a function of
+// the game time since it set off, so the moment it enters an area is an exact deadline.
+struct Mover {
+  Vec2 size{40, 40};
+
+  // Set by the physics while travelling: screen points, the game time it set off, its speed.
+  std::vector<Vec2> path;
+  std::vector<double> distances;  // distance along the path at each point
+  double startTime = 0;
+  float speed = 0;
+  bool travelling = false;
+  RoutineHandle nextEntry;
+  std::set<const Node*> inside;  // the areas it has entered on this trip
+
+  Vec2 PositionAt(double gameTime) const;
+  double EndTime() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/Engine.h"
+#include "engine/physics/Carrier.h"
+#include "engine/physics/Mover.h"
+#include "engine/physics/Trigger.h"
+
+namespace engine {
+
+namespace {
+
+// The part [from, to] of the segment a -> b (as fractions 0..1) that lies in the rectangle;
+// false when none does.
+bool SegmentInRect(Vec2 a, Vec2 b, const Rect& rect, double& from, double& to) {
+  from = 0;
+  to = 1;
+  const double start[2] = {a.x, a.y};
+  const double delta[2] = {static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y};
+  const double low[2] = {rect.Left(), rect.Top()};
+  const double high[2] = {rect.Right(), rect.Bottom()};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (delta[axis] == 0) {
+      if (start[axis] < low[axis] || start[axis] > high[axis]) return false;
+      continue;
+    }
+    double t1 = (low[axis] - start[axis]) / delta[axis];
+    double t2 = (high[axis] - start[axis]) / delta[axis];
+    if (t1 > t2) std::swap(t1, t2);
+    from = std::max(from, t1);
+    to = std::min(to, t2);
+    if (from > to) return false;
+  }
+  return true;
+}
+
+template <class T>
+void EraseValue(std::vector<T>& values, const T& value) {
+  values.erase(std::remove(values.begin(), values.end(), value), values.end());
+}
+
+}  // namespace
+
+void PhysicsWorld::AddCarrier(Carrier* carrier) { carriers_.push_back(carrier); }
+
+void PhysicsWorld::RemoveCarrier(Carrier* carrier) { EraseValue(carriers_, carrier); }
+
+void PhysicsWorld::AddTrigger(Node& node) { triggers_.push_back(&node); }
+
+void PhysicsWorld::MoverPlaced(Node& mover) {
+  if (std::find(placed_.begin(), placed_.end(), &mover) == placed_.end()) {
+    placed_.push_back(&mover);
+  }
+}
+
+void PhysicsWorld::ResolvePlacements() {
+  std::vector<Node*> placed;
+  placed.swap(placed_);
+  for (Node* mover : placed) {
+    if (!mover->ActiveInHierarchy()) continue;
+    for (Carrier* carrier : carriers_) {
+      if (!carrier->Catches(*mover)) continue;
+      StartTravel(*mover, carrier->RouteFrom(mover->WorldPosition()), carrier->speed);
+      break;
+    }
+  }
+}
+
+void PhysicsWorld::StartTravel(Node& node, std::vector<Vec2> path, float speed) {
+  StopTravel(node);
+  Mover& mover = node.AddMover();
+  mover.path = std::move(path);
+  mover.distances.assign(1, 0.0);
+  for (size_t i = 1; i < mover.path.size(); ++i) {
+    Vec2 d = mover.path[i] - mover.path[i - 1];
+    mover.distances.push_back(mover.distances.back() + std::hypot(double(d.x), double(d.y)));
+  }
+  mover.startTime = engine_.GetScheduler().GameTime();
+  mover.speed = speed;
+  mover.travelling = true;
+  mover.inside.clear();
+  travelling_.insert(&node);
+  ScheduleNextEntry(node);
+}
+
+void PhysicsWorld::StopTravel(Node& node) {
+  Mover* mover = node.GetMover();
+  if (!mover || !mover->travelling) return;
+  engine_.GetScheduler().Stop(mover->nextEntry);
+  mover->nextEntry = {};
+  mover->travelling = false;
+  travelling_.erase(&node);
+}
+
+void PhysicsWorld::ScheduleNextEntry(Node& node) {
+  Mover& mover = *node.GetMover();
+  double now = engine_.GetScheduler().GameTime();
+  double best = std::numeric_limits<double>::infinity();
+  Node* bestTrigger = nullptr;
+  Vec2 half = mover.size * 0.5f;
+  for (Node* trigger : triggers_) {
+    if (trigger == &node || !trigger->ActiveInHierarchy() || mover.inside.count(trigger)) {
+      continue;
+    }
+    Rect area = trigger->WorldRect();
+    area.size = trigger->GetTrigger()->size;
+    Vec2 scale = trigger->WorldScale();
+    area.size = {area.size.x * std::fabs(scale.x) + half.x * 2,
+                 area.size.y * std::fabs(scale.y) + half.y * 2};
+    for (size_t i = 1; i < mover.path.size(); ++i) {
+      double from = 0;
+      double to = 0;
+      if (!SegmentInRect(mover.path[i - 1], mover.path[i], area, from, to)) continue;
+      double span = mover.distances[i] - mover.distances[i - 1];
+      double enter = mover.startTime + (mover.distances[i - 1] + span * from) / mover.speed;
+      double leave = mover.startTime + (mover.distances[i - 1] + span * to) / mover.speed;
+      if (leave < now) continue;
+      enter = std::max(enter, now);
+      if (enter < best) {
+        best = enter;
+        bestTrigger = trigger;
+      }
+      break;
+    }
+  }
+  if (!bestTrigger) return;
+  Node* moverNode = &node;
+  mover.nextEntry = engine_.GetScheduler().AtGameTime(
+      best, [this, moverNode, bestTrigger] { Enter(moverNode, bestTrigger); });
+}
+
+void PhysicsWorld::Enter(Node* node, Node* trigger) {
+  Mover& mover = *node->GetMover();
+  mover.nextEntry = {};
+  mover.inside.insert(trigger);
+  PlaceAt(*node, mover.PositionAt(engine_.GetScheduler().GameTime()));
+  if (trigger->ActiveInHierarchy()) {
+    for (const auto& behaviour : trigger->Behaviours()) {
+      if (!node->ActiveInHierarchy() || !mover.travelling) break;
+      behaviour->OnTriggerEnter(*node);
+    }
+  }
+  if (mover.travelling && node->ActiveInHierarchy()) ScheduleNextEntry(*node);
+}
+
+void PhysicsWorld::PlaceAt(Node& node, Vec2 world) {
+  Node* parent = node.Parent();
+  Vec2 local = parent ? parent->WorldToLocal(world) : world;
+  // Moving by the path is not a placement by the game.
+  node.position_ = local;
+}
+
+void PhysicsWorld::SyncPositions() {
+  double now = engine_.GetScheduler().GameTime();
+  for (Node* node : travelling_) PlaceAt(*node, node->GetMover()->PositionAt(now));
+}
+
+void PhysicsWorld::Forget(Node& node) {
+  StopTravel(node);
+  EraseValue(placed_, &node);
+  if (node.GetTrigger()) {
+    EraseValue(triggers_, &node);
+    // A mover heading for this area must look for its next one instead.
+    for (Node* mover : travelling_) {
+      engine_.GetScheduler().Stop(mover->GetMover()->nextEntry);
+      ScheduleNextEntry(*mover);
+    }
+  }
+  for (const auto& behaviour : node.Behaviours()) {
+    if (auto* carrier = dynamic_cast<Carrier*>(behaviour.get())) RemoveCarrier(carrier);
+  }
+}
+
+}  // namespace engine

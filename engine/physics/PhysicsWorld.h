@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <set>
+#include <vector>
+
+#include "engine/math/Geometry.h"
+
+namespace engine {
+
+class Carrier;
+class Engine;
+class Node;
+
+// Movers on paths and the trigger areas they enter. Entries are computed from the paths and
+// scheduled as exact game-time deadlines, so a shoe reaches its box at the same moment at any
+// frame rate; positions on screen are only samples of the paths.
+class PhysicsWorld {
+ public:
+  explicit PhysicsWorld(Engine& engine) : engine_(engine) {}
+
+  void AddCarrier(Carrier* carrier);
+  void RemoveCarrier(Carrier* carrier);
+  void AddTrigger(Node& node);
+
+  // A mover was put down (moved, activated or re-parented by the game); carriers look at it
+  // once the current step is over.
+  void MoverPlaced(Node& mover);
+  void ResolvePlacements();
+  // Sends the mover along a path of screen points from now on.
+  void StartTravel(Node& mover, std::vector<Vec2> path, float speed);
+  void StopTravel(Node& mover);
+  // Moves every travelling object to where its path puts it now.
+  void SyncPositions();
+  // An object is being destroyed: nothing may refer to it any more.
+  void Forget(Node& node);
+  size_t TravellingCount() const { return travelling_.size(); }
+
+ private:
+  void ScheduleNextEntry(Node& mover);
+  void Enter(Node* mover, Node* trigger);
+  void PlaceAt(Node& mover, Vec2 world);
+
+  Engine& engine_;
+  std::vector<Carrier*> carriers_;
+  std::vector<Node*> triggers_;
+  std::vector<Node*> placed_;
+  std::set<Node*> travelling_;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/platform/Audio.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/GameServices.h"
+#include "engine/platform/Links.h"
+#include "engine/platform/NumberFormat.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Resources.h"
+
+namespace engine {
+
+// The device's services as the host provides them. The host owns them; the game reaches them
+// through the engine.
+struct Platform {
+  Clock* clock = nullptr;
+  Prefs* prefs = nullptr;
+  Links* links = nullptr;
+  Audio* audio = nullptr;
+  GameServices* services = nullptr;
+  Random* random = nullptr;
+  Resources* resources = nullptr;
+  // The per-app persistent data directory (save file, preferences).
+  std::string dataDirectory;
+};
+
+}  // namespace engine

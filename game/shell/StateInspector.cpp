@@ -1,0 +1,279 @@
+#include "game/shell/StateInspector.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "game/selling/ShoeSpots.h"
+#include "game/shell/GPGManager.h"
+#include "game/state/SaveManager.h"
+
+namespace game {
+
+namespace {
+
+enum class Type { kInt, kFloat, kBool, kLong, kText };
+
+// One field of the game state: where its values live, and their shape.
+struct FieldRef {
+  Type type = Type::kInt;
+  void* data = nullptr;
+  int rows = 0;     // 0 for a single value
+  int columns = 0;  // 0 for a one-dimensional array
+};
+
+FieldRef Ref(int& v) { return {Type::kInt, &v}; }
+FieldRef Ref(float& v) { return {Type::kFloat, &v}; }
+FieldRef Ref(bool& v) { return {Type::kBool, &v}; }
+FieldRef Ref(int64_t& v) { return {Type::kLong, &v}; }
+FieldRef Ref(std::string& v) { return {Type::kText, &v}; }
+template <size_t N>
+FieldRef Ref(std::array<int, N>& v) {
+  return {Type::kInt, v.data(), static_cast<int>(N)};
+}
+template <size_t N>
+FieldRef Ref(std::array<bool, N>& v) {
+  return {Type::kBool, v.data(), static_cast<int>(N)};
+}
+FieldRef Ref(SaveManager::WarehouseGrid& v) {
+  return {Type::kInt, v[0].data(), static_cast<int>(v.size()), static_cast<int>(v[0].size())};
+}
+
+using FieldOf = std::function<FieldRef(SaveManager&)>;
+
+const std::map<std::string, FieldOf>& StateFields() {
+  static const std::map<std::string, FieldOf> fields = {
+      {"idleSecondsPassed", [](SaveManager& s) { return Ref(s.idleSecondsPassed); }},
+      {"afterPause", [](SaveManager& s) { return Ref(s.afterPause); }},
+      {"moneyPerMin", [](SaveManager& s) { return Ref(s.moneyPerMin); }},
+      {"newRoom", [](SaveManager& s) { return Ref(s.newRoom); }},
+      {"spotSkinBonusTotal", [](SaveManager& s) { return Ref(s.spotSkinBonusTotal); }},
+      {"robotSkinBonusTotal", [](SaveManager& s) { return Ref(s.robotSkinBonusTotal); }},
+      {"lastDate", [](SaveManager& s) { return Ref(s.lastDate); }},
+      {"cash", [](SaveManager& s) { return Ref(s.cash); }},
+      {"roomId", [](SaveManager& s) { return Ref(s.roomId); }},
+      {"nextRoomUnlocked", [](SaveManager& s) { return Ref(s.nextRoomUnlocked); }},
+      {"unlockedShoes", [](SaveManager& s) { return Ref(s.unlockedShoes); }},
+      {"handmadeShoeAmounts", [](SaveManager& s) { return Ref(s.handmadeShoeAmounts); }},
+      {"handmadeOrdersAmountTier", [](SaveManager& s) { return Ref(s.handmadeOrdersAmountTier); }},
+      {"handmadeActiveId", [](SaveManager& s) { return Ref(s.handmadeActiveId); }},
+      {"handmadeLevel", [](SaveManager& s) { return Ref(s.handmadeLevel); }},
+      {"handmadeExp", [](SaveManager& s) { return Ref(s.handmadeExp); }},
+      {"robotLevels", [](SaveManager& s) { return Ref(s.robotLevels); }},
+      {"robotActiveShoeId", [](SaveManager& s) { return Ref(s.robotActiveShoeId); }},
+      {"shoeSpotLevels", [](SaveManager& s) { return Ref(s.shoeSpotLevels); }},
+      {"shoeSpotActiveShoeId", [](SaveManager& s) { return Ref(s.shoeSpotActiveShoeId); }},
+      {"shoeSpotsWarehouseAmounts",
+       [](SaveManager& s) { return Ref(s.shoeSpotsWarehouseAmounts); }},
+      {"idleLvl", [](SaveManager& s) { return Ref(s.idleLvl); }},
+      {"totalSpotsUnlocked", [](SaveManager& s) { return Ref(s.totalSpotsUnlocked); }},
+      {"newPlayer", [](SaveManager& s) { return Ref(s.newPlayer); }},
+      {"highestDate", [](SaveManager& s) { return Ref(s.highestDate); }},
+      {"cheater", [](SaveManager& s) { return Ref(s.cheater); }},
+      {"spotSelectedSkin", [](SaveManager& s) { return Ref(s.spotSelectedSkin); }},
+      {"robotSelectedSkin", [](SaveManager& s) { return Ref(s.robotSelectedSkin); }},
+      {"hourglassAmount", [](SaveManager& s) { return Ref(s.hourglassAmount); }},
+  };
+  return fields;
+}
+
+float& TimeScaleProxy() {
+  static float proxy = 1;
+  return proxy;
+}
+
+// Values of other controllers, as "Class.field".
+const std::map<std::string, std::function<FieldRef()>>& ClassValues() {
+  static const std::map<std::string, std::function<FieldRef()>> values = {
+      {"ShoeSpots.finishedSetup", [] { return Ref(ShoeSpots::finishedSetup); }},
+      {"GPGManager.finishedSignIn", [] { return Ref(GPGManager::finishedSignIn); }},
+  };
+  return values;
+}
+
+std::string FormatOne(Type type, const void* data, int index) {
+  char text[64];
+  switch (type) {
+    case Type::kInt:
+      return std::to_string(static_cast<const int*>(data)[index]);
+    case Type::kFloat:
+      std::snprintf(text, sizeof text, "%.9g",
+                    static_cast<double>(static_cast<const float*>(data)[index]));
+      return text;
+    case Type::kBool:
+      return static_cast<const bool*>(data)[index] ? "true" : "false";
+    case Type::kLong:
+      return std::to_string(static_cast<const int64_t*>(data)[index]);
+    case Type::kText:
+      return static_cast<const std::string*>(data)[index];
+  }
+  return "";
+}
+
+bool ParseOne(Type type, const std::string& text, void* data, int index, std::string& error) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  switch (type) {
+    case Type::kInt: {
+      int value = 0;
+      auto [end, e] = std::from_chars(first, last, value);
+      if (text.empty() || e != std::errc() || end != last) break;
+      static_cast<int*>(data)[index] = value;
+      return true;
+    }
+    case Type::kLong: {
+      int64_t value = 0;
+      auto [end, e] = std::from_chars(first, last, value);
+      if (text.empty() || e != std::errc() || end != last) break;
+      static_cast<int64_t*>(data)[index] = value;
+      return true;
+    }
+    case Type::kFloat: {
+      char* end = nullptr;
+      float value = std::strtof(first, &end);
+      if (text.empty() || end != last) break;
+      static_cast<float*>(data)[index] = value;
+      return true;
+    }
+    case Type::kBool:
+      if (text != "true" && text != "false" && text != "1" && text != "0") {
+        error = "not true or false: " + text;
+        return false;
+      }
+      static_cast<bool*>(data)[index] = text == "true" || text == "1";
+      return true;
+    case Type::kText:
+      static_cast<std::string*>(data)[index] = text;
+      return true;
+  }
+  error = "not a number: " + text;
+  return false;
+}
+
+// Splits "name[3]" / "name[0,2]" into the name and its indices.
+bool SplitIndex(const std::string& full, std::string& name, std::vector<int>& indices) {
+  size_t open = full.find('[');
+  name = full.substr(0, open);
+  indices.clear();
+  if (open == std::string::npos) return true;
+  if (full.back() != ']') return false;
+  std::stringstream parts(full.substr(open + 1, full.size() - open - 2));
+  std::string part;
+  while (std::getline(parts, part, ',')) {
+    int index = 0;
+    auto [end, e] = std::from_chars(part.data(), part.data() + part.size(), index);
+    if (part.empty() || e != std::errc() || end != part.data() + part.size()) return false;
+    indices.push_back(index);
+  }
+  return !indices.empty() && indices.size() <= 2;
+}
+
+struct Selection {
+  FieldRef field;
+  int first = 0;
+  int count = 1;
+};
+
+bool Select(const std::string& full, Selection& selection, std::string& error) {
+  std::string name;
+  std::vector<int> indices;
+  if (!SplitIndex(full, name, indices)) {
+    error = "bad index: " + full;
+    return false;
+  }
+  if (name.rfind("SaveManager.", 0) == 0) name = name.substr(12);
+  auto cls = ClassValues().find(name);
+  auto field = StateFields().find(name);
+  if (cls != ClassValues().end()) {
+    selection.field = cls->second();
+  } else if (field != StateFields().end()) {
+    if (!SaveManager::Instance) {
+      error = "no game state yet";
+      return false;
+    }
+    selection.field = field->second(*SaveManager::Instance);
+  } else {
+    error = "unknown state: " + name;
+    return false;
+  }
+  const FieldRef& f = selection.field;
+  int dimensions = f.rows == 0 ? 0 : f.columns == 0 ? 1 : 2;
+  int total = f.rows == 0 ? 1 : f.rows * std::max(1, f.columns);
+  if (indices.empty()) {
+    selection.count = total;
+    return true;
+  }
+  if (static_cast<int>(indices.size()) != dimensions) {
+    error = "bad index: " + full;
+    return false;
+  }
+  bool inRange = indices[0] >= 0 && indices[0] < f.rows &&
+                 (dimensions == 1 || (indices[1] >= 0 && indices[1] < f.columns));
+  if (!inRange) {
+    error = "index out of range: " + full;
+    return false;
+  }
+  selection.first = dimensions == 1 ? indices[0] : indices[0] * f.columns + indices[1];
+  return true;
+}
+
+}  // namespace
+
+bool StateInspector::Read(const std::string& name, std::string& out, std::string& error) {
+  if (name == "Time.timeScale") {
+    engine::Engine* engine = engine::Engine::Current();
+    TimeScaleProxy() = engine ? engine->TimeScale() : 1;
+    out = FormatOne(Type::kFloat, &TimeScaleProxy(), 0);
+    return true;
+  }
+  Selection selection;
+  if (!Select(name, selection, error)) return false;
+  out.clear();
+  for (int i = 0; i < selection.count; ++i) {
+    if (i > 0) out += " ";
+    out += FormatOne(selection.field.type, selection.field.data, selection.first + i);
+  }
+  return true;
+}
+
+bool StateInspector::Write(const std::string& name, const std::string& value, std::string& error) {
+  if (name == "Time.timeScale") {
+    engine::Engine* engine = engine::Engine::Current();
+    if (!ParseOne(Type::kFloat, value, &TimeScaleProxy(), 0, error)) return false;
+    if (engine) engine->SetTimeScale(TimeScaleProxy());
+    return true;
+  }
+  Selection selection;
+  if (!Select(name, selection, error)) return false;
+  std::vector<std::string> values;
+  if (selection.field.type == Type::kText) {
+    values.push_back(value);
+  } else {
+    std::stringstream words(value);
+    std::string word;
+    while (words >> word) values.push_back(word);
+  }
+  if (static_cast<int>(values.size()) != selection.count) {
+    error = name + " takes " + std::to_string(selection.count) + " value" +
+            (selection.count == 1 ? "" : "s");
+    return false;
+  }
+  // Check every value before changing any.
+  for (const std::string& text : values) {
+    if (selection.field.type == Type::kText) break;
+    int64_t scratch = 0;
+    if (!ParseOne(selection.field.type, text, &scratch, 0, error)) return false;
+  }
+  for (int i = 0; i < selection.count; ++i) {
+    ParseOne(selection.field.type, values[static_cast<size_t>(i)], selection.field.data,
+             selection.first + i, error);
+  }
+  return true;
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace game {
+
+class SaveManager;
+
+// The clock guard: a device clock set back since the latest start marks the player a cheater
+// for good (offline sales then earn nothing).
+class CheatManager : public engine::Behaviour {
+ public:
+  SaveManager* saveManager = nullptr;
+
+  void Awake() override;
+  void Start() override;
+};
+
+}  // namespace game
