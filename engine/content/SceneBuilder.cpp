@@ -108,7 +108,8 @@ std::vector<Behaviour*> SceneBuilder::BuildScene(Scene& scene, const std::string
   const Json& content = content_.File(file);
   std::vector<Pending> pending;
   try {
-    for (const auto& [name, description] : content.value("templates", Json::object()).items()) {
+    const Json templates = content.value("templates", Json::object());
+    for (const auto& [name, description] : templates.items()) {
       scene.AddTemplate(name, std::make_unique<NodeTemplate>(name, file, description));
     }
     for (const auto& description : content.value("objects", Json::array())) {
@@ -219,7 +220,7 @@ void SceneBuilder::BuildAnimator(Node& node, const Json& json, const std::string
     if (!clip) throw ContentError(where + ": no animation clip " + clipName);
     animator.clips[name] = clip;
   };
-  const Json& clips = json.value("clips", Json::array());
+  const Json clips = json.value("clips", Json::array());
   if (clips.is_array()) {
     for (const auto& name : clips) addClip(name.get<std::string>(), name.get<std::string>());
   } else {
@@ -229,7 +230,8 @@ void SceneBuilder::BuildAnimator(Node& node, const Json& json, const std::string
   if (!animator.defaultClip.empty() && !animator.clips.count(animator.defaultClip)) {
     addClip(animator.defaultClip, animator.defaultClip);
   }
-  for (const auto& [clip, parameter] : json.value("rates", Json::object()).items()) {
+  const Json rates = json.value("rates", Json::object());
+  for (const auto& [clip, parameter] : rates.items()) {
     animator.rateParameters[clip] = parameter.get<std::string>();
   }
   for (const auto& state : json.value("bools", Json::array())) {

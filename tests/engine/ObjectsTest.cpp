@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/content/Binder.h"
+#include "engine/content/NodeTemplate.h"
+
+namespace engine::testing {
+namespace {
+
+// Fills a list from a template, newest first, as the game's windows do.
+class ListFiller : public Behaviour {
+ public:
+  Node* content = nullptr;
+  const NodeTemplate* entry = nullptr;
+  void Bind(Binder& binder) override {
+    binder.Ref("content", content);
+    binder.Template("entry", entry);
+  }
+  void Refill(int count) {
+    while (content->ChildCount() > 0) GetEngine().Destroy(*content->Child(0));
+    for (int i = 0; i < count; ++i) {
+      Node& made = GetEngine().Instantiate(*entry, *content);
+      made.SetAsFirstSibling();
+      made.Find("label")->GetLabel()->text = std::to_string(i);
+      Button* button = made.GetButton();
+      button->onClick.RemoveAllListeners();
+      button->onClick.AddListener([this, i] {
+        Journal().push_back("picked " + std::to_string(i));
+        Refill(3);  // a click that rebuilds its own list
+      });
+    }
+  }
+};
+
+class Objects : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    registry_.Register<ListFiller>("ListFiller");
+    WriteContent({{"main.json", R"({
+      "templates": {
+        "entry": {"name": "entry", "w": 300, "h": 100, "button": true,
+                  "children": [{"name": "label", "label": {"text": ""}}]}
+      },
+      "objects": [
+        {"name": "Window", "x": 540, "y": 960, "w": 600, "h": 400,
+         "behaviours": [{"type": "ListFiller",
+                         "fields": {"content": "**/list/content", "entry": "entry"}}],
+         "children": [
+           {"name": "list", "w": 400, "h": 250, "scroll": {"spacing": 10, "padding": 5},
+            "children": [{"name": "content", "w": 400, "h": 250}]},
+           {"name": "level", "label": {"text": "Level 1"}},
+           {"name": "level", "label": {"text": "second of the name"}}
+         ]}
+      ]})"}});
+    Start();
+    filler_ = engine_->FindBehaviour<ListFiller>();
+  }
+  ListFiller* filler_ = nullptr;
+};
+
+TEST_F(Objects, PathsReachObjectsByNameIndexAndSearch) {
+  EXPECT_EQ(&At("Window/level"), &At("Window/#1"));
+  EXPECT_EQ(At("Window/level").GetLabel()->text, "Level 1");
+  EXPECT_EQ(At("**/Window/#2").GetLabel()->text, "second of the name");
+  EXPECT_EQ(&At("**/content"), &At("Window/list/content"));
+  EXPECT_EQ(engine_->Find("Window/#9"), nullptr);
+  EXPECT_EQ(engine_->Find("Window/#x"), nullptr);
+  EXPECT_EQ(engine_->Find("**/nothing"), nullptr);
+}
+
+TEST_F(Objects, EntriesPutFirstRunFromTheNewestAndLayOutInThatOrder) {
+  filler_->Refill(4);
+  EXPECT_EQ(At("**/content").ChildCount(), 4u);
+  EXPECT_EQ(At("**/content/#0/label").GetLabel()->text, "3");
+  EXPECT_EQ(At("**/content/#3/label").GetLabel()->text, "0");
+  // Rows from the top of the viewport: padding, then entry height and spacing.
+  EXPECT_FLOAT_EQ(At("**/content/#0").LocalPosition().y, -125 + 5 + 50);
+  EXPECT_FLOAT_EQ(At("**/content/#1").LocalPosition().y, -125 + 5 + 100 + 10 + 50);
+}
+
+TEST_F(Objects, AClickThatRebuildsItsOwnListIsSafe) {
+  filler_->Refill(2);
+  Node& first = At("**/content/#0");
+  Vec2 point = first.WorldPosition();
+  engine_->PointerDown(point);
+  engine_->PointerUp(point);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"picked 1"}));
+  EXPECT_EQ(At("**/content").ChildCount(), 3u);
+}
+
+TEST_F(Objects, DestroyedObjectsLeaveAtOnce) {
+  filler_->Refill(3);
+  Node& list = At("**/content");
+  engine_->Destroy(*list.Child(1));
+  EXPECT_EQ(list.ChildCount(), 2u);
+  EXPECT_EQ(list.Child(1)->Find("label")->GetLabel()->text, "0");
+  engine_->Step(0.1);
+}
+
+TEST_F(Objects, ScrollingIsClampedAndResetLeavesTheTopShowing) {
+  filler_->Refill(6);
+  ScrollList& list = *At("**/list").GetScrollList();
+  list.offset = 10000;
+  engine_->SyncVisuals();
+  // 6 rows of 100 with 5 gaps of 10 and 5 padding each end, in a 250-high view.
+  EXPECT_FLOAT_EQ(list.offset, 5 + 6 * 100 + 5 * 10 + 5 - 250);
+  list.ResetScroll();
+  EXPECT_FLOAT_EQ(At("**/content/#0").LocalPosition().y, -125 + 5 + 50);
+}
+
+TEST_F(Objects, ActiveInHierarchyFollowsEveryParent) {
+  Node& label = At("Window/level");
+  At("Window").SetActive(false);
+  EXPECT_TRUE(label.ActiveSelf());
+  EXPECT_FALSE(label.ActiveInHierarchy());
+  At("Window").SetActive(true);
+  EXPECT_TRUE(label.ActiveInHierarchy());
+}
+
+TEST(Label, ReversedLabelsShowTheirTextTheRightWayRound) {
+  Label label;
+  label.text = "04 :noitcudorP eldI";
+  label.reversed = true;
+  EXPECT_EQ(label.DisplayText(), "Idle Production: 40");
+  label.text = "\u00e9t\u00e9";  // whole characters stay whole
+  EXPECT_EQ(label.DisplayText(), "\u00e9t\u00e9");
+}
+
+}  // namespace
+}  // namespace engine::testing
