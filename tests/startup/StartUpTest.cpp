@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "GameHost.h"
+#include "engine/Engine.h"
+#include "game/selling/ShoeSpots.h"
+#include "game/shell/GPGManager.h"
+
+namespace game::testing {
+namespace {
+
+using StartUp = GameHost;
+
+TEST_F(StartUp, TheOverlayCoversTheGameUntilTheLineStartsThreeSecondsIn) {
+  for (double fps : {30.0, 60.0, 240.0}) {
+    Launch(fps);
+    EXPECT_TRUE(GPGManager::finishedSignIn);
+    EXPECT_FALSE(ShoeSpots::finishedSetup);
+    EXPECT_TRUE(At("**/loader").ActiveInHierarchy());
+    host_->Advance(2.999);
+    EXPECT_TRUE(At("**/loader").ActiveInHierarchy());
+    host_->Advance(0.001);
+    EXPECT_FALSE(At("**/loader").ActiveInHierarchy());
+    EXPECT_TRUE(ShoeSpots::finishedSetup);
+    host_.reset();
+    GameRegistry::ResetProcessState();
+  }
+}
+
+TEST_F(StartUp, ARoomChangeComesBackThroughTheBootSceneAndStartsTheLineAgain) {
+  Launch();
+  host_->Advance(4);
+  SaveManager* state = SaveManager::Instance;
+  ReloadThroughBoot();
+  EXPECT_EQ(SaveManager::Instance, state);
+  EXPECT_EQ(Engine().ActiveScene()->Name(), "main");
+  EXPECT_TRUE(At("**/loader").ActiveInHierarchy());
+  host_->Advance(2.9);
+  EXPECT_TRUE(At("**/loader").ActiveInHierarchy());
+  host_->Advance(0.1);
+  EXPECT_FALSE(At("**/loader").ActiveInHierarchy());
+}
+
+TEST_F(StartUp, TheSpinnerTurnsAFixedStepEachFrame) {
+  Launch(30);
+  host_->Advance(1);
+  float at30 = At("**/loader/spinner").Rotation();
+  host_.reset();
+  GameRegistry::ResetProcessState();
+  Launch(60);
+  host_->Advance(1);
+  float at60 = At("**/loader/spinner").Rotation();
+  EXPECT_FLOAT_EQ(at30, std::fmod(30 * 10.0f, 360.0f));
+  EXPECT_FLOAT_EQ(at60, std::fmod(60 * 10.0f, 360.0f));
+}
+
+TEST_F(StartUp, TheSilentSignInIsAskedForOnceAtCreation) {
+  Launch();
+  EXPECT_TRUE(host_->Services().Activated());
+  host_->Advance(0.1);
+  EXPECT_FALSE(host_->Services().IsSignedIn());  // the local client has nobody to sign in
+  EXPECT_TRUE(host_->Services().TakeScores().empty());
+}
+
+TEST_F(StartUp, AFirstSuccessfulSignInPostsTheRoomOnce) {
+  Launch();
+  host_->Advance(0.1);  // the first silent sign-in finds nobody
+  host_->Services().Configure().silentResult = engine::SignInStatus::kSuccess;
+  SaveManager::Instance->roomId = 5;
+  ReloadThroughBoot();
+  host_->Advance(0.1);
+  EXPECT_EQ(host_->Services().TakeScores(), std::vector<int64_t>{5});
+  EXPECT_TRUE(host_->Preferences().HasKey("scoreToLeaderboard"));
+  host_->Services().SignOut();
+  ReloadThroughBoot();
+  host_->Advance(0.1);
+  EXPECT_TRUE(host_->Services().TakeScores().empty());
+}
+
+TEST_F(StartUp, TheProcessWideFlagsStartOverInANewProcess) {
+  Launch();
+  host_->Advance(3.5);
+  EXPECT_TRUE(ShoeSpots::finishedSetup);
+  Relaunch();
+  EXPECT_FALSE(ShoeSpots::finishedSetup);
+  EXPECT_TRUE(At("**/loader").ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace game::testing
