@@ -6,14 +6,18 @@ finery (0 to 4) how much stitching, metal and sparkle a shoe gets."""
 from svgpen import darken, lighten
 
 
+# Where the finest shoes sparkle: above a low shoe, beside a boot's shaft.
+LOW_SPARKLES = ((40, 90, 12), (220, 110, 9), (90, 104, 6))
+BOOT_SPARKLES = ((140, 60, 12), (222, 110, 9), (160, 90, 6))
+
+
 def lerp_points(a, b, n):
     return [(a[0] + (b[0] - a[0]) * i / (n - 1), a[1] + (b[1] - a[1]) * i / (n - 1)) for i in range(n)]
 
 
 def low_sneaker(p):
     p.shadow()
-    p.sole("M22 176 L238 176 C246 184 245 199 232 204 L34 204 C22 203 18 190 22 176 Z")
-    p.accent_line("M26 191 L240 191", 3)
+    sneaker_sole(p, tread=False)
     p.upper("M28 178 C22 150 24 120 34 100 C54 96 74 104 88 114 C100 106 110 96 122 90 "
             "C132 86 141 92 139 101 C164 126 196 140 224 148 C240 154 245 168 238 178 Z")
     p.panel("M30 178 C26 156 28 134 34 118 C52 122 62 150 64 178 Z")
@@ -32,8 +36,7 @@ def low_sneaker(p):
 
 def high_top(p):
     p.shadow()
-    p.sole("M24 176 L236 176 C244 184 243 199 230 204 L36 204 C24 203 20 190 24 176 Z")
-    p.accent_line("M28 191 L238 191", 3)
+    sneaker_sole(p, tread=False)
     p.upper("M30 178 C24 140 26 80 34 38 C56 32 78 34 96 40 C98 70 104 90 118 104 "
             "C150 128 194 140 222 148 C238 154 243 168 236 178 Z")
     p.panel("M96 40 C86 38 80 40 78 44 C82 74 92 96 110 110 L118 104 C104 90 98 70 96 40 Z")
@@ -72,12 +75,7 @@ def runner(p):
 
 
 def oxford(p):
-    p.shadow(30, 232)
-    p.sole("M30 190 L60 190 L60 204 L34 204 Z", p.style.heel)
-    p.sole("M30 184 C80 186 150 190 206 190 C226 190 238 188 242 184 C244 192 236 198 222 198 "
-           "L62 198 L62 192 L30 192 Z", p.style.welt)
-    p.upper("M32 186 C24 160 26 130 36 116 C60 118 84 124 104 124 C128 124 140 118 150 116 "
-            "C180 128 214 144 236 162 C246 172 244 184 232 186 C170 190 90 188 32 186 Z")
+    dress_base(p, DRESS_UPPER, 60)
     p.panel("M32 186 C26 164 28 140 36 122 C50 124 60 130 66 134 C70 152 70 170 66 186 Z")
     p.panel("M186 132 C208 144 228 156 236 164 C246 174 244 184 232 186 C214 186 200 184 194 180 "
             "C200 166 198 148 186 132 Z")
@@ -87,17 +85,12 @@ def oxford(p):
     p.eyelets(pts, 2.6)
     p.stitch("M38 124 C56 126 82 130 104 130")
     p.stitch("M190 136 C202 152 204 168 198 180")
-    p.trim("M30 188 C90 190 160 193 240 187", 3)
-    p.gloss("M200 150 C214 156 226 164 232 172", 6)
-    p.gem(214, 168, 6)
-    return p.finish(((40, 90, 12), (220, 110, 9), (90, 104, 6)))
+    return dress_finish(p, "M200 150 C214 156 226 164 232 172", 214, 168)
 
 
 def pump(p):
     p.shadow(30, 230)
-    p.sole("M48 130 L60 130 L56 206 L50 206 Z", p.style.heel)
-    p.sole("M34 122 C60 124 96 150 130 180 C150 196 180 200 220 200 C236 200 244 196 244 190 "
-           "L236 192 C196 194 160 190 136 172 C104 146 72 126 34 122 Z", p.style.welt)
+    arched_sole(p, 122, 12)
     p.upper("M36 124 C28 108 30 86 38 74 C60 88 80 110 104 136 C124 150 144 152 164 152 "
             "C196 156 226 168 240 180 C246 188 240 194 226 194 C190 196 156 188 136 172 "
             "C104 146 72 126 36 124 Z")
@@ -173,6 +166,14 @@ def darken_safe(color):
     return darken(color, .35)
 
 
+def arched_sole(p, seat_y, heel_width):
+    """A high heel's stiletto and the sole curving down from the heel seat to the toe."""
+    p.sole("M48 %d L%d %d L56 206 L50 206 Z" % (seat_y + 8, 48 + heel_width, seat_y + 8), p.style.heel)
+    p.sole("M34 %d C60 %d 96 150 130 180 C150 196 180 200 220 200 C236 200 244 196 244 190 "
+           "L236 192 C196 194 160 190 136 172 C104 146 72 126 34 %d Z" % (seat_y, seat_y + 2, seat_y),
+           p.style.welt)
+
+
 def sneaker_sole(p, top=176, tread=True):
     p.sole("M22 %d L238 %d C246 %d 245 199 232 204 L34 204 C22 203 18 190 22 %d Z"
            % (top, top, top + 8, top))
@@ -185,6 +186,19 @@ def dress_sole(p, heel_x=62):
     p.sole("M30 190 L%d 190 L%d 204 L34 204 Z" % (heel_x, heel_x), p.style.heel)
     p.sole("M30 184 C80 186 150 190 206 190 C226 190 238 188 242 184 C244 192 236 198 222 198 "
            "L%d 198 L%d 192 L30 192 Z" % (heel_x + 2, heel_x + 2), p.style.welt)
+
+
+def dress_base(p, upper, heel_x=62):
+    p.shadow(30, 232)
+    dress_sole(p, heel_x)
+    p.upper(upper)
+
+
+def dress_finish(p, gloss, gem_x, gem_y):
+    p.trim("M30 188 C90 190 160 193 240 187", 3)
+    p.gloss(gloss, 6)
+    p.gem(gem_x, gem_y, 6)
+    return p.finish(LOW_SPARKLES)
 
 
 DRESS_UPPER = ("M32 186 C24 160 26 130 36 116 C60 118 84 124 104 124 C128 124 140 118 150 116 "
@@ -407,23 +421,16 @@ def mary_jane(p):
 
 
 def loafer(p):
-    p.shadow(30, 232)
-    dress_sole(p)
-    p.upper(LOW_UPPER)
+    dress_base(p, LOW_UPPER)
     p.panel("M146 130 C158 146 162 164 160 182 L180 184 C184 166 180 146 168 132 Z", p.second)
     p.flat("M156 148 C160 144 168 144 172 148 C168 152 160 152 156 148 Z", darken(p.second, .5))
     p.stitch("M140 134 C176 136 212 150 232 166", None, 0)
     p.stitch("M38 136 C70 142 110 144 140 136")
-    p.trim("M30 188 C90 190 160 193 240 187", 3)
-    p.gloss("M196 152 C212 156 226 164 232 172", 6)
-    p.gem(164, 148, 6)
-    return p.finish(((40, 90, 12), (220, 110, 9), (90, 104, 6)))
+    return dress_finish(p, "M196 152 C212 156 226 164 232 172", 164, 148)
 
 
 def brogue(p):
-    p.shadow(30, 232)
-    dress_sole(p)
-    p.upper(DRESS_UPPER)
+    dress_base(p, DRESS_UPPER)
     p.panel("M176 186 C178 168 180 152 172 130 C196 138 222 152 236 164 C246 174 244 184 232 186 Z",
             p.second)
     p.panel("M32 186 C26 164 28 140 36 122 C50 124 62 130 70 136 C76 154 76 170 72 186 Z", p.second)
@@ -436,26 +443,18 @@ def brogue(p):
     p.laces(pts, 8, -6, 3)
     p.eyelets(pts, 2.6)
     p.stitch("M38 124 C56 126 82 130 104 130")
-    p.trim("M30 188 C90 190 160 193 240 187", 3)
-    p.gloss("M204 150 C216 156 226 164 232 172", 6)
-    p.gem(206, 166, 6)
-    return p.finish(((40, 90, 12), (220, 110, 9), (90, 104, 6)))
+    return dress_finish(p, "M204 150 C216 156 226 164 232 172", 206, 166)
 
 
 def monk_strap(p):
-    p.shadow(30, 232)
-    dress_sole(p)
-    p.upper(DRESS_UPPER)
+    dress_base(p, DRESS_UPPER)
     p.panel("M110 124 C130 132 150 136 170 150 C176 160 176 172 172 186 L150 186 C152 170 150 160 "
             "142 152 C130 144 116 138 104 134 Z", p.second)
     p.metal("M140 140 L160 144 L158 166 L138 162 Z")
     p.flat("M144 146 L154 148 L153 160 L143 158 Z", darken(p.second, .2), False)
     p.stitch("M38 124 C56 126 82 130 104 130")
     p.stitch("M186 136 C200 150 204 168 200 184")
-    p.trim("M30 188 C90 190 160 193 240 187", 3)
-    p.gloss("M200 150 C214 156 226 164 232 172", 6)
-    p.gem(210, 168, 6)
-    return p.finish(((40, 90, 12), (220, 110, 9), (90, 104, 6)))
+    return dress_finish(p, "M200 150 C214 156 226 164 232 172", 210, 168)
 
 
 def work_boot(p):
@@ -476,7 +475,7 @@ def work_boot(p):
     p.trim("M22 173 L236 173", 3)
     p.gloss("M200 150 C212 148 226 152 232 160", 5)
     p.gem(60, 110)
-    return p.finish(((140, 60, 12), (222, 110, 9), (160, 90, 6)))
+    return p.finish(BOOT_SPARKLES)
 
 
 def rain_boot(p):
@@ -493,7 +492,7 @@ def rain_boot(p):
     p.stitch("M34 50 L108 50")
     p.trim("M26 177 L234 177", 3)
     p.gem(70, 34, 6)
-    return p.finish(((140, 60, 12), (222, 110, 9), (160, 90, 6)))
+    return p.finish(BOOT_SPARKLES)
 
 
 def wedge(p):
@@ -516,9 +515,7 @@ def wedge(p):
 
 def stiletto_sandal(p):
     p.shadow(30, 230)
-    p.sole("M50 128 L60 128 L54 206 L50 206 Z", p.style.heel)
-    p.sole("M34 120 C60 122 96 150 130 180 C150 196 180 200 220 200 C236 200 244 196 244 190 "
-           "L236 192 C196 194 160 190 136 172 C104 146 72 126 34 120 Z", p.style.welt)
+    arched_sole(p, 120, 10)
     p.upper("M36 122 C30 110 32 96 40 90 L48 92 C44 102 44 112 48 124 Z")
     p.upper("M38 86 C48 80 62 80 70 86 L66 94 C58 90 48 90 42 94 Z")
     p.upper("M110 158 C118 140 132 126 150 122 L156 130 C142 136 130 150 124 168 Z")
