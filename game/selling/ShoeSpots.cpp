@@ -1,6 +1,7 @@
 #include "game/selling/ShoeSpots.h"
 
 #include "engine/content/Binder.h"
+#include "game/balance/StatManager.h"
 #include "game/shell/GPGManager.h"
 #include "game/state/SaveManager.h"
 
@@ -8,7 +9,16 @@ namespace game {
 
 bool ShoeSpots::finishedSetup = false;
 
-void ShoeSpots::Bind(engine::Binder& binder) { binder.Ref("loader", loader); }
+int ShoeSpots::ShoeSpotBonusPercentagePerLvl(int lvl) {
+  int bonus = StatManager::ShoeSpotBonusPercentagePerLvlPartial(lvl);
+  if (lvl >= 40)
+    bonus += SaveManager::Instance->spotSkinBonusTotal;
+  return bonus;
+}
+
+void ShoeSpots::Bind(engine::Binder& binder) {
+  binder.Ref("loader", loader);
+}
 
 void ShoeSpots::Start() {
   saveManager = SaveManager::Instance;
@@ -17,7 +27,8 @@ void ShoeSpots::Start() {
 
 void ShoeSpots::InitializeShoeSpots() {
   finishedSetup = true;
-  if (GPGManager::finishedSignIn) loader->SetActive(false);
+  if (GPGManager::finishedSignIn)
+    loader->SetActive(false);
 }
 
 void ShoeSpots::IdleAfterPause() {}

@@ -19,6 +19,10 @@ class ShoeSpots : public engine::Behaviour {
   SaveManager* saveManager = nullptr;
   engine::Node* loader = nullptr;
 
+  // The sale-price bonus every sale of a spot at level `lvl` uses: the level's own percentage,
+  // plus the spot skins' total once the spot reaches level 40.
+  static int ShoeSpotBonusPercentagePerLvl(int lvl);
+
   void Bind(engine::Binder& binder) override;
   void Start() override;
 

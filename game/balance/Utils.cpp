@@ -1,0 +1,156 @@
+#include "game/balance/Utils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/platform/NumberFormat.h"
+#include "game/state/SaveManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kSignificantDigits = 7;
+
+// Adds one unit in the last place of a string of decimal digits; returns false on overflow
+// (all nines), leaving all zeros behind.
+bool IncrementDigits(std::string& digits) {
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    if (*it != '9') {
+      ++*it;
+      return true;
+    }
+    *it = '0';
+  }
+  return false;
+}
+
+// The integer and fraction digits of |value| rounded to 7 significant digits, halves away
+// from zero, with the decimal point placed.
+void SignificantDigits(float value, std::string& whole, std::string& fraction) {
+  // 60 places hold every float of the game's range exactly, so the rounding below sees the
+  // true digits and not a rounding of them.
+  char text[96];
+  std::snprintf(text, sizeof text, "%.60e", std::fabs(static_cast<double>(value)));
+  std::string digits = std::string(1, text[0]) + std::string(text + 2, 60);
+  int exponent = std::atoi(std::strchr(text, 'e') + 1);
+
+  std::string kept = digits.substr(0, kSignificantDigits);
+  if (digits[kSignificantDigits] >= '5' && !IncrementDigits(kept)) {
+    kept = "1" + std::string(kSignificantDigits - 1, '0');
+    ++exponent;
+  }
+  const int wholeCount = exponent + 1;
+  if (wholeCount <= 0) {
+    whole = "0";
+    fraction = std::string(-wholeCount, '0') + kept;
+  } else if (wholeCount >= kSignificantDigits) {
+    whole = kept + std::string(wholeCount - kSignificantDigits, '0');
+    fraction.clear();
+  } else {
+    whole = kept.substr(0, wholeCount);
+    fraction = kept.substr(wholeCount);
+  }
+}
+
+// Rounds whole.fraction to `decimals` places, halves away from zero.
+void RoundToPlaces(std::string& whole, std::string& fraction, int decimals) {
+  if (static_cast<int>(fraction.size()) <= decimals) {
+    fraction.resize(decimals, '0');
+    return;
+  }
+  const bool roundUp = fraction[decimals] >= '5';
+  fraction.resize(decimals);
+  if (!roundUp)
+    return;
+  std::string all = whole + fraction;
+  if (!IncrementDigits(all))
+    all = "1" + all;
+  whole = all.substr(0, all.size() - decimals);
+  fraction = all.substr(all.size() - decimals);
+}
+
+std::string Grouped(const std::string& whole, const std::string& group) {
+  std::string out;
+  const int count = static_cast<int>(whole.size());
+  for (int i = 0; i < count; ++i) {
+    if (i > 0 && (count - i) % 3 == 0)
+      out += group;
+    out += whole[i];
+  }
+  return out;
+}
+
+std::string TwoDigits(int value) {
+  return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+}  // namespace
+
+const std::array<int, Utils::suffixCount> Utils::suffixPow = {6, 9, 12, 15, 18, 21, 24, 27, 30, 33};
+
+const std::array<const char*, Utils::suffixCount> Utils::suffixArray = {
+    "mil", "bil", "tril", "quad", "quint", "sextil", "septil", "octil", "nonil", "decil"};
+
+const std::array<const char*, Utils::suffixCount> Utils::suffixArrayUgli = {
+    "bigli",  "bagli",   "tribli",  "terabli", "petabli",
+    "exabli", "eptabli", "oktabli", "eniabli", "dekabli"};
+
+std::string Utils::FormatFixed(float value, int decimals, const std::string& group,
+                               const std::string& decimalMark) {
+  if (std::isnan(value))
+    return "NaN";
+  if (std::isinf(value))
+    return value > 0 ? "Infinity" : "-Infinity";
+  std::string whole;
+  std::string fraction;
+  SignificantDigits(value, whole, fraction);
+  RoundToPlaces(whole, fraction, decimals);
+  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+  // A negative amount that rounds to nothing prints as a plain 0.
+  const bool zero = whole == "0" && fraction.find_first_not_of('0') == std::string::npos;
+  std::string text = (std::signbit(value) && !zero ? "-" : "") + Grouped(whole, group);
+  if (decimals > 0)
+    text += decimalMark + fraction;
+  return text;
+}
+
+std::string Utils::SufixMoney(float num) {
+  const engine::NumberFormat& format = engine::NumberFormat::Current();
+  const bool ugli = SaveManager::Instance->roomId > 3;
+  // The single-precision logarithm decides, so 999999 stays whole and 1e6 is "1.00 mil".
+  const float magnitude = static_cast<float>(std::log10(static_cast<double>(num)));
+  for (int i = 0; i < suffixCount; ++i) {
+    const bool above = magnitude >= static_cast<float>(suffixPow[i]);
+    const bool below = i == suffixCount - 1 || magnitude < static_cast<float>(suffixPow[i + 1]);
+    if (above && below) {
+      const float power = static_cast<float>(std::pow(10.0, suffixPow[i]));
+      const char* suffix = ugli ? suffixArrayUgli[i] : suffixArray[i];
+      return FormatFixed(num / power, 2, "", format.decimalSeparator) + " " + suffix;
+    }
+  }
+  std::string text = FormatFixed(num, 0, format.groupSeparator, format.decimalSeparator);
+  if (ugli)
+    text += " ugli";
+  return text;
+}
+
+std::string Utils::TimePrefix(int seconds) {
+  std::string hours;
+  int minutes = 0;
+  int rest = seconds;
+  if (seconds >= 60) {
+    minutes = seconds / 60;
+    rest = seconds % 60;
+    if (seconds >= 3600) {
+      hours = (seconds < 36000 ? "0" : "") + std::to_string(seconds / 3600) + ":";
+      minutes %= 60;
+    }
+  }
+  return hours + TwoDigits(minutes) + ":" + TwoDigits(rest);
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace game {
+
+// The texts of money and durations. Every amount the player sees goes through SufixMoney and
+// every duration through TimePrefix, in the device's number format.
+class Utils {
+ public:
+  static constexpr int suffixCount = 10;
+
+  // The power of ten each suffix stands for.
+  static const std::array<int, suffixCount> suffixPow;
+  // Suffix names of rooms 0 to 3.
+  static const std::array<const char*, suffixCount> suffixArray;
+  // Suffix names of rooms 4 to 7, the made-up currency.
+  static const std::array<const char*, suffixCount> suffixArrayUgli;
+
+  // Below a million: the whole amount with group marks ("12,345", "12,345 ugli" in rooms 4 to 7).
+  // From a million: two decimals and the name of the power of a thousand ("123.46 mil").
+  static std::string SufixMoney(float num);
+  // A clock reading: "mm:ss", or "hh:mm:ss" from an hour on; hours never wrap into days.
+  static std::string TimePrefix(int seconds);
+
+  // `value` in fixed-point with `decimals` places as floats print: rounded to 7 significant
+  // digits first, then to the places, halves away from zero. `group` goes between thousands.
+  static std::string FormatFixed(float value, int decimals, const std::string& group,
+                                 const std::string& decimalMark);
+};
+
+}  // namespace game
