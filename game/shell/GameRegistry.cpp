@@ -7,6 +7,7 @@
 #include "game/shell/Booter.h"
 #include "game/shell/GPGManager.h"
 #include "game/shell/LoadingCircle.h"
+#include "game/shell/ResourceManager.h"
 #include "game/state/CheatManager.h"
 #include "game/state/SaveManager.h"
 
@@ -17,6 +18,7 @@ void GameRegistry::RegisterBehaviours(engine::BehaviourRegistry& registry) {
   registry.Register<CheatManager>("CheatManager");
   registry.Register<GPGManager>("GPGManager");
   registry.Register<LoadingCircle>("LoadingCircle");
+  registry.Register<ResourceManager>("ResourceManager");
   registry.Register<Robots>("Robots");
   registry.Register<SaveManager>("SaveManager");
   registry.Register<ShoeSpots>("ShoeSpots");
@@ -25,6 +27,7 @@ void GameRegistry::RegisterBehaviours(engine::BehaviourRegistry& registry) {
 
 void GameRegistry::ResetProcessState() {
   SaveManager::Instance = nullptr;
+  ResourceManager::Instance = nullptr;
   ShoeSpots::finishedSetup = false;
   GPGManager::finishedSignIn = false;
 }
