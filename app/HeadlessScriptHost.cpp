@@ -28,11 +28,14 @@ std::vector<std::string> HeadlessScriptHost::TakeSounds() {
   return sounds;
 }
 
-std::vector<std::string> HeadlessScriptHost::TakeLinks() { return host_.Links().TakeOpened(); }
+std::vector<std::string> HeadlessScriptHost::TakeLinks() {
+  return host_.Links().TakeOpened();
+}
 
 std::vector<std::string> HeadlessScriptHost::TakeScores() {
   std::vector<std::string> scores;
-  for (int64_t score : host_.Services().TakeScores()) scores.push_back(std::to_string(score));
+  for (int64_t score : host_.Services().TakeScores())
+    scores.push_back(std::to_string(score));
   return scores;
 }
 

@@ -15,10 +15,11 @@ namespace app {
 
 namespace {
 
+constexpr double kLongestWait = 30.0 * 24 * 3600;
+
 std::string Trim(const std::string& text) {
   size_t first = text.find_first_not_of(" \t\r");
-  if (first == std::string::npos)
-    return "";
+  if (first == std::string::npos) return "";
   size_t last = text.find_last_not_of(" \t\r");
   return text.substr(first, last - first + 1);
 }
@@ -76,8 +77,7 @@ bool ScriptDriver::Print(const std::string& line) {
 
 bool ScriptDriver::RunLine(const std::string& raw) {
   std::string line = Trim(raw);
-  if (line.empty() || line[0] == '#')
-    return true;
+  if (line.empty() || line[0] == '#') return true;
   std::istringstream words(line);
   std::string command;
   words >> command;
@@ -106,52 +106,35 @@ bool ScriptDriver::RunLine(const std::string& raw) {
 bool ScriptDriver::Execute(const std::string& command, const std::vector<std::string>& args,
                            const std::string& rest) {
   auto expect = [&](size_t count) {
-    if (args.size() == count)
-      return true;
+    if (args.size() == count) return true;
     Fail(command + " takes " + std::to_string(count) + " argument" + (count == 1 ? "" : "s"));
     return false;
   };
-  if (command == "wait")
-    return Wait(args);
-  if (command == "tap")
-    return expect(1) && Tap(args, true, true);
-  if (command == "press")
-    return expect(1) && Tap(args, true, false);
-  if (command == "release")
-    return expect(1) && Tap(args, false, true);
+  if (command == "wait") return Wait(args);
+  if (command == "tap") return expect(1) && Tap(args, true, true);
+  if (command == "press") return expect(1) && Tap(args, true, false);
+  if (command == "release") return expect(1) && Tap(args, false, true);
   if (command == "pause" || command == "resume") {
-    if (!expect(0))
-      return false;
+    if (!expect(0)) return false;
     host_.GetEngine().SetPaused(command == "pause");
     return true;
   }
-  if (command == "clock")
-    return expect(1) && Clock(args);
-  if (command == "zone")
-    return expect(1) && Zone(args);
+  if (command == "clock") return expect(1) && Clock(args);
+  if (command == "zone") return expect(1) && Zone(args);
   if (command == "restart") {
-    if (!expect(0))
-      return false;
+    if (!expect(0)) return false;
     host_.Restart();
     return true;
   }
-  if (command == "get")
-    return Get(args);
-  if (command == "state")
-    return expect(1) && State(args);
-  if (command == "set")
-    return Set(args, rest);
-  if (command == "calc")
-    return Calc(args);
-  if (command == "sounds")
-    return expect(0) && PrintList(host_.TakeSounds());
-  if (command == "links")
-    return expect(0) && PrintList(host_.TakeLinks());
-  if (command == "scores")
-    return expect(0) && PrintList(host_.TakeScores());
+  if (command == "get") return Get(args);
+  if (command == "state") return expect(1) && State(args);
+  if (command == "set") return Set(args, rest);
+  if (command == "calc") return Calc(args);
+  if (command == "sounds") return expect(0) && PrintList(host_.TakeSounds());
+  if (command == "links") return expect(0) && PrintList(host_.TakeLinks());
+  if (command == "scores") return expect(0) && PrintList(host_.TakeScores());
   if (command == "shot") {
-    if (!expect(1))
-      return false;
+    if (!expect(1)) return false;
     std::string error;
     return host_.Shot(args[0], error) || Fail(error);
   }
@@ -166,13 +149,12 @@ bool ScriptDriver::PrintList(const std::vector<std::string>& items) {
 }
 
 bool ScriptDriver::Wait(const std::vector<std::string>& args) {
-  if (args.size() != 1)
-    return Fail("wait takes 1 argument");
+  if (args.size() != 1) return Fail("wait takes 1 argument");
   double seconds = 0;
-  if (!ParseSeconds(args[0], seconds))
-    return Fail("not a number: " + args[0]);
-  if (seconds < 0)
-    return Fail("cannot wait a negative time: " + args[0]);
+  if (!ParseSeconds(args[0], seconds)) return Fail("not a number: " + args[0]);
+  if (seconds < 0) return Fail("cannot wait a negative time: " + args[0]);
+  // Longer runs are time away, which `clock +S` gives at once.
+  if (seconds > kLongestWait) return Fail("wait longer than 30 days: " + args[0]);
   host_.Advance(seconds);
   return true;
 }
@@ -181,35 +163,30 @@ engine::Node* ScriptDriver::Find(const std::string& path) {
   engine::Engine& engine = host_.GetEngine();
   engine.SyncVisuals();
   engine::Node* node = engine.Find(path);
-  if (!node)
-    Fail("no object: " + path);
+  if (!node) Fail("no object: " + path);
   return node;
 }
 
 bool ScriptDriver::Tappable(engine::Node& node) {
   engine::Engine& engine = host_.GetEngine();
   const engine::Button* button = node.GetButton();
-  if (!node.ActiveInHierarchy() || !button || !button->interactable)
-    return false;
+  if (!node.ActiveInHierarchy() || !button || !button->interactable) return false;
   // The same routing as a finger: whatever covers the object takes the touch.
   return engine.ButtonAt(node.WorldPosition()) == &node;
 }
 
 bool ScriptDriver::Tap(const std::vector<std::string>& args, bool down, bool up) {
   engine::Node* node = Find(args[0]);
-  if (!node)
-    return false;
+  if (!node) return false;
   engine::Engine& engine = host_.GetEngine();
   engine::Vec2 point = node->WorldPosition();
   if (down) {
-    if (!Tappable(*node))
-      return Fail("not tappable: " + args[0]);
+    if (!Tappable(*node)) return Fail("not tappable: " + args[0]);
     engine.PointerDown(point);
   } else if (!engine.Input().Pressing()) {
     return Fail("not pressed: " + args[0]);
   }
-  if (up)
-    engine.PointerUp(point);
+  if (up) engine.PointerUp(point);
   return true;
 }
 
@@ -217,50 +194,39 @@ bool ScriptDriver::Clock(const std::vector<std::string>& args) {
   const std::string& text = args[0];
   if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
     double seconds = 0;
-    if (!ParseSeconds(text.substr(1), seconds))
-      return Fail("not a number: " + text);
-    if (text[0] == '-')
-      seconds = -seconds;
+    if (!ParseSeconds(text.substr(1), seconds)) return Fail("not a number: " + text);
+    if (text[0] == '-') seconds = -seconds;
     host_.ShiftClock(std::llround(seconds * static_cast<double>(engine::kTicksPerSecond)));
     return true;
   }
   std::optional<engine::CivilTime> time = engine::ParseIsoDateTime(text);
-  if (!time)
-    return Fail("bad date: " + text);
+  if (!time) return Fail("bad date: " + text);
   host_.SetClockLocal(engine::TicksFromCivil(*time));
   return true;
 }
 
 bool ScriptDriver::Zone(const std::vector<std::string>& args) {
   std::optional<int> offset = engine::ParseUtcOffset(args[0]);
-  if (!offset)
-    return Fail("bad zone: " + args[0]);
+  if (!offset) return Fail("bad zone: " + args[0]);
   host_.SetUtcOffset(*offset);
   return true;
 }
 
 bool ScriptDriver::Get(const std::vector<std::string>& args) {
-  if (args.size() < 2)
-    return Fail("get takes a path and a property");
+  if (args.size() < 2) return Fail("get takes a path and a property");
   const std::string& property = args[1];
   if ((property == "param") != (args.size() == 3) || args.size() > 3) {
     return Fail(property == "param" ? "get PATH param takes a parameter name"
                                     : "get takes a path and a property");
   }
   engine::Node* node = Find(args[0]);
-  if (!node)
-    return false;
+  if (!node) return false;
   const std::string& path = args[0];
-  if (property == "active")
-    return Print(node->ActiveInHierarchy() ? "true" : "false");
-  if (property == "self")
-    return Print(node->ActiveSelf() ? "true" : "false");
-  if (property == "children")
-    return Print(std::to_string(node->ChildCount()));
-  if (property == "x")
-    return Print(FormatFloat(node->LocalPosition().x));
-  if (property == "y")
-    return Print(FormatFloat(node->LocalPosition().y));
+  if (property == "active") return Print(node->ActiveInHierarchy() ? "true" : "false");
+  if (property == "self") return Print(node->ActiveSelf() ? "true" : "false");
+  if (property == "children") return Print(std::to_string(node->ChildCount()));
+  if (property == "x") return Print(FormatFloat(node->LocalPosition().x));
+  if (property == "y") return Print(FormatFloat(node->LocalPosition().y));
   if (property == "text") {
     const engine::Label* label = node->GetLabel();
     return label ? Print(Escaped(label->DisplayText())) : Fail("no label: " + path);
@@ -271,25 +237,18 @@ bool ScriptDriver::Get(const std::vector<std::string>& args) {
   }
   if (property == "tint" || property == "sprite" || property == "fill") {
     const engine::Image* image = node->GetImage();
-    if (!image)
-      return Fail("no image: " + path);
-    if (property == "tint")
-      return Print(FormatTint(image->color));
-    if (property == "sprite")
-      return Print(image->sprite ? image->sprite->name : "");
+    if (!image) return Fail("no image: " + path);
+    if (property == "tint") return Print(FormatTint(image->color));
+    if (property == "sprite") return Print(image->sprite ? image->sprite->name : "");
     return Print(FormatFloat(image->fillAmount));
   }
   if (property == "anim" || property == "param") {
     const engine::Animator* animator = node->GetAnimator();
-    if (!animator)
-      return Fail("no animator: " + path);
-    if (property == "anim")
-      return Print(animator->LastPlayed());
+    if (!animator) return Fail("no animator: " + path);
+    if (property == "anim") return Print(animator->LastPlayed());
     const std::string& name = args[2];
-    if (!animator->HasParameter(name))
-      return Fail("no parameter: " + name);
-    if (animator->IsBoolParameter(name))
-      return Print(animator->GetBool(name) ? "true" : "false");
+    if (!animator->HasParameter(name)) return Fail("no parameter: " + name);
+    if (animator->IsBoolParameter(name)) return Print(animator->GetBool(name) ? "true" : "false");
     return Print(FormatFloat(animator->GetFloat(name)));
   }
   return Fail("unknown property: " + property);
@@ -298,28 +257,23 @@ bool ScriptDriver::Get(const std::vector<std::string>& args) {
 bool ScriptDriver::State(const std::vector<std::string>& args) {
   std::string value;
   std::string error;
-  if (!game::StateInspector::Read(args[0], value, error))
-    return Fail(error);
+  if (!game::StateInspector::Read(args[0], value, error)) return Fail(error);
   return Print(value);
 }
 
 bool ScriptDriver::Set(const std::vector<std::string>& args, const std::string& rest) {
-  if (args.size() < 2)
-    return Fail("set takes a name and a value");
+  if (args.size() < 2) return Fail("set takes a name and a value");
   std::string error;
-  if (!game::StateInspector::Write(args[0], rest, error))
-    return Fail(error);
+  if (!game::StateInspector::Write(args[0], rest, error)) return Fail(error);
   return true;
 }
 
 bool ScriptDriver::Calc(const std::vector<std::string>& args) {
-  if (args.empty())
-    return Fail("calc takes a name and its arguments");
+  if (args.empty()) return Fail("calc takes a name and its arguments");
   std::vector<std::string> values(args.begin() + 1, args.end());
   std::string out;
   std::string error;
-  if (!game::BalanceCalculator::Calculate(args[0], values, out, error))
-    return Fail(error);
+  if (!game::BalanceCalculator::Calculate(args[0], values, out, error)) return Fail(error);
   return Print(out);
 }
 

@@ -27,16 +27,19 @@ Engine::Engine(Platform platform, const BehaviourRegistry& registry, std::string
       content_(std::move(contentDirectory)),
       physics_(*this),
       builder_(*this, content_, registry_, clips_) {
-  for (const std::string& file : content_.ClipFiles()) clips_.Add(content_.File(file), file);
+  for (const std::string& file : content_.ClipFiles())
+    clips_.Add(content_.File(file), file);
   currentEngine = this;
 }
 
 Engine::~Engine() {
   for (auto& scene : scenes_) {
-    for (const auto& top : scene->Root().Children()) DestroyTree(*top);
+    for (const auto& top : scene->Root().Children())
+      DestroyTree(*top);
   }
   if (survivors_) {
-    for (const auto& top : survivors_->Root().Children()) DestroyTree(*top);
+    for (const auto& top : survivors_->Root().Children())
+      DestroyTree(*top);
   }
   scenes_.clear();
   survivors_.reset();
@@ -44,7 +47,9 @@ Engine::~Engine() {
   if (currentEngine == this) currentEngine = nullptr;
 }
 
-Engine* Engine::Current() { return currentEngine; }
+Engine* Engine::Current() {
+  return currentEngine;
+}
 
 void Engine::Boot(int firstScene) {
   booting_ = true;
@@ -80,7 +85,9 @@ void Engine::AfterEvent() {
 
 // Scenes ---------------------------------------------------------------------------------
 
-void Engine::LoadScene(int index) { loads_.push_back({index, nullptr}); }
+void Engine::LoadScene(int index) {
+  loads_.push_back({index, nullptr});
+}
 
 std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(int index) {
   auto async = std::make_shared<AsyncLoad>();
@@ -102,7 +109,8 @@ void Engine::PerformLoad(const LoadRequest& request) {
   loading_ = true;
   std::vector<std::unique_ptr<Scene>> old;
   old.swap(scenes_);
-  for (auto& scene : old) Unload(std::move(scene));
+  for (auto& scene : old)
+    Unload(std::move(scene));
   std::string file = content_.SceneFile(request.scene);
   std::string name = file.substr(0, file.rfind('.'));
   scenes_.push_back(std::make_unique<Scene>(name, request.scene, this));
@@ -112,12 +120,14 @@ void Engine::PerformLoad(const LoadRequest& request) {
 }
 
 void Engine::Unload(std::unique_ptr<Scene> scene) {
-  while (scene->Root().ChildCount() > 0) Destroy(*scene->Root().Child(0));
+  while (scene->Root().ChildCount() > 0)
+    Destroy(*scene->Root().Child(0));
 }
 
 void Engine::DontDestroyOnLoad(Node& node) {
   Node* top = &node;
-  while (top->Parent() && top->Parent()->Parent()) top = top->Parent();
+  while (top->Parent() && top->Parent()->Parent())
+    top = top->Parent();
   if (!survivors_) survivors_ = std::make_unique<Scene>("DontDestroyOnLoad", -1, this);
   if (top->GetScene() == survivors_.get() || !top->Parent()) return;
   top->SetParent(survivors_->Root());
@@ -125,12 +135,15 @@ void Engine::DontDestroyOnLoad(Node& node) {
 
 std::vector<Scene*> Engine::Scenes() const {
   std::vector<Scene*> scenes;
-  for (const auto& scene : scenes_) scenes.push_back(scene.get());
+  for (const auto& scene : scenes_)
+    scenes.push_back(scene.get());
   if (survivors_) scenes.push_back(survivors_.get());
   return scenes;
 }
 
-Scene* Engine::ActiveScene() const { return scenes_.empty() ? nullptr : scenes_.back().get(); }
+Scene* Engine::ActiveScene() const {
+  return scenes_.empty() ? nullptr : scenes_.back().get();
+}
 
 Node* Engine::Find(std::string_view path) const {
   for (Scene* scene : Scenes()) {
@@ -227,13 +240,16 @@ void Engine::DestroyTree(Node& node) {
                      animating_.end());
   }
   if (node.scroll_) lists_.erase(std::remove(lists_.begin(), lists_.end(), &node), lists_.end());
-  for (const auto& child : node.children_) DestroyTree(*child);
+  for (const auto& child : node.children_)
+    DestroyTree(*child);
   node.activeInHierarchy_ = false;
   node.engine_ = nullptr;
   node.scene_ = nullptr;
 }
 
-void Engine::CollectGarbage() { graveyard_.clear(); }
+void Engine::CollectGarbage() {
+  graveyard_.clear();
+}
 
 // Notifications from objects -------------------------------------------------------------
 
@@ -248,9 +264,13 @@ void Engine::OnActiveChanged(Node& node, bool active) {
   if (!active && node.GetMover()) physics_.StopTravel(node);
 }
 
-void Engine::AddList(Node& viewport) { lists_.push_back(&viewport); }
+void Engine::AddList(Node& viewport) {
+  lists_.push_back(&viewport);
+}
 
-void Engine::OnMoverPlaced(Node& node) { physics_.MoverPlaced(node); }
+void Engine::OnMoverPlaced(Node& node) {
+  physics_.MoverPlaced(node);
+}
 
 void Engine::AnimatorStarted(Animator& animator) {
   if (std::find(animating_.begin(), animating_.end(), &animator) == animating_.end()) {
@@ -268,7 +288,8 @@ void Engine::SyncVisuals() {
 
 void Engine::SampleAnimators() {
   std::vector<Animator*> snapshot = animating_;
-  for (Animator* animator : snapshot) animator->Sample();
+  for (Animator* animator : snapshot)
+    animator->Sample();
   animating_.erase(std::remove_if(animating_.begin(), animating_.end(),
                                   [](Animator* a) { return !a->IsPlaying(); }),
                    animating_.end());
@@ -341,7 +362,9 @@ void Engine::PointerDown(Vec2 point) {
   AfterEvent();
 }
 
-void Engine::PointerMove(Vec2 point) { input_.PointerMove(point); }
+void Engine::PointerMove(Vec2 point) {
+  input_.PointerMove(point);
+}
 
 void Engine::PointerUp(Vec2 point) {
   SyncVisuals();

@@ -85,7 +85,9 @@ double Animator::Phase(double now) const {
   return phaseAtSegment_ + (now - segmentStart_) * Rate();
 }
 
-void Animator::Play(const std::string& name) { Begin(name, name); }
+void Animator::Play(const std::string& name) {
+  Begin(name, name);
+}
 
 void Animator::PlayDefault() {
   if (!defaultClip.empty()) Begin(defaultClip, "default");

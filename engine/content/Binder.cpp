@@ -8,7 +8,10 @@ namespace engine {
 
 Binder::Binder(const nlohmann::json& fields, Node& self, Scene& scene, Resources* resources,
                std::string context)
-    : fields_(fields), self_(self), scene_(scene), resources_(resources),
+    : fields_(fields),
+      self_(self),
+      scene_(scene),
+      resources_(resources),
       context_(std::move(context)) {}
 
 void Binder::Fail(const char* field, const std::string& problem) const {
@@ -88,8 +91,7 @@ void Binder::Points(const char* field, std::vector<Vec2>& out) {
   if (!value->is_array()) Fail(field, "expected a list of [x, y] points");
   out.clear();
   for (const auto& point : *value) {
-    if (!point.is_array() || point.size() != 2 || !point[0].is_number() ||
-        !point[1].is_number()) {
+    if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number()) {
       Fail(field, "expected a list of [x, y] points");
     }
     out.push_back({point[0].get<float>(), point[1].get<float>()});

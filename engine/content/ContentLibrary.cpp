@@ -24,7 +24,9 @@ const nlohmann::json& ContentLibrary::File(const std::string& name) {
   }
 }
 
-const nlohmann::json& ContentLibrary::Index() { return File("scenes.json"); }
+const nlohmann::json& ContentLibrary::Index() {
+  return File("scenes.json");
+}
 
 int ContentLibrary::SceneCount() {
   return static_cast<int>(Index().value("scenes", nlohmann::json::array()).size());

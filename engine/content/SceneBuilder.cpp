@@ -125,8 +125,8 @@ std::vector<Behaviour*> SceneBuilder::Instantiate(const NodeTemplate& nodeTempla
                                                   Scene& scene, Node*& created) {
   std::vector<Pending> pending;
   try {
-    created = &parent.AddChild(BuildNode(nodeTemplate.Description(), scene,
-                                         nodeTemplate.Source(), pending));
+    created = &parent.AddChild(
+        BuildNode(nodeTemplate.Description(), scene, nodeTemplate.Source(), pending));
   } catch (const Json::exception& e) {
     throw ContentError(nodeTemplate.Source() + ": template " + nodeTemplate.Name() + ": " +
                        e.what());
@@ -222,9 +222,11 @@ void SceneBuilder::BuildAnimator(Node& node, const Json& json, const std::string
   };
   const Json clips = json.value("clips", Json::array());
   if (clips.is_array()) {
-    for (const auto& name : clips) addClip(name.get<std::string>(), name.get<std::string>());
+    for (const auto& name : clips)
+      addClip(name.get<std::string>(), name.get<std::string>());
   } else {
-    for (const auto& [name, clipName] : clips.items()) addClip(name, clipName.get<std::string>());
+    for (const auto& [name, clipName] : clips.items())
+      addClip(name, clipName.get<std::string>());
   }
   animator.defaultClip = json.value("default", "");
   if (!animator.defaultClip.empty() && !animator.clips.count(animator.defaultClip)) {

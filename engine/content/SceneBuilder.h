@@ -34,8 +34,8 @@ class SceneBuilder {
   // behaviours in file order.
   std::vector<Behaviour*> BuildScene(Scene& scene, const std::string& file);
   // Builds one instance of a template under `parent` and binds its behaviours.
-  std::vector<Behaviour*> Instantiate(const NodeTemplate& nodeTemplate, Node& parent,
-                                      Scene& scene, Node*& created);
+  std::vector<Behaviour*> Instantiate(const NodeTemplate& nodeTemplate, Node& parent, Scene& scene,
+                                      Node*& created);
 
  private:
   struct Pending {

@@ -15,13 +15,15 @@ void InputRouter::Collect(Node& node, Vec2 point, bool clipped, Node*& top) {
   if (inside && !clipped && (node.GetButton() || (image && image->blocksTouches))) top = &node;
   // Entries of a list outside its viewport cannot be touched.
   bool childClipped = clipped || (node.GetScrollList() && !inside);
-  for (const auto& child : node.Children()) Collect(*child, point, childClipped, top);
+  for (const auto& child : node.Children())
+    Collect(*child, point, childClipped, top);
 }
 
 Node* InputRouter::TopTarget(const std::vector<Scene*>& scenes, Vec2 point) const {
   Node* top = nullptr;
   for (Scene* scene : scenes) {
-    for (const auto& child : scene->Root().Children()) Collect(*child, point, false, top);
+    for (const auto& child : scene->Root().Children())
+      Collect(*child, point, false, top);
   }
   return top;
 }

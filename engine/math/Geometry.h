@@ -10,10 +10,18 @@ struct Vec2 {
   float y = 0;
 };
 
-inline Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
-inline Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
-inline Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
-inline bool operator==(Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; }
+inline Vec2 operator+(Vec2 a, Vec2 b) {
+  return {a.x + b.x, a.y + b.y};
+}
+inline Vec2 operator-(Vec2 a, Vec2 b) {
+  return {a.x - b.x, a.y - b.y};
+}
+inline Vec2 operator*(Vec2 a, float s) {
+  return {a.x * s, a.y * s};
+}
+inline bool operator==(Vec2 a, Vec2 b) {
+  return a.x == b.x && a.y == b.y;
+}
 
 // An axis-aligned rectangle given by its centre and its full size.
 struct Rect {
@@ -28,8 +36,7 @@ struct Rect {
     return p.x >= Left() && p.x <= Right() && p.y >= Top() && p.y <= Bottom();
   }
   bool Overlaps(const Rect& o) const {
-    return Left() <= o.Right() && o.Left() <= Right() && Top() <= o.Bottom() &&
-           o.Top() <= Bottom();
+    return Left() <= o.Right() && o.Left() <= Right() && Top() <= o.Bottom() && o.Top() <= Bottom();
   }
 };
 

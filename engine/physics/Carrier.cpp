@@ -31,9 +31,13 @@ void Carrier::Bind(Binder& binder) {
   binder.Value("tag", tag);
 }
 
-void Carrier::Awake() { GetEngine().Physics().AddCarrier(this); }
+void Carrier::Awake() {
+  GetEngine().Physics().AddCarrier(this);
+}
 
-void Carrier::OnDestroy() { GetEngine().Physics().RemoveCarrier(this); }
+void Carrier::OnDestroy() {
+  GetEngine().Physics().RemoveCarrier(this);
+}
 
 bool Carrier::Catches(const Node& mover) const {
   if (!GetNode().ActiveInHierarchy() || path.empty()) return false;

@@ -44,11 +44,17 @@ void EraseValue(std::vector<T>& values, const T& value) {
 
 }  // namespace
 
-void PhysicsWorld::AddCarrier(Carrier* carrier) { carriers_.push_back(carrier); }
+void PhysicsWorld::AddCarrier(Carrier* carrier) {
+  carriers_.push_back(carrier);
+}
 
-void PhysicsWorld::RemoveCarrier(Carrier* carrier) { EraseValue(carriers_, carrier); }
+void PhysicsWorld::RemoveCarrier(Carrier* carrier) {
+  EraseValue(carriers_, carrier);
+}
 
-void PhysicsWorld::AddTrigger(Node& node) { triggers_.push_back(&node); }
+void PhysicsWorld::AddTrigger(Node& node) {
+  triggers_.push_back(&node);
+}
 
 void PhysicsWorld::MoverPlaced(Node& mover) {
   if (std::find(placed_.begin(), placed_.end(), &mover) == placed_.end()) {
@@ -155,7 +161,8 @@ void PhysicsWorld::PlaceAt(Node& node, Vec2 world) {
 
 void PhysicsWorld::SyncPositions() {
   double now = engine_.GetScheduler().GameTime();
-  for (Node* node : travelling_) PlaceAt(*node, node->GetMover()->PositionAt(now));
+  for (Node* node : travelling_)
+    PlaceAt(*node, node->GetMover()->PositionAt(now));
 }
 
 void PhysicsWorld::Forget(Node& node) {

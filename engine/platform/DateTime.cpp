@@ -79,7 +79,9 @@ CivilTime CivilFromTicks(int64_t ticks) {
   return t;
 }
 
-int64_t UnixEpochTicks() { return TicksFromCivil({1970, 1, 1, 0, 0, 0}); }
+int64_t UnixEpochTicks() {
+  return TicksFromCivil({1970, 1, 1, 0, 0, 0});
+}
 
 std::optional<CivilTime> ParseIsoDateTime(std::string_view text) {
   CivilTime t;
@@ -111,8 +113,8 @@ std::optional<int> ParseUtcOffset(std::string_view text) {
 
 std::string FormatIsoDateTime(const CivilTime& t) {
   char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day,
-                t.hour, t.minute, t.second);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                t.minute, t.second);
   return text;
 }
 

@@ -18,14 +18,12 @@ struct LocaleEntry {
 // Grouping and decimal marks as phones print them. French-style locales group with a narrow
 // no-break space (U+202F), German-style ones with a period.
 constexpr LocaleEntry kLocales[] = {
-    {"en", ",", "."},          {"de", ".", ","},          {"fr", "\u202f", ","},
-    {"es", ".", ","},          {"it", ".", ","},          {"pt", ".", ","},
-    {"nl", ".", ","},          {"tr", ".", ","},          {"id", ".", ","},
-    {"da", ".", ","},          {"ru", "\u00a0", ","},     {"pl", "\u00a0", ","},
-    {"sv", "\u00a0", ","},     {"nb", "\u00a0", ","},     {"fi", "\u00a0", ","},
-    {"cs", "\u00a0", ","},     {"uk", "\u00a0", ","},     {"ja", ",", "."},
-    {"zh", ",", "."},          {"ko", ",", "."},          {"hi", ",", "."},
-    {"de_CH", "\u2019", "."},
+    {"en", ",", "."},      {"de", ".", ","},         {"fr", "\u202f", ","}, {"es", ".", ","},
+    {"it", ".", ","},      {"pt", ".", ","},         {"nl", ".", ","},      {"tr", ".", ","},
+    {"id", ".", ","},      {"da", ".", ","},         {"ru", "\u00a0", ","}, {"pl", "\u00a0", ","},
+    {"sv", "\u00a0", ","}, {"nb", "\u00a0", ","},    {"fi", "\u00a0", ","}, {"cs", "\u00a0", ","},
+    {"uk", "\u00a0", ","}, {"ja", ",", "."},         {"zh", ",", "."},      {"ko", ",", "."},
+    {"hi", ",", "."},      {"de_CH", "\u2019", "."},
 };
 
 }  // namespace
@@ -46,8 +44,12 @@ NumberFormat NumberFormat::ForLocale(std::string_view locale) {
   return {};
 }
 
-const NumberFormat& NumberFormat::Current() { return CurrentFormat(); }
+const NumberFormat& NumberFormat::Current() {
+  return CurrentFormat();
+}
 
-void NumberFormat::SetCurrent(NumberFormat format) { CurrentFormat() = std::move(format); }
+void NumberFormat::SetCurrent(NumberFormat format) {
+  CurrentFormat() = std::move(format);
+}
 
 }  // namespace engine

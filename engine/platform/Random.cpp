@@ -24,7 +24,8 @@ int SeededRandom::Range(int low, int high) {
   // Rejection keeps every value equally likely.
   uint32_t limit = static_cast<uint32_t>(-span) % span;
   uint32_t draw = NextUint32();
-  while (draw < limit) draw = NextUint32();
+  while (draw < limit)
+    draw = NextUint32();
   return static_cast<int>(low + static_cast<int64_t>(draw % span));
 }
 

@@ -19,7 +19,8 @@ Color Dimmed(Color color) {
 
 void SceneRenderer::Draw(const std::vector<Scene*>& scenes, Renderer& renderer) {
   for (const Scene* scene : scenes) {
-    for (const auto& top : scene->Root().Children()) DrawNode(*top, renderer);
+    for (const auto& top : scene->Root().Children())
+      DrawNode(*top, renderer);
   }
 }
 
@@ -54,7 +55,8 @@ void SceneRenderer::DrawNode(const Node& node, Renderer& renderer) {
   }
   bool clips = node.GetScrollList() != nullptr;
   if (clips) renderer.PushClip(rect);
-  for (const auto& child : node.Children()) DrawNode(*child, renderer);
+  for (const auto& child : node.Children())
+    DrawNode(*child, renderer);
   if (clips) renderer.PopClip();
 }
 

@@ -19,7 +19,8 @@ void Behaviour::StopAllRoutines() {
   std::vector<RoutineHandle> routines;
   routines.swap(routines_);
   if (!engine_) return;
-  for (RoutineHandle handle : routines) engine_->GetScheduler().Stop(handle);
+  for (RoutineHandle handle : routines)
+    engine_->GetScheduler().Stop(handle);
 }
 
 }  // namespace engine

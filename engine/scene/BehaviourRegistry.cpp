@@ -4,7 +4,9 @@
 
 namespace engine {
 
-BehaviourRegistry::BehaviourRegistry() { Register<Carrier>("Carrier"); }
+BehaviourRegistry::BehaviourRegistry() {
+  Register<Carrier>("Carrier");
+}
 
 void BehaviourRegistry::Register(const std::string& type, Factory factory) {
   factories_[type] = std::move(factory);

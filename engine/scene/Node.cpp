@@ -46,13 +46,15 @@ void Node::RefreshActive(bool parentActive) {
   bool changed = now != activeInHierarchy_;
   activeInHierarchy_ = now;
   if (changed && engine_) engine_->OnActiveChanged(*this, now);
-  for (const auto& child : children_) child->RefreshActive(now);
+  for (const auto& child : children_)
+    child->RefreshActive(now);
 }
 
 void Node::Attach(Engine* engine, Scene* scene) {
   engine_ = engine;
   scene_ = scene;
-  for (const auto& child : children_) child->Attach(engine, scene);
+  for (const auto& child : children_)
+    child->Attach(engine, scene);
 }
 
 Node& Node::AddChild(std::unique_ptr<Node> child) {
@@ -135,14 +137,18 @@ void Node::SetLocalPosition(Vec2 position) {
   if (engine_ && mover_) engine_->OnMoverPlaced(*this);
 }
 
-void Node::SetSize(Vec2 size) { size_ = size; }
+void Node::SetSize(Vec2 size) {
+  size_ = size;
+}
 
 Vec2 Node::WorldScale() const {
   Vec2 parentScale = parent_ ? parent_->WorldScale() : Vec2{1, 1};
   return {parentScale.x * scale_.x, parentScale.y * scale_.y};
 }
 
-float Node::WorldRotation() const { return (parent_ ? parent_->WorldRotation() : 0) + rotation_; }
+float Node::WorldRotation() const {
+  return (parent_ ? parent_->WorldRotation() : 0) + rotation_;
+}
 
 Vec2 Node::WorldPosition() const {
   if (!parent_) return position_;

@@ -112,7 +112,8 @@ bool Scheduler::IsCurrent(const Due& due) const {
 }
 
 void Scheduler::DropStale(DueQueue& queue) {
-  while (!queue.empty() && !IsCurrent(queue.top())) queue.pop();
+  while (!queue.empty() && !IsCurrent(queue.top()))
+    queue.pop();
 }
 
 bool Scheduler::PeekNext(Next& next) {

@@ -14,7 +14,8 @@ class Event {
   // Runs a copy of the list, so an action may replace the actions it belongs to.
   void Invoke() const {
     std::vector<std::function<void()>> actions = actions_;
-    for (const auto& action : actions) action();
+    for (const auto& action : actions)
+      action();
   }
 
  private:

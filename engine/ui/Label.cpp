@@ -24,7 +24,8 @@ std::string Label::DisplayText() const {
   if (!reversed) return text;
   std::vector<std::string> characters = Characters(text);
   std::string shown;
-  for (auto it = characters.rbegin(); it != characters.rend(); ++it) shown += *it;
+  for (auto it = characters.rbegin(); it != characters.rend(); ++it)
+    shown += *it;
   return shown;
 }
 

@@ -198,8 +198,7 @@ bool ParseArgs(const Operation& operation, const std::vector<std::string>& texts
     const Arg kind = operation.args[i];
     const bool ok = kind == Arg::Amount ? ParseAmount(texts[i], values[i], error)
                                         : ParseWhole(kind, texts[i], values[i], error);
-    if (!ok)
-      return false;
+    if (!ok) return false;
   }
   return true;
 }
@@ -209,11 +208,9 @@ bool ParseArgs(const Operation& operation, const std::vector<std::string>& texts
 bool BalanceCalculator::Calculate(const std::string& name, const std::vector<std::string>& args,
                                   std::string& out, std::string& error) {
   for (const Operation& operation : Operations()) {
-    if (name != operation.name)
-      continue;
+    if (name != operation.name) continue;
     Args values;
-    if (!ParseArgs(operation, args, values, error))
-      return false;
+    if (!ParseArgs(operation, args, values, error)) return false;
     if (SaveManager::Instance == nullptr) {
       error = "no game state";
       return false;

@@ -75,26 +75,18 @@ const RobotRecipes& RecipesOfRoom(int room) {
 
 // The step divisor of a spot's level-up: from level 30 the cost doubles, from 40 it doubles again.
 float SpotLevelDivisor(int lvl) {
-  if (lvl < 10)
-    return 5.0f;
-  if (lvl < 20)
-    return 2.0f;
-  if (lvl < 30)
-    return 1.0f;
-  if (lvl < 40)
-    return 0.5f;
+  if (lvl < 10) return 5.0f;
+  if (lvl < 20) return 2.0f;
+  if (lvl < 30) return 1.0f;
+  if (lvl < 40) return 0.5f;
   return 0.25f;
 }
 
 float RobotLevelDivisor(int lvl) {
-  if (lvl < 5)
-    return 5.0f;
-  if (lvl < 10)
-    return 2.0f;
-  if (lvl < 15)
-    return 0.5f;
-  if (lvl < 20)
-    return 0.33333334f;
+  if (lvl < 5) return 5.0f;
+  if (lvl < 10) return 2.0f;
+  if (lvl < 15) return 0.5f;
+  if (lvl < 20) return 0.33333334f;
   return 0.2f;
 }
 
@@ -258,8 +250,7 @@ float StatManager::CostFactor(int room) {
 template <std::size_t Slots>
 int StatManager::PlateauSlot(const std::array<int, Slots>& row, int id) {
   for (std::size_t slot = 0; slot < Slots; ++slot) {
-    if (row[slot] == id)
-      return static_cast<int>(slot);
+    if (row[slot] == id) return static_cast<int>(slot);
   }
   return -1;
 }
@@ -270,8 +261,7 @@ int StatManager::IdleShoeAmount() {
 
 float StatManager::RoomDoorCost() {
   const int room = Room();
-  if (room != 3)
-    return doorCost[room];
+  if (room != 3) return doorCost[room];
   const float cash = SaveManager::Instance->cash;
   return cash > doorCost[3] ? cash : doorCost[3];
 }
@@ -282,13 +272,11 @@ float StatManager::ShoeSpotLevelUpCost(int spotId, int lvl) {
   float cost = base;
   if (lvl == 1) {
     const int slot = PlateauSlot(plateauUnlockSpots[room], spotId);
-    if (slot >= 0)
-      cost = base * static_cast<float>(plateauUnlockSpotsMultiplier[room][slot]);
+    if (slot >= 0) cost = base * static_cast<float>(plateauUnlockSpotsMultiplier[room][slot]);
   } else {
     cost = base * static_cast<float>(lvl) / SpotLevelDivisor(lvl);
   }
-  if (IsUpperRoom(room))
-    cost = cost * CostFactor(room);
+  if (IsUpperRoom(room)) cost = cost * CostFactor(room);
   return cost;
 }
 
@@ -298,24 +286,17 @@ float StatManager::ShoeSpotSellTimePerLvl(int /*spotId*/, int lvl) {
 
 int StatManager::ShoeSpotBonusPercentagePerLvlPartial(int lvl) {
   float bonus = 2.0f * static_cast<float>(lvl);
-  if (lvl >= 10)
-    bonus *= 2.0f;
-  if (lvl >= 20)
-    bonus *= 1.5f;
-  if (lvl >= 30)
-    bonus *= 2.0f;
-  if (lvl >= 40)
-    bonus *= 1.5f;
-  if (lvl >= 50)
-    bonus *= 2.0f;
+  if (lvl >= 10) bonus *= 2.0f;
+  if (lvl >= 20) bonus *= 1.5f;
+  if (lvl >= 30) bonus *= 2.0f;
+  if (lvl >= 40) bonus *= 1.5f;
+  if (lvl >= 50) bonus *= 2.0f;
   return static_cast<int>(bonus);
 }
 
 int StatManager::ShoeSpotConcurrentPerLvl(int lvl) {
-  if (lvl < 10)
-    return 1;
-  if (lvl >= 50)
-    return 6;
+  if (lvl < 10) return 1;
+  if (lvl >= 50) return 6;
   return lvl / 10 + 1;
 }
 
@@ -327,12 +308,9 @@ float StatManager::RobotMakeTimePerLvl(int tier, int lvl) {
 }
 
 int StatManager::RobotStatConcurrentPerLvl(int lvl) {
-  if (lvl < 10)
-    return 1;
-  if (lvl < 20)
-    return 2;
-  if (lvl < 30)
-    return 4;
+  if (lvl < 10) return 1;
+  if (lvl < 20) return 2;
+  if (lvl < 30) return 4;
   return 6;
 }
 
@@ -358,17 +336,14 @@ float StatManager::BlueprintUnlockCost(int shoeId) {
   const int priceId = shoeId == 0 ? 0 : shoeId - 1;
   float cost = ShoeSellPrice(priceId) * static_cast<float>(share + 20);
   const int slot = PlateauSlot(plateauShoeIds[room], shoeId);
-  if (slot >= 0)
-    cost = cost * static_cast<float>(plateauShoeMultiplier[room][slot]);
-  if (IsUpperRoom(room))
-    cost = cost * kBlueprintFactor[room - 4];
+  if (slot >= 0) cost = cost * static_cast<float>(plateauShoeMultiplier[room][slot]);
+  if (IsUpperRoom(room)) cost = cost * kBlueprintFactor[room - 4];
   return cost;
 }
 
 bool StatManager::ShoeHasOrder(int shoeId) {
   const int room = Room();
-  if (room < 0 || room >= roomCount)
-    return true;
+  if (room < 0 || room >= roomCount) return true;
   return PlateauSlot(shoeIdsWithoutOrder[room], shoeId) < 0;
 }
 
@@ -378,8 +353,7 @@ StatManager::RoomTable<float, StatManager::robotBaseColumns> StatManager::BuildR
     const RobotRecipes& recipes = RecipesOfRoom(room);
     for (int robot = 0; robot < robotBaseColumns; ++robot) {
       const RobotBaseRecipe& recipe = recipes[robot];
-      if (recipe.spot < 0)
-        continue;
+      if (recipe.spot < 0) continue;
       const float basis = spotCost[room][recipe.spot];
       bases[room][robot] = recipe.divide ? basis / recipe.factor : basis * recipe.factor;
     }
@@ -398,21 +372,18 @@ float StatManager::RobotLevelUpCost(int robotId, int lvl) {
   float cost = base;
   if (lvl == 1) {
     // The room's four plateau robots are bought at five times their base.
-    if (PlateauSlot(plateauUnlockRobots[room], robotId) >= 0)
-      cost = base * 5.0f;
+    if (PlateauSlot(plateauUnlockRobots[room], robotId) >= 0) cost = base * 5.0f;
   } else {
     cost = (base * static_cast<float>(lvl)) / RobotLevelDivisor(lvl);
   }
-  if (IsUpperRoom(room))
-    cost = cost * CostFactor(room);
+  if (IsUpperRoom(room)) cost = cost * CostFactor(room);
   return cost;
 }
 
 int StatManager::ShoeSpotOfShoe(int shoeId) {
   const auto& tiers = shoeTiers[Room()];
   for (int spot = 0; spot < tierColumns; ++spot) {
-    if (tiers[spot] >= shoeId)
-      return spot;
+    if (tiers[spot] >= shoeId) return spot;
   }
   return -1;
 }
@@ -420,8 +391,7 @@ int StatManager::ShoeSpotOfShoe(int shoeId) {
 int StatManager::RobotTierOfRobot(int robotId) {
   const auto& tiers = robotTiers[Room()];
   for (int tier = 0; tier < tierColumns; ++tier) {
-    if (tiers[tier] >= robotId)
-      return tier;
+    if (tiers[tier] >= robotId) return tier;
   }
   return -1;
 }

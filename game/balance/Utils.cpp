@@ -64,11 +64,9 @@ void RoundToPlaces(std::string& whole, std::string& fraction, int decimals) {
   }
   const bool roundUp = fraction[decimals] >= '5';
   fraction.resize(decimals);
-  if (!roundUp)
-    return;
+  if (!roundUp) return;
   std::string all = whole + fraction;
-  if (!IncrementDigits(all))
-    all = "1" + all;
+  if (!IncrementDigits(all)) all = "1" + all;
   whole = all.substr(0, all.size() - decimals);
   fraction = all.substr(all.size() - decimals);
 }
@@ -77,8 +75,7 @@ std::string Grouped(const std::string& whole, const std::string& group) {
   std::string out;
   const int count = static_cast<int>(whole.size());
   for (int i = 0; i < count; ++i) {
-    if (i > 0 && (count - i) % 3 == 0)
-      out += group;
+    if (i > 0 && (count - i) % 3 == 0) out += group;
     out += whole[i];
   }
   return out;
@@ -101,10 +98,8 @@ const std::array<const char*, Utils::suffixCount> Utils::suffixArrayUgli = {
 
 std::string Utils::FormatFixed(float value, int decimals, const std::string& group,
                                const std::string& decimalMark) {
-  if (std::isnan(value))
-    return "NaN";
-  if (std::isinf(value))
-    return value > 0 ? "Infinity" : "-Infinity";
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
   std::string whole;
   std::string fraction;
   SignificantDigits(value, whole, fraction);
@@ -113,8 +108,7 @@ std::string Utils::FormatFixed(float value, int decimals, const std::string& gro
   // A negative amount that rounds to nothing prints as a plain 0.
   const bool zero = whole == "0" && fraction.find_first_not_of('0') == std::string::npos;
   std::string text = (std::signbit(value) && !zero ? "-" : "") + Grouped(whole, group);
-  if (decimals > 0)
-    text += decimalMark + fraction;
+  if (decimals > 0) text += decimalMark + fraction;
   return text;
 }
 
@@ -133,8 +127,7 @@ std::string Utils::SufixMoney(float num) {
     }
   }
   std::string text = FormatFixed(num, 0, format.groupSeparator, format.decimalSeparator);
-  if (ugli)
-    text += " ugli";
+  if (ugli) text += " ugli";
   return text;
 }
 

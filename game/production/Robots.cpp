@@ -6,7 +6,9 @@
 
 namespace game {
 
-void Robots::Bind(engine::Binder& binder) { binder.Ref("shoeSpots", shoeSpots); }
+void Robots::Bind(engine::Binder& binder) {
+  binder.Ref("shoeSpots", shoeSpots);
+}
 
 void Robots::Start() {
   saveManager = SaveManager::Instance;
@@ -17,8 +19,12 @@ void Robots::OnDestroy() {
   if (saveManager && SaveManager::Instance == saveManager) saveManager->SetRobots(nullptr);
 }
 
-void Robots::InitializeRobots() { shoeSpots->InitializeShoeSpots(); }
+void Robots::InitializeRobots() {
+  shoeSpots->InitializeShoeSpots();
+}
 
-void Robots::IdleAfterPause() { shoeSpots->IdleAfterPause(); }
+void Robots::IdleAfterPause() {
+  shoeSpots->IdleAfterPause();
+}
 
 }  // namespace game

@@ -3,14 +3,10 @@
 namespace game {
 
 int Blueprinter::AddExtraVisualTier(int roomId) {
-  if (roomId <= 0)
-    return 0;
-  if (roomId == 1)
-    return 6;
-  if (roomId == 2)
-    return 10;
-  if (roomId == 3)
-    return 15;
+  if (roomId <= 0) return 0;
+  if (roomId == 1) return 6;
+  if (roomId == 2) return 10;
+  if (roomId == 3) return 15;
   return 19;
 }
 

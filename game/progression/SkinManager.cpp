@@ -11,11 +11,17 @@ namespace {
 constexpr double kStartPauseSeconds = 3;
 }  // namespace
 
-void SkinManager::Bind(engine::Binder& binder) { binder.Ref("robots", robots); }
+void SkinManager::Bind(engine::Binder& binder) {
+  binder.Ref("robots", robots);
+}
 
-void SkinManager::Awake() { saveManager = SaveManager::Instance; }
+void SkinManager::Awake() {
+  saveManager = SaveManager::Instance;
+}
 
-void SkinManager::Start() { StartRoutine(InitializeSkins()); }
+void SkinManager::Start() {
+  StartRoutine(InitializeSkins());
+}
 
 engine::Routine SkinManager::InitializeSkins() {
   co_await engine::WaitReal{kStartPauseSeconds};

@@ -11,8 +11,7 @@ bool ShoeSpots::finishedSetup = false;
 
 int ShoeSpots::ShoeSpotBonusPercentagePerLvl(int lvl) {
   int bonus = StatManager::ShoeSpotBonusPercentagePerLvlPartial(lvl);
-  if (lvl >= 40)
-    bonus += SaveManager::Instance->spotSkinBonusTotal;
+  if (lvl >= 40) bonus += SaveManager::Instance->spotSkinBonusTotal;
   return bonus;
 }
 
@@ -27,8 +26,7 @@ void ShoeSpots::Start() {
 
 void ShoeSpots::InitializeShoeSpots() {
   finishedSetup = true;
-  if (GPGManager::finishedSignIn)
-    loader->SetActive(false);
+  if (GPGManager::finishedSignIn) loader->SetActive(false);
 }
 
 void ShoeSpots::IdleAfterPause() {}

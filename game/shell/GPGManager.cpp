@@ -33,7 +33,9 @@ void GPGManager::Awake() {
   AutoLogIn();
 }
 
-void GPGManager::OnDestroy() { *alive_ = false; }
+void GPGManager::OnDestroy() {
+  *alive_ = false;
+}
 
 void GPGManager::AutoLogIn() {
   std::shared_ptr<bool> alive = alive_;

@@ -27,11 +27,21 @@ struct FieldRef {
   int columns = 0;  // 0 for a one-dimensional array
 };
 
-FieldRef Ref(int& v) { return {Type::kInt, &v}; }
-FieldRef Ref(float& v) { return {Type::kFloat, &v}; }
-FieldRef Ref(bool& v) { return {Type::kBool, &v}; }
-FieldRef Ref(int64_t& v) { return {Type::kLong, &v}; }
-FieldRef Ref(std::string& v) { return {Type::kText, &v}; }
+FieldRef Ref(int& v) {
+  return {Type::kInt, &v};
+}
+FieldRef Ref(float& v) {
+  return {Type::kFloat, &v};
+}
+FieldRef Ref(bool& v) {
+  return {Type::kBool, &v};
+}
+FieldRef Ref(int64_t& v) {
+  return {Type::kLong, &v};
+}
+FieldRef Ref(std::string& v) {
+  return {Type::kText, &v};
+}
 template <size_t N>
 FieldRef Ref(std::array<int, N>& v) {
   return {Type::kInt, v.data(), static_cast<int>(N)};
@@ -208,15 +218,22 @@ bool Select(const std::string& full, Selection& selection, std::string& error) {
     selection.count = total;
     return true;
   }
-  if (static_cast<int>(indices.size()) != dimensions) {
+  // One index into a grid picks a whole row.
+  bool row = dimensions == 2 && indices.size() == 1;
+  if (static_cast<int>(indices.size()) != dimensions && !row) {
     error = "bad index: " + full;
     return false;
   }
   bool inRange = indices[0] >= 0 && indices[0] < f.rows &&
-                 (dimensions == 1 || (indices[1] >= 0 && indices[1] < f.columns));
+                 (dimensions == 1 || row || (indices[1] >= 0 && indices[1] < f.columns));
   if (!inRange) {
     error = "index out of range: " + full;
     return false;
+  }
+  if (row) {
+    selection.first = indices[0] * f.columns;
+    selection.count = f.columns;
+    return true;
   }
   selection.first = dimensions == 1 ? indices[0] : indices[0] * f.columns + indices[1];
   return true;
@@ -256,7 +273,8 @@ bool StateInspector::Write(const std::string& name, const std::string& value, st
   } else {
     std::stringstream words(value);
     std::string word;
-    while (words >> word) values.push_back(word);
+    while (words >> word)
+      values.push_back(word);
   }
   if (static_cast<int>(values.size()) != selection.count) {
     error = name + " takes " + std::to_string(selection.count) + " value" +

@@ -5,8 +5,9 @@
 namespace game {
 
 // Reads and writes game state by the names of the rules, for the scripted driver:
-// "cash", "robotLevels" (the whole array), "robotLevels[3]", "shoeSpotsWarehouseAmounts[0,0]",
-// and "Class.field" for values of other controllers ("Time.timeScale").
+// "cash", "robotLevels" (the whole array), "robotLevels[3]", "shoeSpotsWarehouseAmounts[0,0]"
+// ("shoeSpotsWarehouseAmounts[0]" is spot 0's row), and "Class.field" for values of other
+// controllers ("Time.timeScale").
 class StateInspector {
  public:
   // Numbers print as integers or with up to 9 significant digits, booleans as true/false,

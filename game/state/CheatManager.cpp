@@ -5,7 +5,9 @@
 
 namespace game {
 
-void CheatManager::Awake() { saveManager = SaveManager::Instance; }
+void CheatManager::Awake() {
+  saveManager = SaveManager::Instance;
+}
 
 void CheatManager::Start() {
   int64_t now = GetEngine().GetPlatform().clock->NowLocalTicks();

@@ -45,7 +45,8 @@ void SaveManager::InitialData() {
   handmadeOrdersAmountTier.fill(-1);
   // Shoe 0's first order in room r asks for order size r.
   handmadeOrdersAmountTier[0] = roomId;
-  for (auto& row : shoeSpotsWarehouseAmounts) row.fill(0);
+  for (auto& row : shoeSpotsWarehouseAmounts)
+    row.fill(0);
   unlockedShoes[0] = true;
   robotLevels[0] = 1;
   shoeSpotLevels[0] = 1;
@@ -77,8 +78,8 @@ int SaveManager::SecondsAway() const {
   const engine::Clock& clock = *GetEngine().GetPlatform().clock;
   // Both readings are local, so a change of zone or daylight saving shifts the result.
   int64_t away = (clock.NowLocalTicks() - clock.LocalFromUtc(*savedUtc)) / engine::kTicksPerSecond;
-  return static_cast<int>(std::clamp<int64_t>(away, std::numeric_limits<int>::min(),
-                                              std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<int64_t>(away, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void SaveManager::UpdateAfterPause() {

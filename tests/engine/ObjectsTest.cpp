@@ -17,7 +17,8 @@ class ListFiller : public Behaviour {
     binder.Template("entry", entry);
   }
   void Refill(int count) {
-    while (content->ChildCount() > 0) GetEngine().Destroy(*content->Child(0));
+    while (content->ChildCount() > 0)
+      GetEngine().Destroy(*content->Child(0));
     for (int i = 0; i < count; ++i) {
       Node& made = GetEngine().Instantiate(*entry, *content);
       made.SetAsFirstSibling();

@@ -62,7 +62,8 @@ TEST_F(Physics, AShoeReachesItsBoxAtTheSameMomentAtAnyFrameRate) {
   double arrival = 0.5 + (40.0 + 460.0) / 200.0;
   char expected[64];
   std::snprintf(expected, sizeof expected, "shoe@%.6f", arrival);
-  for (const auto& run : runs) EXPECT_EQ(run, std::vector<std::string>{expected});
+  for (const auto& run : runs)
+    EXPECT_EQ(run, std::vector<std::string>{expected});
 }
 
 TEST_F(Physics, TheSceneSamplesThePathForWhereThingsAreShown) {

@@ -97,12 +97,13 @@ TEST_F(SceneLifecycle, PauseAndResumeReachEveryBehaviour) {
 }
 
 TEST_F(SceneLifecycle, ASceneLoadEndsTheOldScenesRoutinesButNotTheSurvivors) {
-  WriteContent({{"first.json", R"({"objects": [
+  WriteContent(
+      {{"first.json", R"({"objects": [
       {"name": "line", "behaviours": [{"type": "Ticker"}]},
       {"name": "state", "behaviours": [{"type": "Keeper"}]},
       {"name": "door", "behaviours": [{"type": "Loader", "fields": {"target": 1, "after": 2.5}}]}
     ]})"},
-                {"second.json", R"({"objects": [{"name": "next", "behaviours": [{"type": "Probe"}]}]})"}});
+       {"second.json", R"({"objects": [{"name": "next", "behaviours": [{"type": "Probe"}]}]})"}});
   Start();
   Run(4.2, 1.0 / 30);
   EXPECT_EQ(Journal(), (std::vector<std::string>{"line:tick", "state:tick", "line:tick",
@@ -114,8 +115,9 @@ TEST_F(SceneLifecycle, ASceneLoadEndsTheOldScenesRoutinesButNotTheSurvivors) {
 }
 
 TEST_F(SceneLifecycle, AnAsynchronousLoadFinishesAtTheMomentItWasAskedFor) {
-  WriteContent({{"boot.json", R"({"objects": [{"name": "boot"}]})"},
-                {"main.json", R"({"objects": [{"name": "main", "behaviours": [{"type": "Ticker"}]}]})"}});
+  WriteContent(
+      {{"boot.json", R"({"objects": [{"name": "boot"}]})"},
+       {"main.json", R"({"objects": [{"name": "main", "behaviours": [{"type": "Ticker"}]}]})"}});
   Engine& engine = Create();
   engine.Boot(0);
   auto loading = engine.LoadSceneAsync(1);
@@ -126,7 +128,8 @@ TEST_F(SceneLifecycle, AnAsynchronousLoadFinishesAtTheMomentItWasAskedFor) {
   EXPECT_TRUE(loading->isDone);
   EXPECT_EQ(engine.Find("boot"), nullptr);
   // Its routines count from the moment of the request, not from the frame's end.
-  while (engine.GetScheduler().RealTime() < 1.1) engine.Step(0.25);
+  while (engine.GetScheduler().RealTime() < 1.1)
+    engine.Step(0.25);
   EXPECT_EQ(Journal(), (std::vector<std::string>{"main:tick"}));
 }
 
@@ -143,7 +146,8 @@ TEST_F(SceneLifecycle, ContentFaultsNameTheirPlace) {
 }
 
 TEST_F(SceneLifecycle, UnknownBehavioursAreContentFaults) {
-  WriteContent({{"main.json", R"({"objects": [{"name": "x", "behaviours": [{"type": "Nope"}]}]})"}});
+  WriteContent(
+      {{"main.json", R"({"objects": [{"name": "x", "behaviours": [{"type": "Nope"}]}]})"}});
   EXPECT_THROW(Start(), ContentError);
 }
 

@@ -54,8 +54,9 @@ TEST(Scheduler, DeadlinesAreExactWhateverTheFrameSize) {
     RunFrames(s, frame, 30);
     runs.push_back(log.events);
   }
-  for (const auto& run : runs) EXPECT_EQ(run, runs.front());
-  std::vector<std::string> expected = {"make@4.4500",  "sell@8.9000", "make@8.9000",
+  for (const auto& run : runs)
+    EXPECT_EQ(run, runs.front());
+  std::vector<std::string> expected = {"make@4.4500",  "sell@8.9000",  "make@8.9000",
                                        "make@13.3500", "sell@17.8000", "make@17.8000",
                                        "make@22.2500", "sell@26.7000", "make@26.7000"};
   EXPECT_EQ(runs.front(), expected);

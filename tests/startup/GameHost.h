@@ -39,7 +39,8 @@ class GameHost : public ::testing::Test {
     settings.spritesDirectory = std::string(SOLEMILL_SOURCE_DIR) + "/assets/sprites";
     settings.dataDirectory = dataDirectory_.string();
     settings.utcOffsetSeconds = utcOffsetSeconds;
-    settings.startUtcTicks = LocalTicks(kStart) - int64_t{utcOffsetSeconds} * engine::kTicksPerSecond;
+    settings.startUtcTicks =
+        LocalTicks(kStart) - int64_t{utcOffsetSeconds} * engine::kTicksPerSecond;
     settings.framesPerSecond = fps;
     host_ = std::make_unique<engine::HeadlessHost>(settings, registry_);
     host_->Start();

@@ -9,9 +9,13 @@
 
 namespace engine {
 
-FilePrefs::FilePrefs(std::string path) : path_(std::move(path)) { Load(); }
+FilePrefs::FilePrefs(std::string path) : path_(std::move(path)) {
+  Load();
+}
 
-bool FilePrefs::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool FilePrefs::HasKey(const std::string& key) const {
+  return values_.count(key) != 0;
+}
 
 int FilePrefs::GetInt(const std::string& key, int fallback) const {
   auto it = values_.find(key);
@@ -40,7 +44,8 @@ void FilePrefs::Load() {
 
 void FilePrefs::Store() const {
   std::string text;
-  for (const auto& [key, value] : values_) text += key + "=" + std::to_string(value) + "\n";
+  for (const auto& [key, value] : values_)
+    text += key + "=" + std::to_string(value) + "\n";
   std::string temporary = path_ + ".tmp";
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return;

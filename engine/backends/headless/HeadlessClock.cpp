@@ -29,7 +29,9 @@ int64_t HeadlessClock::UtcFromLocal(int64_t localTicks) const {
   return localTicks - UtcOffsetTicksAt(guess);
 }
 
-void HeadlessClock::SetLocal(int64_t localTicks) { shift_ += UtcFromLocal(localTicks) - NowUtcTicks(); }
+void HeadlessClock::SetLocal(int64_t localTicks) {
+  shift_ += UtcFromLocal(localTicks) - NowUtcTicks();
+}
 
 int64_t HeadlessClock::SystemUtcTicks() {
   auto since = std::chrono::system_clock::now().time_since_epoch();

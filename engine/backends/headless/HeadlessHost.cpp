@@ -9,16 +9,20 @@ HeadlessHost::HeadlessHost(Settings settings, const BehaviourRegistry& registry)
     : settings_(std::move(settings)),
       registry_(registry),
       resources_(settings_.spritesDirectory),
-      clock_(std::make_unique<HeadlessClock>(settings_.startUtcTicks, settings_.utcOffsetSeconds)) {}
+      clock_(std::make_unique<HeadlessClock>(settings_.startUtcTicks, settings_.utcOffsetSeconds)) {
+}
 
-HeadlessHost::~HeadlessHost() { Kill(); }
+HeadlessHost::~HeadlessHost() {
+  Kill();
+}
 
 void HeadlessHost::Start() {
   if (engine_) return;
   std::error_code error;
   std::filesystem::create_directories(settings_.dataDirectory, error);
   prefs_ = std::make_unique<FilePrefs>(settings_.dataDirectory + "/prefs");
-  LocalGameServices::Settings services = services_ ? services_->Configure() : LocalGameServices::Settings{};
+  LocalGameServices::Settings services =
+      services_ ? services_->Configure() : LocalGameServices::Settings{};
   services_ = std::make_unique<LocalGameServices>(services);
   random_ = std::make_unique<SeededRandom>(settings_.seed);
   audio_.SetListenerVolume(1);

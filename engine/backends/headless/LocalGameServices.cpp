@@ -27,8 +27,8 @@ void LocalGameServices::DeliverPending() {
   std::vector<SignInRequest> signIns;
   signIns.swap(signIns_);
   for (SignInRequest& request : signIns) {
-    SignInStatus status = request.mode == SignInMode::kPromptOnce ? settings_.silentResult
-                                                                  : settings_.promptResult;
+    SignInStatus status =
+        request.mode == SignInMode::kPromptOnce ? settings_.silentResult : settings_.promptResult;
     if (status == SignInStatus::kSuccess) signedIn_ = true;
     if (request.done) request.done(status);
   }

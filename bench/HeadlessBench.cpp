@@ -1,0 +1,38 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/backends/headless/HeadlessHost.h"
+#include "game/shell/GameRegistry.h"
+
+namespace {
+
+// `wait 3600` on the headless host: an hour of play at 60 frames a second.
+void BM_HeadlessWaitHour(benchmark::State& state) {
+  engine::BehaviourRegistry registry;
+  game::GameRegistry::RegisterBehaviours(registry);
+  std::string data = (std::filesystem::temp_directory_path() / "solemill-bench-wait").string();
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove_all(data);
+    engine::HeadlessHost::Settings settings;
+    settings.contentDirectory = std::string(SOLEMILL_SOURCE_DIR) + "/content";
+    settings.spritesDirectory = std::string(SOLEMILL_SOURCE_DIR) + "/assets/sprites";
+    settings.dataDirectory = data;
+    settings.utcOffsetSeconds = 0;
+    engine::HeadlessHost host(settings, registry);
+    host.Start();
+    state.ResumeTiming();
+    host.Advance(3600);
+    state.PauseTiming();
+    host.Kill();
+    game::GameRegistry::ResetProcessState();
+    state.ResumeTiming();
+  }
+  state.counters["simulated s per wall s"] = benchmark::Counter(
+      3600.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HeadlessWaitHour)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
