@@ -262,7 +262,7 @@ void SaveFileDecoder::ReadMemberTypes(const std::array<int, kMemberCount>& order
     found.systemClass = className;
     const Expected& member = members[order[position]];
     if (!in_.Failed() && !(found == member.type)) {
-      in_.Fail("member " + Quoted(member.name) + " is a " + found.Describe() + ", not a " +
+      in_.Fail("member " + Quoted(member.name) + " is stored as " + found.Describe() + ", not as " +
                member.type.Describe());
     }
   }
