@@ -31,6 +31,14 @@ std::string PrimitiveName(uint8_t primitive) {
   }
 }
 
+void MemberType::WriteAdditionalInfo(NrbfWriter& out) const {
+  if (binaryType == nrbf::binary::kPrimitive || binaryType == nrbf::binary::kPrimitiveArray) {
+    out.Byte(primitive);
+  } else if (binaryType == nrbf::binary::kSystemClass) {
+    out.String(systemClass);
+  }
+}
+
 std::string MemberType::Describe() const {
   switch (binaryType) {
     case nrbf::binary::kPrimitive:

@@ -7,6 +7,7 @@
 
 #include "game/state/GameData.h"
 #include "game/state/Nrbf.h"
+#include "game/state/NrbfWriter.h"
 
 namespace game {
 
@@ -21,6 +22,9 @@ struct MemberType {
 
   // "Int32", "Boolean[]", "System.Int32[,]", ... for the reasons a rejected file is given.
   std::string Describe() const;
+  // The extra information a class record gives after the binary types: the primitive type of
+  // a primitive or a primitive array, the name of a system class, nothing for the rest.
+  void WriteAdditionalInfo(NrbfWriter& out) const;
 };
 
 inline MemberType MemberTypeOf(const std::string&) {

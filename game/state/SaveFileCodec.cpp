@@ -39,13 +39,7 @@ void WriteClassRecord(const GameData& data, NrbfWriter& out) {
   VisitGameDataMembers(
       data, [&](std::string_view, const auto& field) { out.Byte(MemberTypeOf(field).binaryType); });
   VisitGameDataMembers(data, [&](std::string_view, const auto& field) {
-    MemberType type = MemberTypeOf(field);
-    if (type.binaryType == nrbf::binary::kPrimitive ||
-        type.binaryType == nrbf::binary::kPrimitiveArray) {
-      out.Byte(type.primitive);
-    } else if (type.binaryType == nrbf::binary::kSystemClass) {
-      out.String(type.systemClass);
-    }
+    MemberTypeOf(field).WriteAdditionalInfo(out);
   });
   out.Int32(kLibraryId);
 }

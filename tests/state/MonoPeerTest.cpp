@@ -54,21 +54,14 @@ TEST(MonoPeer, MonoReadsEveryFileTheGameWrites) {
   }
 }
 
-TEST(MonoPeer, GameReadsWhatMonoWritesUnderItsOwnLibraryName) {
+TEST(MonoPeer, GameReadsWhatMonoWritesUnderItsOwnLibraryNameWithOrWithoutTypes) {
   TempDir dir;
-  for (const samples::Named& state : samples::All()) {
-    SaveFileCodec::DecodeResult read = WrittenByMono(dir, state.data, "");
-    ASSERT_TRUE(read.ok) << state.name << ": " << read.error;
-    EXPECT_EQ(SaveText(read.data), SaveText(state.data)) << state.name;
-  }
-}
-
-TEST(MonoPeer, GameReadsWhatMonoWritesWithoutMemberTypes) {
-  TempDir dir;
-  for (const samples::Named& state : samples::All()) {
-    SaveFileCodec::DecodeResult read = WrittenByMono(dir, state.data, "--types-when-needed");
-    ASSERT_TRUE(read.ok) << state.name << ": " << read.error;
-    EXPECT_EQ(SaveText(read.data), SaveText(state.data)) << state.name;
+  for (const char* options : {"", "--types-when-needed"}) {
+    for (const samples::Named& state : samples::All()) {
+      SaveFileCodec::DecodeResult read = WrittenByMono(dir, state.data, options);
+      ASSERT_TRUE(read.ok) << state.name << " " << options << ": " << read.error;
+      EXPECT_EQ(SaveText(read.data), SaveText(state.data)) << state.name << " " << options;
+    }
   }
 }
 

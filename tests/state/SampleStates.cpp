@@ -74,59 +74,44 @@ GameData LateGame() {
   return data;
 }
 
-GameData HighExtremes() {
-  constexpr int kMax = std::numeric_limits<int>::max();
+namespace {
+
+// Every number of the record set to one value, every flag to one value.
+GameData Filled(int number, bool flag, int64_t highestDate) {
   GameData data;
+  data.roomId = data.handmadeActiveId = data.handmadeLevel = data.handmadeExp = number;
+  data.idleLvl = data.totalSpotsUnlocked = data.hourglassAmount = number;
+  data.spotSelectedSkin = data.robotSelectedSkin = number;
+  data.handmadeShoeAmounts.fill(number);
+  data.handmadeOrdersAmounts.fill(number);
+  data.robotLevels.fill(number);
+  data.robotActiveShoeId.fill(number);
+  data.shoeSpotLevels.fill(number);
+  data.shoeSpotActiveShoeId.fill(number);
+  for (auto& row : data.shoeSpotsWarehouseAmounts)
+    row.fill(number);
+  data.unlockedShoes.fill(flag);
+  data.nextRoomUnlocked = data.newPlayer = data.cheater = flag;
+  data.highestDate = highestDate;
+  return data;
+}
+
+}  // namespace
+
+GameData HighExtremes() {
+  GameData data =
+      Filled(std::numeric_limits<int>::max(), true, std::numeric_limits<int64_t>::max());
   data.lastDate = LastDate::Format(LastDate::kMaxTicks);
   data.cash = FromBits(0x7fc12345);  // a NaN with a payload
-  data.roomId = kMax;
-  data.nextRoomUnlocked = true;
-  data.unlockedShoes.fill(true);
-  data.handmadeShoeAmounts.fill(kMax);
-  data.handmadeOrdersAmounts.fill(kMax);
-  data.handmadeActiveId = kMax;
-  data.handmadeLevel = kMax;
-  data.handmadeExp = kMax;
-  data.robotLevels.fill(kMax);
-  data.robotActiveShoeId.fill(kMax);
-  data.shoeSpotLevels.fill(kMax);
-  data.shoeSpotActiveShoeId.fill(kMax);
-  for (auto& row : data.shoeSpotsWarehouseAmounts)
-    row.fill(kMax);
-  data.idleLvl = kMax;
-  data.totalSpotsUnlocked = kMax;
-  data.newPlayer = true;
-  data.highestDate = std::numeric_limits<int64_t>::max();
-  data.cheater = true;
-  data.spotSelectedSkin = kMax;
-  data.robotSelectedSkin = kMax;
-  data.hourglassAmount = kMax;
   return data;
 }
 
 GameData LowExtremes() {
-  constexpr int kMin = std::numeric_limits<int>::min();
-  GameData data;
+  GameData data =
+      Filled(std::numeric_limits<int>::min(), false, std::numeric_limits<int64_t>::min());
   data.lastDate = LastDate::Format(0);  // "-9223372036854775808"
   data.cash = -std::numeric_limits<float>::infinity();
-  data.roomId = kMin;
-  data.handmadeShoeAmounts.fill(kMin);
-  data.handmadeOrdersAmounts.fill(kMin);
-  data.handmadeActiveId = kMin;
-  data.handmadeLevel = kMin;
-  data.handmadeExp = kMin;
-  data.robotLevels.fill(kMin);
   data.robotActiveShoeId.fill(-1);
-  data.shoeSpotLevels.fill(kMin);
-  data.shoeSpotActiveShoeId.fill(kMin);
-  for (auto& row : data.shoeSpotsWarehouseAmounts)
-    row.fill(kMin);
-  data.idleLvl = kMin;
-  data.totalSpotsUnlocked = kMin;
-  data.highestDate = std::numeric_limits<int64_t>::min();
-  data.spotSelectedSkin = kMin;
-  data.robotSelectedSkin = kMin;
-  data.hourglassAmount = kMin;
   return data;
 }
 

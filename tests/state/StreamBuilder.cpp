@@ -154,15 +154,8 @@ std::vector<uint8_t> StreamBuilder::Build(const GameData& data) const {
   if (withTypes) {
     for (const std::string& name : order)
       out.Byte(typeOf(name).binaryType);
-    for (const std::string& name : order) {
-      MemberType type = typeOf(name);
-      if (type.binaryType == nrbf::binary::kPrimitive ||
-          type.binaryType == nrbf::binary::kPrimitiveArray) {
-        out.Byte(type.primitive);
-      } else if (type.binaryType == nrbf::binary::kSystemClass) {
-        out.String(type.systemClass);
-      }
-    }
+    for (const std::string& name : order)
+      typeOf(name).WriteAdditionalInfo(out);
   }
   out.Int32(libraryId);
 
