@@ -28,6 +28,10 @@ class LastDate {
   static int64_t Ticks(int64_t value);
   // Whether the value is of the local kind, whose ticks are a UTC moment.
   static bool IsLocalKind(int64_t value);
+  // The saved moment as a local clock reading: a local-kind value's UTC ticks plus the zone's
+  // offset at that moment (`utcOffsetTicks`, from the device's current zone rules); the ticks
+  // of any other kind as they are.
+  static int64_t LocalTicks(int64_t value, int64_t utcOffsetTicks);
 
   // Whole seconds from `fromTicks` to `toTicks`, truncated toward zero and kept within the
   // range of an int (a clock set back gives a negative count).

@@ -37,6 +37,9 @@ TEST(LastDate, ReadsEveryKindOfDateValue) {
     ASSERT_TRUE(value) << test.text;
     EXPECT_EQ(LastDate::Ticks(*value), test.ticks) << test.text;
     EXPECT_EQ(LastDate::IsLocalKind(*value), test.local) << test.text;
+    // An hour east of UTC moves only the local kind's reading.
+    const int64_t hour = 3600 * LastDate::kTicksPerSecond;
+    EXPECT_EQ(LastDate::LocalTicks(*value, hour), test.ticks + (test.local ? hour : 0));
   }
 }
 
