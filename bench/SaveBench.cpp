@@ -1,0 +1,83 @@
+// A save as the game makes it (encode, write, flush, rename, flush the directory) into a
+// temporary directory on this machine's disk, and a load of it (read, decode).
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/backends/posix/PosixFileSystem.h"
+#include "game/state/LastDate.h"
+#include "game/state/SaveFileCodec.h"
+#include "game/state/SaveFileStore.h"
+
+namespace {
+
+game::GameData LateGame() {
+  game::GameData data;
+  data.lastDate = game::LastDate::Format(638456598000000000);
+  data.cash = 8.5e12f;
+  data.roomId = 6;
+  for (int i = 0; i < game::GameData::robotCount; ++i)
+    data.robotLevels[i] = 30 - i;
+  for (int spot = 0; spot < game::GameData::spotCount; ++spot) {
+    data.shoeSpotLevels[spot] = 50 - spot;
+    for (int shoe = 0; shoe < game::GameData::shoeCount; ++shoe) {
+      data.shoeSpotsWarehouseAmounts[spot][shoe] = spot * 1000 + shoe;
+    }
+  }
+  return data;
+}
+
+struct TempDirectory {
+  std::string path;
+  TempDirectory() {
+    path = (std::filesystem::temp_directory_path() / "solemill-bench-XXXXXX").string();
+    if (mkdtemp(path.data()) == nullptr)
+      path.clear();
+  }
+  ~TempDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
+void BM_SaveWithFsync(benchmark::State& state) {
+  TempDirectory dir;
+  engine::PosixFileSystem files;
+  game::SaveFileStore store(files, dir.path);
+  store.Load("bench");
+  game::GameData data = LateGame();
+  for (auto _ : state) {
+    if (!store.Save(data).ok)
+      state.SkipWithError("the save failed");
+  }
+}
+BENCHMARK(BM_SaveWithFsync)->Unit(benchmark::kMicrosecond);
+
+void BM_Load(benchmark::State& state) {
+  TempDirectory dir;
+  engine::PosixFileSystem files;
+  game::SaveFileStore(files, dir.path).Save(LateGame());
+  for (auto _ : state) {
+    game::SaveFileStore store(files, dir.path);
+    game::SaveFileStore::LoadReport report = store.Load("bench");
+    if (report.outcome != game::SaveFileStore::LoadReport::Outcome::Loaded) {
+      state.SkipWithError("the load failed");
+    }
+    benchmark::DoNotOptimize(report);
+  }
+}
+BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
+
+void BM_EncodeDecode(benchmark::State& state) {
+  game::GameData data = LateGame();
+  for (auto _ : state) {
+    std::vector<uint8_t> bytes = game::SaveFileCodec::Encode(data);
+    benchmark::DoNotOptimize(game::SaveFileCodec::Decode(bytes));
+  }
+}
+BENCHMARK(BM_EncodeDecode)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

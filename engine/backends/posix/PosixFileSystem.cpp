@@ -1,0 +1,158 @@
+#include "engine/backends/posix/PosixFileSystem.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+FileSystem::Status Failure(const std::string& what, const std::string& path) {
+  return FileSystem::Status::Failed("could not " + what + " " + path + ": " + std::strerror(errno));
+}
+
+FileSystem::Status Failure(const std::string& what, int fd) {
+  return Failure(what, "file " + std::to_string(fd));
+}
+
+}  // namespace
+
+FileSystem::Status PosixFileSystem::CreateTruncate(const std::string& path, Handle& file) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    return Failure("create", path);
+  }
+  file = fd;
+  return Status::Ok();
+}
+
+FileSystem::Status PosixFileSystem::Write(Handle file, std::span<const uint8_t> bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t wrote = ::write(file, bytes.data() + done, bytes.size() - done);
+    if (wrote < 0 && errno == EINTR) {
+      continue;
+    }
+    if (wrote <= 0) {
+      return Failure("write", file);
+    }
+    done += static_cast<size_t>(wrote);
+  }
+  return Status::Ok();
+}
+
+FileSystem::Status PosixFileSystem::Sync(Handle file) {
+  if (::fsync(file) != 0) {
+    return Failure("flush to disk", file);
+  }
+  return Status::Ok();
+}
+
+FileSystem::Status PosixFileSystem::Close(Handle file) {
+  // After a failed close the descriptor is gone all the same; retrying could close another.
+  if (::close(file) != 0) {
+    return Failure("close", file);
+  }
+  return Status::Ok();
+}
+
+FileSystem::Status PosixFileSystem::Rename(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) {
+    return Failure("rename " + from + " to", to);
+  }
+  return Status::Ok();
+}
+
+FileSystem::Status PosixFileSystem::SyncDirectory(const std::string& directory) {
+  int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    return Failure("open the directory", directory);
+  }
+  Status status = ::fsync(fd) == 0 ? Status::Ok() : Failure("flush the directory", directory);
+  ::close(fd);
+  return status;
+}
+
+FileSystem::Status PosixFileSystem::ReadFile(const std::string& path, size_t maxBytes,
+                                             std::vector<uint8_t>& bytes) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    return Failure("open", path);
+  }
+  bytes.clear();
+  uint8_t chunk[4096];
+  Status status = Status::Ok();
+  for (;;) {
+    ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got < 0) {
+      status = Failure("read", path);
+      break;
+    }
+    if (got == 0) {
+      break;
+    }
+    if (bytes.size() + static_cast<size_t>(got) > maxBytes) {
+      status = Status::Failed(path + " is larger than " + std::to_string(maxBytes) + " bytes");
+      break;
+    }
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  }
+  ::close(fd);
+  return status;
+}
+
+bool PosixFileSystem::Exists(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+FileSystem::Status PosixFileSystem::Remove(const std::string& path) {
+  if (::unlink(path.c_str()) != 0) {
+    return Failure("remove", path);
+  }
+  return Status::Ok();
+}
+
+FileSystem::Status PosixFileSystem::ListDirectory(const std::string& directory,
+                                                  std::vector<std::string>& names) {
+  DIR* dir = ::opendir(directory.c_str());
+  if (dir == nullptr) {
+    return Failure("list", directory);
+  }
+  names.clear();
+  while (dirent* entry = ::readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name != "." && name != "..") {
+      names.push_back(name);
+    }
+  }
+  ::closedir(dir);
+  return Status::Ok();
+}
+
+FileSystem::Status PosixFileSystem::MakeDirectories(const std::string& path) {
+  for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    std::string part = path.substr(0, slash);
+    if (!part.empty() && ::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) {
+      return Failure("make the directory", part);
+    }
+    if (slash == std::string::npos) {
+      break;
+    }
+  }
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    return Status::Failed(path + " is not a directory");
+  }
+  return Status::Ok();
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/FileSystem.h"
+#include "game/state/GameData.h"
+
+namespace game {
+
+// The save file on the device, kept safe from crashes, power cuts and damage.
+//
+// Saving writes "zarn.data.tmp" beside the save, flushes it to the disk, moves the current save
+// to "zarn.data.bak", renames the new file to "zarn.data" and flushes the directory: whenever
+// the device stops, "zarn.data" or "zarn.data.bak" holds the newest save that was finished.
+// Loading reads "zarn.data"; a damaged one is moved aside under a name with the time in it
+// (never overwritten or deleted) and the backup is read instead.
+class SaveFileStore {
+ public:
+  static constexpr std::string_view kFileName = "zarn.data";
+
+  struct LoadReport {
+    enum class Outcome {
+      NoSave,          // no save at all: a new player
+      Loaded,          // the save was read
+      RestoredBackup,  // the save was damaged or missing; the one before it was read
+      StartedOver,     // nothing could be read: start a new game
+    };
+    Outcome outcome = Outcome::NoSave;
+    GameData data;  // when Loaded or RestoredBackup
+    // What went wrong, for the log; empty when Loaded or NoSave.
+    std::string problem;
+    // Where damaged files were moved to.
+    std::vector<std::string> setAside;
+
+    bool Usable() const { return outcome == Outcome::Loaded || outcome == Outcome::RestoredBackup; }
+    // Whether the player must be told (once) what happened.
+    bool TellPlayer() const { return !problem.empty(); }
+    // The plain words to tell the player, or empty.
+    std::string PlayerMessage() const;
+  };
+
+  struct SaveReport {
+    bool ok = true;
+    // True for the first failure after a good save (or the start), so the player hears once.
+    bool tellPlayer = false;
+    std::string problem;
+
+    std::string PlayerMessage() const;
+  };
+
+  SaveFileStore(engine::FileSystem& files, std::string directory);
+
+  // `stamp` is the local time to put in the names of damaged files, e.g. "20240310-153000".
+  LoadReport Load(std::string_view stamp);
+  SaveReport Save(const GameData& data);
+
+  std::string MainPath() const { return directory_ + "/" + std::string(kFileName); }
+  std::string BackupPath() const { return MainPath() + ".bak"; }
+  std::string TemporaryPath() const { return MainPath() + ".tmp"; }
+
+ private:
+  struct Attempt {
+    bool exists = false;
+    bool ok = false;
+    GameData data;
+    std::string error;
+  };
+
+  Attempt Read(const std::string& path);
+  // Moves a damaged file to a free name with the stamp in it; says where, or why not.
+  bool SetAside(const std::string& path, std::string& where);
+  engine::FileSystem::Status Replace(const std::vector<uint8_t>& bytes);
+  SaveReport Failed(std::string problem);
+
+  engine::FileSystem& files_;
+  std::string directory_;
+  std::string stamp_ = "unknown-time";
+  // Whether "zarn.data" is a good save (read or written by us), so it may become the backup.
+  bool mainIsGood_ = false;
+  bool failing_ = false;
+};
+
+}  // namespace game

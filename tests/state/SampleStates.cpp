@@ -1,0 +1,142 @@
+#include "tests/state/SampleStates.h"
+
+#include <cstring>
+#include <limits>
+
+#include "game/state/LastDate.h"
+
+namespace game::samples {
+
+namespace {
+
+// 2024-03-10 14:30:00 UTC.
+constexpr int64_t kSavedAt = 638456598000000000;
+
+float FromBits(uint32_t bits) {
+  float value = 0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+}  // namespace
+
+GameData NewPlayer() {
+  GameData data;
+  data.lastDate = LastDate::Format(kSavedAt);
+  data.unlockedShoes[0] = true;
+  data.handmadeOrdersAmounts.fill(-1);
+  data.handmadeOrdersAmounts[0] = 0;
+  data.handmadeLevel = 1;
+  data.robotLevels[0] = 1;
+  data.robotActiveShoeId.fill(-1);
+  data.robotActiveShoeId[0] = 0;
+  data.shoeSpotLevels[0] = 1;
+  data.shoeSpotActiveShoeId.fill(-1);
+  data.shoeSpotActiveShoeId[0] = 0;
+  data.shoeSpotsWarehouseAmounts[0][0] = 5;
+  data.idleLvl = 1;
+  data.newPlayer = true;
+  data.highestDate = kSavedAt + 36'000'000'000;
+  return data;
+}
+
+GameData LateGame() {
+  GameData data;
+  data.lastDate = LastDate::Format(kSavedAt + 123'456'789);
+  data.cash = 8.5e12f;
+  data.roomId = 6;
+  data.nextRoomUnlocked = true;
+  for (int shoe = 0; shoe < GameData::shoeCount; ++shoe) {
+    data.unlockedShoes[shoe] = shoe < 21;
+    data.handmadeShoeAmounts[shoe] = (shoe * 7) % 13;
+    data.handmadeOrdersAmounts[shoe] = shoe < 21 ? shoe % 6 : -1;
+  }
+  data.handmadeActiveId = 20;
+  data.handmadeLevel = 37;
+  data.handmadeExp = 4321;
+  for (int robot = 0; robot < GameData::robotCount; ++robot) {
+    data.robotLevels[robot] = robot < 24 ? 30 - robot : 0;
+    data.robotActiveShoeId[robot] = robot < 24 ? robot % 21 : -1;
+  }
+  for (int spot = 0; spot < GameData::spotCount; ++spot) {
+    data.shoeSpotLevels[spot] = spot < 8 ? 50 - 3 * spot : 0;
+    data.shoeSpotActiveShoeId[spot] = spot < 8 ? 2 * spot : -1;
+    for (int shoe = 0; shoe < GameData::shoeCount; ++shoe) {
+      data.shoeSpotsWarehouseAmounts[spot][shoe] = spot * 1000 + shoe;
+    }
+  }
+  data.idleLvl = 55;
+  data.totalSpotsUnlocked = 41;
+  data.highestDate = kSavedAt + 987'654'321;
+  data.spotSelectedSkin = 3;
+  data.robotSelectedSkin = 2;
+  data.hourglassAmount = 17;
+  return data;
+}
+
+namespace {
+
+// Every number of the record set to one value, every flag to one value.
+GameData Filled(int number, bool flag, int64_t highestDate) {
+  GameData data;
+  data.roomId = data.handmadeActiveId = data.handmadeLevel = data.handmadeExp = number;
+  data.idleLvl = data.totalSpotsUnlocked = data.hourglassAmount = number;
+  data.spotSelectedSkin = data.robotSelectedSkin = number;
+  data.handmadeShoeAmounts.fill(number);
+  data.handmadeOrdersAmounts.fill(number);
+  data.robotLevels.fill(number);
+  data.robotActiveShoeId.fill(number);
+  data.shoeSpotLevels.fill(number);
+  data.shoeSpotActiveShoeId.fill(number);
+  for (auto& row : data.shoeSpotsWarehouseAmounts)
+    row.fill(number);
+  data.unlockedShoes.fill(flag);
+  data.nextRoomUnlocked = data.newPlayer = data.cheater = flag;
+  data.highestDate = highestDate;
+  return data;
+}
+
+}  // namespace
+
+GameData HighExtremes() {
+  GameData data =
+      Filled(std::numeric_limits<int>::max(), true, std::numeric_limits<int64_t>::max());
+  data.lastDate = LastDate::Format(LastDate::kMaxTicks);
+  data.cash = FromBits(0x7fc12345);  // a NaN with a payload
+  return data;
+}
+
+GameData LowExtremes() {
+  GameData data =
+      Filled(std::numeric_limits<int>::min(), false, std::numeric_limits<int64_t>::min());
+  data.lastDate = LastDate::Format(0);  // "-9223372036854775808"
+  data.cash = -std::numeric_limits<float>::infinity();
+  data.robotActiveShoeId.fill(-1);
+  return data;
+}
+
+std::vector<Named> All() {
+  std::vector<Named> states = {{"new player", NewPlayer()},
+                               {"late game in room 6", LateGame()},
+                               {"high extremes", HighExtremes()},
+                               {"low extremes", LowExtremes()}};
+  struct EdgeCash {
+    const char* name;
+    float cash;
+  };
+  const EdgeCash edges[] = {
+      {"positive infinity cash", std::numeric_limits<float>::infinity()},
+      {"negative cash", -1234.5f},
+      {"negative zero cash", -0.0f},
+      {"smallest subnormal cash", std::numeric_limits<float>::denorm_min()},
+      {"largest cash", std::numeric_limits<float>::max()},
+  };
+  for (const EdgeCash& edge : edges) {
+    GameData data = LateGame();
+    data.cash = edge.cash;
+    states.push_back({edge.name, data});
+  }
+  return states;
+}
+
+}  // namespace game::samples

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/state/GameData.h"
+
+namespace game::samples {
+
+// A player who has just started: room 0's first robot, spot and order.
+GameData NewPlayer();
+// Well into room 6: most robots and spots bought, stock everywhere, every value different.
+GameData LateGame();
+// Values at the edges of their types, every flag set.
+GameData HighExtremes();
+GameData LowExtremes();
+
+struct Named {
+  std::string name;
+  GameData data;
+};
+// Every state above, and a few more edge floats, with names for test output.
+std::vector<Named> All();
+
+}  // namespace game::samples

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/state/GameData.h"
+#include "game/state/MemberType.h"
+
+namespace game {
+
+// Writes a GameData the many ways a BinaryFormatter may (other ids, other library names, other
+// member orders, arrays inline or before the object, no member types) and the ways a damaged or
+// foreign file may differ, so the reader can be shown each of them.
+struct StreamBuilder {
+  enum class ArrayPlace { After, Inline, Before };
+
+  int32_t rootId = 1;
+  int32_t headerMajor = 1;
+  int32_t libraryId = 2;
+  std::string libraryName = "SomeoneElse, Version=2.3.0.0, Culture=neutral, PublicKeyToken=null";
+  std::string className = "GameData";
+  bool withTypes = true;
+  // Member names in stream order; empty means the file's own order. A name the record does not
+  // know is written as an Int32.
+  std::vector<std::string> members;
+  std::map<std::string, MemberType> types;          // member types to write instead
+  std::map<std::string, int32_t> arrayLengths;      // array lengths to write instead
+  std::set<std::string> nullMembers;                // written as null
+  std::map<std::string, std::string> sharedArrays;  // member -> member whose array it reuses
+  ArrayPlace arrays = ArrayPlace::After;
+  bool dateAfterObject = false;  // the date as a reference to a string record written later
+  bool binaryArrays = false;     // one-dimensional arrays as binary array records
+  int32_t firstObjectId = 3;
+  int32_t idStep = 1;
+  std::vector<uint8_t> beforeEnd;  // extra records just before the end record
+  std::vector<uint8_t> afterEnd;   // bytes after the end record
+
+  std::vector<uint8_t> Build(const GameData& data) const;
+};
+
+}  // namespace game
