@@ -4,6 +4,7 @@
 
 #include "engine/platform/Audio.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/GameServices.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/NumberFormat.h"
@@ -23,6 +24,7 @@ struct Platform {
   GameServices* services = nullptr;
   Random* random = nullptr;
   Resources* resources = nullptr;
+  FileSystem* files = nullptr;
   // The per-app persistent data directory (save file, preferences).
   std::string dataDirectory;
 };

@@ -1,16 +1,36 @@
 #include "game/state/SaveManager.h"
 
-#include <algorithm>
-#include <limits>
+#include <cstdio>
 
 #include "engine/Engine.h"
 #include "engine/platform/DateTime.h"
 #include "game/production/Robots.h"
-#include "game/state/LocalDate.h"
+#include "game/state/GameDataMapping.h"
+#include "game/state/LastDate.h"
+#include "game/state/SaveFileStore.h"
 
 namespace game {
 
+namespace {
+
+// A crash or a killed process loses at most this much play.
+constexpr double kAutosaveSeconds = 60;
+
+// The local time as it goes into the names of damaged files set aside.
+std::string Stamp(int64_t localTicks) {
+  engine::CivilTime t = engine::CivilFromTicks(localTicks);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour,
+                t.minute, t.second);
+  return text;
+}
+
+}  // namespace
+
 SaveManager* SaveManager::Instance = nullptr;
+
+SaveManager::SaveManager() = default;
+SaveManager::~SaveManager() = default;
 
 void SaveManager::Awake() {
   if (Instance && Instance != this) {
@@ -21,6 +41,7 @@ void SaveManager::Awake() {
   Instance = this;
   GetEngine().DontDestroyOnLoad(GetNode());
   LoadData();
+  StartRoutine(Autosave());
 }
 
 void SaveManager::OnDestroy() {
@@ -28,6 +49,7 @@ void SaveManager::OnDestroy() {
 }
 
 void SaveManager::OnApplicationPause(bool paused) {
+  foreground_ = !paused;
   if (paused) {
     SaveData();
   } else {
@@ -45,8 +67,7 @@ void SaveManager::InitialData() {
   handmadeOrdersAmountTier.fill(-1);
   // Shoe 0's first order in room r asks for order size r.
   handmadeOrdersAmountTier[0] = roomId;
-  for (auto& row : shoeSpotsWarehouseAmounts)
-    row.fill(0);
+  for (auto& row : shoeSpotsWarehouseAmounts) row.fill(0);
   unlockedShoes[0] = true;
   robotLevels[0] = 1;
   shoeSpotLevels[0] = 1;
@@ -61,31 +82,67 @@ void SaveManager::InitialData() {
   moneyPerMin = 0;
 }
 
+SaveFileStore& SaveManager::Store() {
+  if (!store_) {
+    const engine::Platform& platform = GetEngine().GetPlatform();
+    store_ = std::make_unique<SaveFileStore>(*platform.files, platform.dataDirectory);
+  }
+  return *store_;
+}
+
 void SaveManager::LoadData() {
-  // No save file yet: a new player.
-  newPlayer = true;
-  InitialData();
+  const engine::Clock& clock = *GetEngine().GetPlatform().clock;
+  SaveFileStore::LoadReport report = Store().Load(Stamp(clock.NowLocalTicks()));
+  if (report.TellPlayer()) Tell(report.PlayerMessage());
+  if (!report.Usable()) {
+    // No save, or none that could be read: a new player.
+    newPlayer = true;
+    InitialData();
+    return;
+  }
+  GameDataMapping::ToState(report.data, *this);
+  idleSecondsPassed = SecondsAway();
 }
 
 void SaveManager::SaveData() {
   afterPause = true;
-  lastDate = LocalDate::Text(GetEngine().GetPlatform().clock->NowUtcTicks());
+  lastDate = LastDate::Format(GetEngine().GetPlatform().clock->NowUtcTicks());
+  SaveFileStore::SaveReport report = Store().Save(GameDataMapping::FromState(*this));
+  // The game goes on either way; the last good file stays where it was.
+  if (report.tellPlayer) Tell(report.PlayerMessage());
 }
 
 int SaveManager::SecondsAway() const {
-  std::optional<int64_t> savedUtc = LocalDate::UtcTicks(lastDate);
-  if (!savedUtc) return 0;
+  std::optional<int64_t> saved = LastDate::Parse(lastDate);
+  if (!saved) return 0;
   const engine::Clock& clock = *GetEngine().GetPlatform().clock;
-  // Both readings are local, so a change of zone or daylight saving shifts the result.
-  int64_t away = (clock.NowLocalTicks() - clock.LocalFromUtc(*savedUtc)) / engine::kTicksPerSecond;
-  return static_cast<int>(
-      std::clamp<int64_t>(away, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  // Both readings are local, by the zone rules of now: a daylight-saving change while away
+  // shifts the result by the change of offset.
+  int64_t then = LastDate::LocalTicks(*saved, clock.UtcOffsetTicksAt(LastDate::Ticks(*saved)));
+  return LastDate::WholeSecondsBetween(then, clock.NowLocalTicks());
 }
 
 void SaveManager::UpdateAfterPause() {
   if (lastDate.empty() || !afterPause) return;
   idleSecondsPassed = SecondsAway();
   if (robots_) robots_->IdleAfterPause();
+}
+
+engine::Routine SaveManager::Autosave() {
+  while (true) {
+    co_await engine::WaitReal{kAutosaveSeconds};
+    if (foreground_) SaveData();
+  }
+}
+
+void SaveManager::Tell(const std::string& message) {
+  notice_ = notice_.empty() ? message : notice_ + "\n" + message;
+}
+
+std::string SaveManager::TakeNotice() {
+  std::string notice;
+  notice.swap(notice_);
+  return notice;
 }
 
 }  // namespace game

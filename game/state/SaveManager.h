@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/scene/Behaviour.h"
@@ -9,6 +10,7 @@
 namespace game {
 
 class Robots;
+class SaveFileStore;
 
 // The one holder of game state. Every controller reads and writes these fields directly on the
 // single registered instance; nobody keeps a copy of a saved value. The object is created with
@@ -61,6 +63,9 @@ class SaveManager : public engine::Behaviour {
   int robotSelectedSkin = 0;
   int hourglassAmount = 0;
 
+  SaveManager();
+  ~SaveManager() override;
+
   void Awake() override;
   void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
@@ -76,11 +81,21 @@ class SaveManager : public engine::Behaviour {
   // of the main scene hands over its own.
   void SetRobots(Robots* robots) { robots_ = robots; }
 
+  // What the player must be told about the save file (a damaged file set aside, a save that
+  // could not be written), once; empty when there is nothing to tell. The pop-up asks for it.
+  std::string TakeNotice();
+
  private:
   // Whole seconds from the moment in `lastDate` to now, by the device's current zone rules.
   int SecondsAway() const;
+  SaveFileStore& Store();
+  void Tell(const std::string& message);
+  engine::Routine Autosave();
 
   Robots* robots_ = nullptr;
+  std::unique_ptr<SaveFileStore> store_;
+  std::string notice_;
+  bool foreground_ = true;
 };
 
 }  // namespace game

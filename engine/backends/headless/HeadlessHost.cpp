@@ -1,7 +1,6 @@
 #include "engine/backends/headless/HeadlessHost.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace engine {
 
@@ -18,9 +17,8 @@ HeadlessHost::~HeadlessHost() {
 
 void HeadlessHost::Start() {
   if (engine_) return;
-  std::error_code error;
-  std::filesystem::create_directories(settings_.dataDirectory, error);
-  prefs_ = std::make_unique<FilePrefs>(settings_.dataDirectory + "/prefs");
+  files_->MakeDirectories(settings_.dataDirectory);
+  prefs_ = std::make_unique<FilePrefs>(*files_, settings_.dataDirectory);
   LocalGameServices::Settings services =
       services_ ? services_->Configure() : LocalGameServices::Settings{};
   services_ = std::make_unique<LocalGameServices>(services);
@@ -35,6 +33,7 @@ void HeadlessHost::Start() {
   platform.services = services_.get();
   platform.random = random_.get();
   platform.resources = &resources_;
+  platform.files = files_;
   platform.dataDirectory = settings_.dataDirectory;
   engine_ = std::make_unique<Engine>(platform, registry_, settings_.contentDirectory);
   Engine* engine = engine_.get();

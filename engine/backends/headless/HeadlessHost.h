@@ -12,6 +12,7 @@
 #include "engine/backends/headless/LocalGameServices.h"
 #include "engine/backends/headless/RecordingAudio.h"
 #include "engine/backends/headless/RecordingLinks.h"
+#include "engine/backends/posix/PosixFileSystem.h"
 #include "engine/platform/Random.h"
 
 namespace engine {
@@ -53,6 +54,9 @@ class HeadlessHost {
   LocalGameServices& Services() { return *services_; }
   Prefs& Preferences() { return *prefs_; }
   Resources& Sprites() { return resources_; }
+  FileSystem& Files() { return *files_; }
+  // Another file layer (a test's, failing on purpose) for the next start.
+  void UseFiles(FileSystem& files) { files_ = &files; }
   const Settings& GetSettings() const { return settings_; }
 
  private:
@@ -61,6 +65,8 @@ class HeadlessHost {
   DirectoryResources resources_;
   RecordingAudio audio_;
   RecordingLinks links_;
+  PosixFileSystem posixFiles_;
+  FileSystem* files_ = &posixFiles_;
   std::unique_ptr<HeadlessClock> clock_;
   std::unique_ptr<FilePrefs> prefs_;
   std::unique_ptr<LocalGameServices> services_;
