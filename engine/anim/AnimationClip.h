@@ -22,6 +22,9 @@ enum class AnimProperty {
   kWidth,
   kHeight,
   kLabelAlpha,
+  kLabelRed,
+  kLabelGreen,
+  kLabelBlue,
 };
 
 struct Keyframe {

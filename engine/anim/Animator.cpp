@@ -65,6 +65,15 @@ void ApplyProperty(Node& node, AnimProperty property, float value) {
     case AnimProperty::kLabelAlpha:
       if (Label* label = node.GetLabel()) label->color.a = Channel(value);
       break;
+    case AnimProperty::kLabelRed:
+      if (Label* label = node.GetLabel()) label->color.r = Channel(value);
+      break;
+    case AnimProperty::kLabelGreen:
+      if (Label* label = node.GetLabel()) label->color.g = Channel(value);
+      break;
+    case AnimProperty::kLabelBlue:
+      if (Label* label = node.GetLabel()) label->color.b = Channel(value);
+      break;
   }
 }
 

@@ -23,6 +23,9 @@ const std::map<std::string, AnimProperty>& PropertyNames() {
       {"width", AnimProperty::kWidth},
       {"height", AnimProperty::kHeight},
       {"labelAlpha", AnimProperty::kLabelAlpha},
+      {"labelRed", AnimProperty::kLabelRed},
+      {"labelGreen", AnimProperty::kLabelGreen},
+      {"labelBlue", AnimProperty::kLabelBlue},
   };
   return names;
 }
