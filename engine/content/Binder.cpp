@@ -74,8 +74,12 @@ void Binder::SpriteRef(const char* field, Sprite& out) {
 }
 
 void Binder::Sprites(const char* field, std::vector<Sprite>& out) {
+  if (!OptionalSprites(field, out)) Fail(field, "missing");
+}
+
+bool Binder::OptionalSprites(const char* field, std::vector<Sprite>& out) {
   const nlohmann::json* value = Field(field);
-  if (!value) Fail(field, "missing");
+  if (!value) return false;
   if (!value->is_array() || !resources_) Fail(field, "expected a list of sprite paths");
   out.clear();
   for (const auto& path : *value) {
@@ -83,6 +87,7 @@ void Binder::Sprites(const char* field, std::vector<Sprite>& out) {
     if (!sprite) Fail(field, "no sprite " + path.dump());
     out.push_back(sprite);
   }
+  return true;
 }
 
 void Binder::Points(const char* field, std::vector<Vec2>& out) {

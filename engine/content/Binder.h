@@ -47,6 +47,7 @@ class Binder {
   void Refs(const char* field, std::vector<Node*>& out);
   void Template(const char* field, const NodeTemplate*& out);
   void Sprites(const char* field, std::vector<Sprite>& out);
+  bool OptionalSprites(const char* field, std::vector<Sprite>& out);
   void SpriteRef(const char* field, Sprite& out);
   void Points(const char* field, std::vector<Vec2>& out);
   // Values keep what they hold when the content does not give them.

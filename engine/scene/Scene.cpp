@@ -21,15 +21,22 @@ Node* FindDeep(const Node& from, std::string_view name) {
 }
 
 Node* Scene::Find(std::string_view path) const {
-  if (path.substr(0, 3) == "**/") {
-    std::string_view rest = path.substr(3);
+  if (path.substr(0, 3) != "**/") return path.empty() ? nullptr : root_.Find(path);
+  // A search: each name is a child of the object before it or, failing that, the first
+  // object so named anywhere below it; "#N" is always the N-th child.
+  const Node* at = &root_;
+  std::string_view rest = path.substr(3);
+  bool first = true;
+  while (at && !rest.empty()) {
     size_t slash = rest.find('/');
-    Node* first = FindDeep(root_, rest.substr(0, slash));
-    if (!first || slash == std::string_view::npos) return first;
-    return first->Find(rest.substr(slash + 1));
+    std::string_view segment = rest.substr(0, slash);
+    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    Node* next = first ? nullptr : at->Find(segment);
+    if (!next && segment[0] != '#') next = FindDeep(*at, segment);
+    at = next;
+    first = false;
   }
-  if (path.empty()) return nullptr;
-  return root_.Find(path);
+  return const_cast<Node*>(at);
 }
 
 const NodeTemplate* Scene::FindTemplate(const std::string& name) const {

@@ -24,8 +24,9 @@ class Scene {
   Node& Root() { return root_; }
   const Node& Root() const { return root_; }
 
-  // "A/B/#2" from the scene's top objects; "**/name/rest" finds the first object so named
-  // anywhere (depth first, sibling order), then follows the rest of the path from it.
+  // "A/B/#2" from the scene's top objects. "**/name/rest" searches: the first object so named
+  // anywhere (depth first, sibling order), then each further name is a child of the one before
+  // or, when it has none so named, the first so named below it ("**/robotWindow/level").
   Node* Find(std::string_view path) const;
 
   const NodeTemplate* FindTemplate(const std::string& name) const;

@@ -1,23 +1,57 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
 class Node;
-}
+class NodeTemplate;
+}  // namespace engine
 
 namespace game {
 
+class Handmade;
+class Robots;
 class SaveManager;
+class StaticUI;
 
-// The selling spots of the current room's production line.
+// The selling spots of the current room's production line: their warehouses, their selling
+// cycles, their level-ups and the spot window.
+//
+// A spot view holds, in this order: the box area (two box piles), the selling display (icon,
+// amount, ring), the level-up indicator, the income pop-up, the level badge, the level label.
 class ShoeSpots : public engine::Behaviour {
  public:
+  static constexpr int kSlots = 10;
+  static constexpr int kMaxLevel = 50;
+
   // The spots have been set up at least once in this process.
   static bool finishedSetup;
 
   SaveManager* saveManager = nullptr;
+  Robots* robots = nullptr;
+  Handmade* handmade = nullptr;
+  StaticUI* staticUI = nullptr;
   engine::Node* loader = nullptr;
+
+  std::array<engine::Node*, kSlots> shoeSpots{};
+  std::array<engine::RoutineHandle, kSlots> sellings{};
+  int currentShoeSpotWindowId = -1;
+
+  engine::Node* shoeSpotWindow = nullptr;
+  engine::Node* shoeSpotWindowContent = nullptr;
+  const engine::NodeTemplate* sellShoePref = nullptr;
+  engine::Node* shoeSpotName = nullptr;
+  engine::Node* level = nullptr;
+  engine::Node* sellTime = nullptr;
+  engine::Node* sellTime1 = nullptr;
+  engine::Node* bonusPrice = nullptr;
+  engine::Node* bonusPrice1 = nullptr;
+  engine::Node* concurrent = nullptr;
+  engine::Node* concurrent1 = nullptr;
+  engine::Node* textUpgrade = nullptr;
+  engine::Node* lvlUpBtn = nullptr;
 
   // The sale-price bonus every sale of a spot at level `lvl` uses: the level's own percentage,
   // plus the spot skins' total once the spot reaches level 40.
@@ -28,8 +62,44 @@ class ShoeSpots : public engine::Behaviour {
 
   // Starts the spots of the loaded game; the line is running once it returns.
   void InitializeShoeSpots();
+  // One shoe has arrived at a box.
+  void AddShoe(int shoeId);
+  void SellShoe(int spotId, int shoeId, bool manual);
+  engine::Routine StartSellingShoe(int spotId, int shoeId);
+  void RemoveCurrentShoeSpotShoe(int spotId);
+  void UpdateShoeSell(int spotId);
+  void UpdateBoxes(int spotId);
+
+  void ShowShoeSpotWindow(int spotId);
+  void ShoeSpotLevelUp(int spotId);
+  void HandleLvlUpIndicators();
+  void UpdateShoeSpotWindowId(int id);
+
+  void ShoeSpotSkin(int i);
+  void UpdateMaxLvlShoeSpotSkins();
+
   // The spots' half of settling the time away on a return to the foreground.
   void IdleAfterPause();
+
+  // The price of one shoe at a spot of this level, the money of one selling cycle, and that
+  // spread over a minute.
+  static float UnitPrice(int shoeId, int lvl);
+  static float MoneyPerCycle(int shoeId, int lvl);
+  static float MoneyPerMinute(int spotId, int shoeId, int lvl);
+
+  // Parts of a spot view.
+  static engine::Node* BoxArea(engine::Node* spot);
+  static engine::Node* SellingDisplay(engine::Node* spot);
+  static engine::Node* Indicator(engine::Node* spot);
+  static engine::Node* IncomePopUp(engine::Node* spot);
+  static engine::Node* Badge(engine::Node* spot);
+  static engine::Node* LevelLabel(engine::Node* spot);
+
+ private:
+  int Level(int spotId) const;
+  int& Stock(int spotId, int shoeId) const;
+  void BindWindowClose();
+  void Unlocked(int spotId);
 };
 
 }  // namespace game

@@ -1,33 +1,48 @@
 #include "game/shell/GameRegistry.h"
 
 #include "engine/scene/BehaviourRegistry.h"
+#include "game/hud/StaticUI.h"
+#include "game/production/ObjectPooler.h"
 #include "game/production/Robots.h"
+#include "game/production/ShoeBox.h"
+#include "game/progression/Rooms.h"
 #include "game/progression/SkinManager.h"
 #include "game/selling/ShoeSpots.h"
+#include "game/shell/AudioManager.h"
 #include "game/shell/Booter.h"
 #include "game/shell/GPGManager.h"
 #include "game/shell/LoadingCircle.h"
 #include "game/shell/ResourceManager.h"
 #include "game/state/CheatManager.h"
 #include "game/state/SaveManager.h"
+#include "game/workshop/Handmade.h"
 
 namespace game {
 
 void GameRegistry::RegisterBehaviours(engine::BehaviourRegistry& registry) {
+  registry.Register<AudioManager>("AudioManager");
   registry.Register<Booter>("Booter");
   registry.Register<CheatManager>("CheatManager");
   registry.Register<GPGManager>("GPGManager");
+  registry.Register<Handmade>("Handmade");
   registry.Register<LoadingCircle>("LoadingCircle");
+  registry.Register<ObjectPooler>("ObjectPooler");
   registry.Register<ResourceManager>("ResourceManager");
   registry.Register<Robots>("Robots");
+  registry.Register<Rooms>("Rooms");
   registry.Register<SaveManager>("SaveManager");
+  registry.Register<ShoeBox>("ShoeBox");
   registry.Register<ShoeSpots>("ShoeSpots");
   registry.Register<SkinManager>("SkinManager");
+  registry.Register<StaticUI>("StaticUI");
 }
 
 void GameRegistry::ResetProcessState() {
   SaveManager::Instance = nullptr;
   ResourceManager::Instance = nullptr;
+  Rooms::Instance = nullptr;
+  ObjectPooler::Instance = nullptr;
+  AudioManager::Instance = nullptr;
   ShoeSpots::finishedSetup = false;
   GPGManager::finishedSignIn = false;
 }

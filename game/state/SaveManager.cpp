@@ -67,7 +67,8 @@ void SaveManager::InitialData() {
   handmadeOrdersAmountTier.fill(-1);
   // Shoe 0's first order in room r asks for order size r.
   handmadeOrdersAmountTier[0] = roomId;
-  for (auto& row : shoeSpotsWarehouseAmounts) row.fill(0);
+  for (auto& row : shoeSpotsWarehouseAmounts)
+    row.fill(0);
   unlockedShoes[0] = true;
   robotLevels[0] = 1;
   shoeSpotLevels[0] = 1;

@@ -1,0 +1,63 @@
+#include "game/hud/StaticUI.h"
+
+#include "engine/content/Binder.h"
+#include "engine/scene/Node.h"
+#include "game/balance/Utils.h"
+#include "game/production/Robots.h"
+#include "game/selling/ShoeSpots.h"
+#include "game/state/SaveManager.h"
+
+namespace game {
+
+namespace {
+
+void Play(engine::Node* node, const char* clip) {
+  if (engine::Animator* animator = node->GetAnimator()) animator->Play(clip);
+}
+
+void PlayDefault(engine::Node* node) {
+  if (engine::Animator* animator = node->GetAnimator()) animator->PlayDefault();
+}
+
+}  // namespace
+
+void StaticUI::Bind(engine::Binder& binder) {
+  binder.Ref("shoeSpots", shoeSpots);
+  binder.Ref("robots", robots);
+  binder.Ref("cash", cash);
+  binder.Ref("moneyPerMin", moneyPerMin);
+  binder.Ref("tutorialHand", tutorialHand);
+  binder.Ref("moneyIcon", moneyIcon);
+  binder.Ref("moneyPerMinBg", moneyPerMinBg);
+  binder.Ref("moneyFillerAnim", moneyFillerAnim);
+}
+
+void StaticUI::Awake() {
+  saveManager = SaveManager::Instance;
+}
+
+void StaticUI::Start() {
+  UpdateCashUI(true, false);
+  if (saveManager->newPlayer) tutorialHand->SetActive(true);
+}
+
+void StaticUI::UpdateCashUI(bool add, bool playAnim) {
+  cash->GetLabel()->text = Utils::SufixMoney(saveManager->cash);
+  Play(moneyFillerAnim, add ? "MoneyAddCircle" : "MoneyMinusCircle");
+  shoeSpots->HandleLvlUpIndicators();
+  robots->HandleLvlUpIndicators();
+  if (playAnim) PlayDefault(moneyIcon);
+}
+
+void StaticUI::UpdateMoneyPerMin(float amount) {
+  saveManager->moneyPerMin += amount;
+  moneyPerMin->GetLabel()->text = Utils::SufixMoney(saveManager->moneyPerMin) + "/min";
+}
+
+void StaticUI::ShowMoneyPerMin(int state) {
+  PlayDefault(moneyPerMinBg);
+  if (state == 1) Play(moneyPerMin, "MoneyPerMinUp");
+  if (state == 2) Play(moneyPerMin, "MoneyPerMinDown");
+}
+
+}  // namespace game

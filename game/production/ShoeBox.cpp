@@ -1,0 +1,38 @@
+#include "game/production/ShoeBox.h"
+
+#include <charconv>
+
+#include "engine/Engine.h"
+#include "game/production/ObjectPooler.h"
+#include "game/selling/ShoeSpots.h"
+
+namespace game {
+
+void ShoeBox::Start() {
+  shoeSpot = GetEngine().FindBehaviour<ShoeSpots>();
+}
+
+std::optional<int> ShoeBox::ShoeIdOf(const std::string& iconName) {
+  std::string digits = iconName;
+  for (size_t at = digits.find("shoe"); at != std::string::npos; at = digits.find("shoe")) {
+    digits.erase(at, 4);
+  }
+  int id = 0;
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+    return std::nullopt;
+  }
+  return id;
+}
+
+void ShoeBox::OnTriggerEnter(engine::Node& other) {
+  if (other.Tag() != "ShoePref") return;
+  const engine::Image* image = other.GetImage();
+  std::optional<int> shoeId = image && image->sprite ? ShoeIdOf(image->sprite->name) : std::nullopt;
+  // An object with no shoe's icon is no shoe: it goes back to the pool uncounted.
+  if (shoeId) shoeSpot->AddShoe(*shoeId);
+  if (engine::Animator* animator = GetNode().GetAnimator()) animator->PlayDefault();
+  ObjectPooler::Instance->AddToPool(&other);
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#include "game/workshop/Handmade.h"
+
+#include "engine/content/Binder.h"
+#include "engine/scene/Node.h"
+
+namespace game {
+
+void Handmade::Bind(engine::Binder& binder) {
+  binder.Ref("chatCloud", chatCloud);
+}
+
+void Handmade::ShowChatCloud(const std::string& text) {
+  chatCloud->SetActive(false);
+  chatCloud->SetActive(true);
+  chatCloud->Child(0)->GetLabel()->text = text;
+  if (engine::Animator* animator = chatCloud->GetAnimator()) animator->PlayDefault();
+}
+
+}  // namespace game

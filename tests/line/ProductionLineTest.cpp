@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include "../startup/GameHost.h"
+#include "engine/Engine.h"
+#include "game/balance/StatManager.h"
+#include "game/hud/StaticUI.h"
+#include "game/production/ObjectPooler.h"
+#include "game/production/Robots.h"
+#include "game/production/ShoeBox.h"
+#include "game/progression/Rooms.h"
+#include "game/selling/ShoeSpots.h"
+
+namespace game::testing {
+namespace {
+
+class ProductionLine : public GameHost {
+ protected:
+  // Starts the game in `room` with the line running.
+  void LaunchIn(int room) {
+    Launch();
+    if (room != 0) {
+      State().roomId = room;
+      State().InitialData();
+      ReloadThroughBoot();
+    }
+    host_->Advance(3);
+  }
+  Robots& RobotLine() { return *Engine().FindBehaviour<Robots>(); }
+  ShoeSpots& Spots() { return *Engine().FindBehaviour<ShoeSpots>(); }
+  std::string Text(const std::string& path) { return At(path).GetLabel()->text; }
+};
+
+TEST_F(ProductionLine, EveryRoomHoldsTheRobotsAndSpotsOfItsTiers) {
+  Launch();
+  Rooms& rooms = *Rooms::Instance;
+  ASSERT_EQ(rooms.rooms.size(), 8u);
+  for (int room = 0; room < 8; ++room) {
+    SCOPED_TRACE(room);
+    State().roomId = room;
+    int tiers = 0;
+    while (tiers < StatManager::tierColumns &&
+           (tiers == 0 || StatManager::robotTiers[room][tiers] > 0)) {
+      ++tiers;
+    }
+    engine::Node& view = *rooms.rooms[static_cast<size_t>(room)];
+    EXPECT_EQ(view.FindChild("Robots")->ChildCount(),
+              static_cast<size_t>(StatManager::robotTiers[room][tiers - 1] + 1));
+    EXPECT_EQ(view.FindChild("Spots")->ChildCount(), static_cast<size_t>(tiers));
+    EXPECT_EQ(view.FindChild("Conveyors")->ChildCount(), static_cast<size_t>(tiers));
+    EXPECT_EQ(StatManager::shoeTiers[room][tiers - 1], 28);
+  }
+}
+
+TEST_F(ProductionLine, OnlyTheCurrentRoomIsShown) {
+  LaunchIn(2);
+  for (int room = 0; room < 8; ++room) {
+    EXPECT_EQ(At("**/Room" + std::to_string(room)).ActiveSelf(), room == 2) << room;
+  }
+  EXPECT_EQ(RobotLine().GetRobot(21), &At("**/Room2/Robots/#21"));
+  EXPECT_EQ(RobotLine().GetRobot(22), nullptr);
+}
+
+TEST_F(ProductionLine, ThePoolStartsWithTwentyAndGrowsByTwentyWhenAllAreOut) {
+  LaunchIn(0);
+  ObjectPooler& pool = *ObjectPooler::Instance;
+  State().robotActiveShoeId[0] = -1;
+  EXPECT_EQ(pool.availableObjects.size(), 20u);
+  std::vector<engine::Node*> out;
+  for (int i = 0; i < 20; ++i)
+    out.push_back(pool.GetFromPool());
+  EXPECT_TRUE(pool.availableObjects.empty());
+  engine::Node* twentyFirst = pool.GetFromPool();
+  EXPECT_TRUE(twentyFirst->ActiveSelf());
+  EXPECT_EQ(pool.availableObjects.size(), 19u);
+  EXPECT_EQ(pool.shoeParent->ChildCount(), 40u);
+  // Longest-resting first.
+  pool.AddToPool(out[3]);
+  pool.AddToPool(out[1]);
+  for (int i = 0; i < 19; ++i)
+    pool.GetFromPool();
+  EXPECT_EQ(pool.GetFromPool(), out[3]);
+  EXPECT_FALSE(out[1]->ActiveSelf());
+}
+
+TEST_F(ProductionLine, TheBoxReadsTheShoeIdFromTheIconsName) {
+  struct Case {
+    const char* name;
+    std::optional<int> id;
+  };
+  for (const Case& c : std::vector<Case>{{"shoe17", 17},
+                                         {"shoe0", 0},
+                                         {"shoe28", 28},
+                                         {"shoeshoe5", 5},
+                                         {"shoe", std::nullopt},
+                                         {"boot3", std::nullopt},
+                                         {"shoe1x", std::nullopt}}) {
+    EXPECT_EQ(ShoeBox::ShoeIdOf(c.name), c.id) << c.name;
+  }
+  // Shoe 17 of room 0 goes to the spot whose range holds it: spot 3 (15 to 18).
+  LaunchIn(0);
+  State().shoeSpotLevels[3] = 1;
+  Spots().AddShoe(17);
+  EXPECT_EQ(State().shoeSpotsWarehouseAmounts[3][17], 1);
+  EXPECT_EQ(State().shoeSpotActiveShoeId[3], 17);
+}
+
+TEST_F(ProductionLine, ASpotSellingOneShoeKeepsItUntilItRunsOutThenTakesTheLowest) {
+  LaunchIn(0);
+  State().robotActiveShoeId[0] = -1;
+  ShoeSpots& spots = Spots();
+  spots.RemoveCurrentShoeSpotShoe(0);
+  State().shoeSpotsWarehouseAmounts[0][0] = 0;
+  State().shoeSpotsWarehouseAmounts[0][2] = 1;
+  spots.SellShoe(0, 2, false);
+  spots.AddShoe(3);
+  spots.AddShoe(4);
+  spots.AddShoe(1);
+  EXPECT_EQ(State().shoeSpotActiveShoeId[0], 2);
+  host_->Advance(8.9f);
+  // Shoe 2 is gone: of 1, 3 and 4 the lowest id comes next.
+  EXPECT_EQ(State().shoeSpotActiveShoeId[0], 1);
+}
+
+TEST_F(ProductionLine, BoxPilesAppearPastFiftyAndAHundredAndStay) {
+  LaunchIn(0);
+  State().robotActiveShoeId[0] = -1;
+  engine::Node& box = At("**/Room0/Spots/#0/#0");
+  State().shoeSpotsWarehouseAmounts[0][0] = 49;
+  Spots().AddShoe(0);
+  EXPECT_FALSE(box.Child(0)->ActiveSelf());
+  Spots().AddShoe(0);
+  EXPECT_TRUE(box.Child(0)->ActiveSelf());
+  EXPECT_FALSE(box.Child(1)->ActiveSelf());
+  State().shoeSpotsWarehouseAmounts[0][0] = 100;
+  Spots().AddShoe(1);
+  EXPECT_TRUE(box.Child(1)->ActiveSelf());
+  // Selling down to nothing hides neither.
+  State().shoeSpotsWarehouseAmounts[0][0] = 1;
+  State().shoeSpotsWarehouseAmounts[0][1] = 0;
+  host_->Advance(20);
+  EXPECT_TRUE(box.Child(0)->ActiveSelf());
+  EXPECT_TRUE(box.Child(1)->ActiveSelf());
+}
+
+TEST_F(ProductionLine, AFreeLevelTakesNoCashOpensNoWindowAndPlaysNothing) {
+  LaunchIn(0);
+  host_->Audio().TakeEffects();
+  State().cash = 10;
+  RobotLine().RobotLevelUp(3, true);
+  EXPECT_EQ(State().robotLevels[3], 1);
+  EXPECT_EQ(State().cash, 10);
+  EXPECT_FALSE(At("**/robotWindow").ActiveSelf());
+  EXPECT_TRUE(host_->Audio().TakeEffects().empty());
+  // The cash display still refreshed as a spend.
+  EXPECT_EQ(At("HUD/moneyFillerAnim").GetAnimator()->LastPlayed(), "MoneyMinusCircle");
+}
+
+TEST_F(ProductionLine, LevelTenWhileMakingShowsBandTwoAndDoublesTheCycleUnderWay) {
+  LaunchIn(0);
+  State().robotLevels[0] = 9;
+  State().cash = 1e9f;
+  host_->Advance(1);  // into robot 0's first cycle
+  RobotLine().RobotLevelUp(0, false);
+  engine::Node& robot = At("**/Room0/Robots/#0");
+  EXPECT_FALSE(Robots::Look(&robot, 1)->ActiveSelf());
+  EXPECT_TRUE(Robots::Look(&robot, 2)->ActiveSelf());
+  EXPECT_TRUE(Robots::Look(&robot, 2)->GetAnimator()->GetBool("inProduction"));
+  // The wait under way was set at level 1's 9.78 s; its batch is two shoes.
+  host_->Advance(8.8);
+  EXPECT_TRUE(At("**/Room0/Shoes/#0").ActiveSelf());
+  EXPECT_FALSE(At("**/Room0/Shoes/#1").ActiveSelf());
+  host_->Advance(0.35);
+  EXPECT_TRUE(At("**/Room0/Shoes/#1").ActiveSelf());
+}
+
+TEST_F(ProductionLine, TheLastLevelsShowMaxedWithNoButton) {
+  LaunchIn(0);
+  State().cash = 1e12f;
+  State().robotLevels[0] = 29;
+  RobotLine().ShowRobotWindow(0);
+  RobotLine().RobotLevelUp(0, false);
+  EXPECT_EQ(State().robotLevels[0], 30);
+  EXPECT_EQ(Text("**/robotWindow/textUpgrade"), "Maxed");
+  EXPECT_EQ(Text("**/robotWindow/makeTime1"), "");
+  EXPECT_EQ(Text("**/robotWindow/concurrent1"), "");
+  EXPECT_FALSE(At("**/robotWindow/lvlUpBtn").ActiveSelf());
+  EXPECT_FALSE(Robots::Indicator(&At("**/Room0/Robots/#0"))->ActiveSelf());
+  State().shoeSpotLevels[0] = 49;
+  Spots().ShowShoeSpotWindow(0);
+  Spots().ShoeSpotLevelUp(0);
+  EXPECT_EQ(Text("**/shoeSpotWindow/textUpgrade"), "Maxed");
+  EXPECT_EQ(Text("**/shoeSpotWindow/sellTime1"), "");
+  EXPECT_EQ(Text("**/shoeSpotWindow/bonusPrice1"), "");
+  EXPECT_FALSE(At("**/shoeSpotWindow/lvlUpBtn").ActiveSelf());
+  EXPECT_FALSE(ShoeSpots::Indicator(&At("**/Room0/Spots/#0"))->ActiveSelf());
+}
+
+TEST_F(ProductionLine, WindowTextsFollowTheLevelTheRoomAndTheLocale) {
+  LaunchIn(1);
+  RobotLine().ShowRobotWindow(0);
+  EXPECT_EQ(Text("**/robotWindow/tierText"), "Tier 7");
+  State().shoeSpotLevels[0] = 9;
+  Spots().ShowShoeSpotWindow(0);
+  EXPECT_EQ(Text("**/shoeSpotWindow/sellTime"), "8.1");
+  EXPECT_EQ(Text("**/shoeSpotWindow/sellTime1"), "8.0");
+  EXPECT_EQ(Text("**/shoeSpotWindow/concurrent1"), "+1");
+  EXPECT_EQ(Text("**/shoeSpotWindow/bonusPrice"), "+18%");
+  EXPECT_EQ(Text("**/shoeSpotWindow/bonusPrice1"), "+22%");
+  engine::NumberFormat::SetCurrent(engine::NumberFormat::ForLocale("de"));
+  Spots().ShowShoeSpotWindow(0);
+  EXPECT_EQ(Text("**/shoeSpotWindow/sellTime"), "8,1");
+  engine::NumberFormat::SetCurrent({});
+}
+
+TEST_F(ProductionLine, ARoomWithFourTiersIgnoresTiersFourAndFive) {
+  LaunchIn(1);
+  std::array<int, 30> before = State().robotLevels;
+  RobotLine().UpdateRobotState(4, true);
+  RobotLine().UpdateRobotState(5, true);
+  EXPECT_EQ(State().robotLevels, before);
+}
+
+TEST_F(ProductionLine, RobotsNeverWaitForTheirSpot) {
+  LaunchIn(0);
+  State().shoeSpotsWarehouseAmounts[0][0] = 100000;
+  State().robotLevels[0] = 30;
+  RobotLine().RemoveCurrentShoeSpotShoe(0);
+  RobotLine().MakeShoe(0, 0);
+  host_->Advance(3.5 * 10 + 6);
+  // Ten batches of six, each credited on arrival; two sales took two shoes.
+  EXPECT_EQ(State().shoeSpotsWarehouseAmounts[0][0], 100000 + 60 - 4);
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,316 @@
+#!/usr/bin/env python3
+"""Writes content/main.json: the main scene with the eight rooms' production lines.
+
+Each room is laid out from its tiers: one column per tier, a vertical belt in each column with
+the tier's robots stacked beside it in robot-id order, turning at the bottom into the tier's
+box, with the tier's selling spot below. A robot puts each shoe down 120 units to its side
+(to its right for the robots the rules call right-side robots, else to its left), and the belt
+of its tier catches it there: the layout is checked so every landing point falls in its own
+belt's catch area and in no other.
+
+The views themselves (robots, spots, belts, windows, the heads-up bar) are content of their own
+in content/parts/; this script only places them. Run it again after changing a layout rule:
+    python3 tools/content/make_main.py
+"""
+
+import json
+import os
+import sys
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+WIDTH, HEIGHT = 1080, 1920
+CENTER = (WIDTH / 2, HEIGHT / 2)
+
+# Highest robot id and highest shoe id of each tier (rooms 4 to 7 repeat rooms 0 to 3). The
+# game's balance tables hold the same rows; a test checks that the scene matches them.
+ROBOT_TIERS = [[0, 2, 5, 9, 13, 19], [1, 5, 9, 15], [2, 6, 10, 15, 21], [1, 5, 9, 15]]
+RIGHT_SIDE = [{0}, {1, 4, 5, 8, 9, 13, 14, 15}, set(), {1, 4, 5, 8, 9, 13, 14, 15}]
+
+SHIP_OFFSET = 120      # how far beside its robot a shoe is put down
+ROBOT_SIZE = (130, 150)  # touch target of a robot: at least 48 dp on a phone
+ROW_TOP = 290          # centre of the first robot row
+ROW_PITCH = 160
+BELT_TOP = 215
+BELT_TURN = 1190       # where a belt turns towards its box
+BOX_Y = 1250
+SPOT_Y = 1425
+SEGMENT = 100          # length of one belt segment
+BELT_SPEED = 260       # design units per game second
+
+
+def local(x, y):
+    """Screen coordinates to a room view's own (its centre is the screen's centre)."""
+    return round(x - CENTER[0], 1), round(y - CENTER[1], 1)
+
+
+def tier_ranges(room):
+    bounds = ROBOT_TIERS[room % 4]
+    first = 0
+    for last in bounds:
+        yield first, last
+        first = last + 1
+
+
+def columns(room):
+    """Left edge, width and belt x of each tier's column, by tier."""
+    tiers = len(ROBOT_TIERS[room % 4])
+    base = room % 4
+    if base == 0:
+        # Robot 0 alone puts its shoes to its right: its tier stands at the right edge with the
+        # belt beside the wall, the other tiers share the rest from the left.
+        last_width = 220
+        width = (WIDTH - last_width) / (tiers - 1)
+        result = {0: (WIDTH - last_width, last_width, WIDTH - 58)}
+        for t in range(1, tiers):
+            left = (t - 1) * width
+            result[t] = (left, width, left + 28)
+        return result
+    width = WIDTH / tiers
+    result = {}
+    for t, (first, last) in enumerate(tier_ranges(room)):
+        left = t * width
+        # Robots on both sides: the belt down the middle; on one side only: near the left edge.
+        belt = left + width / 2 if RIGHT_SIDE[base] else left + 28
+        # Robots beside the belt must stay on the screen.
+        reach = ROBOT_SIZE[0] + 24
+        ids = range(first, last + 1)
+        if any(r in RIGHT_SIDE[base] for r in ids):
+            belt = max(belt, reach)
+        if any(r not in RIGHT_SIDE[base] for r in ids):
+            belt = min(belt, WIDTH - reach)
+        result[t] = (left, width, belt)
+    return result
+
+
+def robot_place(room, robot, belt_x, row):
+    right_side = robot in RIGHT_SIDE[room % 4]
+    gap = ROBOT_SIZE[0] / 2 + 22
+    x = belt_x - gap if right_side else belt_x + gap
+    y = ROW_TOP + row * ROW_PITCH
+    landing = x + SHIP_OFFSET if right_side else x - SHIP_OFFSET
+    return x, y, landing
+
+
+def belt_path(belt_x, box_x):
+    points = [(belt_x, BELT_TOP), (belt_x, BELT_TURN)]
+    if abs(box_x - belt_x) > 1:
+        points.append((box_x, BELT_TURN))
+    points.append((box_x, BOX_Y))
+    return points
+
+
+def belt_segments(points):
+    """Belt pieces along the path: vertical runs stand, horizontal runs lie down."""
+    pieces = []
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        length = abs(x1 - x0) + abs(y1 - y0)
+        count = max(1, round(length / SEGMENT))
+        horizontal = abs(x1 - x0) > abs(y1 - y0)
+        for i in range(count):
+            t = (i + 0.5) / count
+            x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
+            lx, ly = local(x, y)
+            piece = {"include": "parts/conveyorSegment.json", "name": "segment", "x": lx, "y": ly,
+                     "h": length / count}
+            if horizontal:
+                piece["rotation"] = 90 if x1 < x0 else -90
+            pieces.append(piece)
+    return pieces
+
+
+def catch_bounds(cols):
+    """Each belt catches what is put down nearer to it than to any other belt."""
+    order = sorted(cols, key=lambda t: cols[t][2])
+    bounds = {}
+    for i, t in enumerate(order):
+        belt = cols[t][2]
+        low = (cols[order[i - 1]][2] + belt) / 2 if i > 0 else -200
+        high = (belt + cols[order[i + 1]][2]) / 2 if i + 1 < len(order) else WIDTH + 200
+        bounds[t] = (low, high)
+    return bounds
+
+
+def conveyor(room, tier, column, catch):
+    left, width, belt_x = column
+    box_x = left + width / 2
+    points = belt_path(belt_x, box_x)
+    catch_left, catch_right = catch
+    catch_center = local((catch_left + catch_right) / 2, (BELT_TOP + BELT_TURN) / 2)
+    box = {"include": "parts/shoeBox.json", "name": "box"}
+    box["x"], box["y"] = local(box_x, BOX_Y)
+    box["trigger"] = {"w": 90, "h": 50}
+    box["behaviours"] = [{"type": "ShoeBox"}]
+    return {
+        "name": "Conveyor%d" % tier, "w": WIDTH, "h": HEIGHT,
+        "behaviours": [{"type": "Carrier", "fields": {
+            "path": [list(local(x, y)) for x, y in points], "speed": BELT_SPEED,
+            "tag": "ShoePref", "catchCenter": list(catch_center),
+            "catchSize": [catch_right - catch_left, BELT_TURN - BELT_TOP + 120]}}],
+        "children": belt_segments(points) + [box],
+    }
+
+
+def room_view(room):
+    cols = columns(room)
+    catches = catch_bounds(cols)
+    robots, spots, conveyors, landings = [], [], [], []
+    for tier, (first, last) in enumerate(tier_ranges(room)):
+        left, width, belt_x = cols[tier]
+        for row, robot in enumerate(range(first, last + 1)):
+            x, y, landing = robot_place(room, robot, belt_x, row)
+            view = {"include": "parts/robot.json", "name": "Robot%d" % robot}
+            view["x"], view["y"] = local(x, y)
+            robots.append(view)
+            landings.append((robot, tier, landing, x, y))
+        spot = {"include": "parts/spot.json", "name": "Spot%d" % tier}
+        spot["x"], spot["y"] = local(left + width / 2, SPOT_Y)
+        spot["w"] = min(200, width - 10)
+        spots.append(spot)
+        conveyors.append(conveyor(room, tier, cols[tier], catches[tier]))
+    check_room(room, landings, catches)
+    return {
+        "name": "Room%d" % room, "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
+        "active": room == 0,
+        "children": [
+            {"name": "Background", "w": WIDTH, "h": HEIGHT,
+             "image": {"sprite": "rooms/room%d" % room}},
+            # Held last tier first.
+            {"name": "Conveyors", "w": WIDTH, "h": HEIGHT, "children": conveyors[::-1]},
+            {"name": "Spots", "w": WIDTH, "h": HEIGHT, "children": spots},
+            {"name": "Robots", "w": WIDTH, "h": HEIGHT, "children": robots},
+            {"name": "Shoes", "w": WIDTH, "h": HEIGHT},
+        ],
+    }
+
+
+def check_room(room, landings, catches):
+    """Every shoe lands in its own tier's catch area only, and robots stay on the screen and
+    clear of each other."""
+    half_w, half_h = ROBOT_SIZE[0] / 2, ROBOT_SIZE[1] / 2
+    for a in landings:
+        for b in landings:
+            if a[0] < b[0] and abs(a[3] - b[3]) < 2 * half_w and abs(a[4] - b[4]) < 2 * half_h:
+                sys.exit("room %d robots %d and %d overlap" % (room, a[0], b[0]))
+    for robot, tier, landing, x, y in landings:
+        owners = [t for t, (a, b) in catches.items() if a <= landing <= b]
+        if owners != [tier]:
+            sys.exit("room %d robot %d lands at %.0f, caught by tiers %s" %
+                     (room, robot, landing, owners))
+        if x - ROBOT_SIZE[0] / 2 < 0 or x + ROBOT_SIZE[0] / 2 > WIDTH:
+            sys.exit("room %d robot %d leaves the screen" % (room, robot))
+        if y + ROBOT_SIZE[1] / 2 > BELT_TURN:
+            sys.exit("room %d robot %d stands in the box row" % (room, robot))
+
+
+def controllers():
+    def ctrl(name, fields=None, order=0):
+        behaviour = {"type": name}
+        if fields:
+            behaviour["fields"] = fields
+        if order:
+            behaviour["order"] = order
+        return {"name": name, "behaviours": [behaviour]}
+
+    robot_sets = {}
+    for skin in ["Default", "Violet", "Stylized", "Gold"]:
+        for number, count in [(1, 5), (2, 7), (3, 8)]:
+            robot_sets["sprite%d%s" % (number, skin)] = [
+                "Robots/%s/set%d/%d" % (skin, number, k) for k in range(count)]
+    return {"name": "Controllers", "children": [
+        ctrl("ResourceManager", order=-100),
+        ctrl("AudioManager", order=-100),
+        ctrl("Rooms", {"rooms": ["Rooms/Room%d" % r for r in range(8)]}, order=-50),
+        ctrl("CheatManager"),
+        ctrl("ObjectPooler", {"shoePref": "shoePref"}),
+        ctrl("Robots", dict({
+            "shoeSpots": "Controllers/ShoeSpots", "staticUI": "Controllers/StaticUI",
+            "robotWindow": "Windows/robotWindow",
+            "robotWindowContent": "**/robotWindow/robotWindowContent",
+            "makeShoePref": "makeShoePref",
+            "robotName": "**/robotWindow/robotName", "level": "**/robotWindow/level",
+            "tierText": "**/robotWindow/tierText", "makeTime": "**/robotWindow/makeTime",
+            "makeTime1": "**/robotWindow/makeTime1", "concurrent": "**/robotWindow/concurrent",
+            "concurrent1": "**/robotWindow/concurrent1",
+            "textUpgrade": "**/robotWindow/textUpgrade", "lvlUpBtn": "**/robotWindow/lvlUpBtn",
+        }, **robot_sets)),
+        ctrl("ShoeSpots", {
+            "robots": "Controllers/Robots", "handmade": "Controllers/Handmade",
+            "staticUI": "Controllers/StaticUI", "loader": "Overlay/loader",
+            "shoeSpotWindow": "Windows/shoeSpotWindow",
+            "shoeSpotWindowContent": "**/shoeSpotWindow/shoeSpotWindowContent",
+            "sellShoePref": "sellShoePref",
+            "shoeSpotName": "**/shoeSpotWindow/shoeSpotName",
+            "level": "**/shoeSpotWindow/level", "sellTime": "**/shoeSpotWindow/sellTime",
+            "sellTime1": "**/shoeSpotWindow/sellTime1",
+            "bonusPrice": "**/shoeSpotWindow/bonusPrice",
+            "bonusPrice1": "**/shoeSpotWindow/bonusPrice1",
+            "concurrent": "**/shoeSpotWindow/concurrent",
+            "concurrent1": "**/shoeSpotWindow/concurrent1",
+            "textUpgrade": "**/shoeSpotWindow/textUpgrade",
+            "lvlUpBtn": "**/shoeSpotWindow/lvlUpBtn",
+        }),
+        ctrl("StaticUI", {
+            "shoeSpots": "Controllers/ShoeSpots", "robots": "Controllers/Robots",
+            "cash": "**/HUD/cash", "moneyPerMin": "**/HUD/moneyPerMin",
+            "tutorialHand": "**/HUD/tutorialHand", "moneyIcon": "**/HUD/moneyIcon",
+            "moneyPerMinBg": "**/HUD/moneyPerMinBg", "moneyFillerAnim": "**/HUD/moneyFillerAnim",
+        }),
+        ctrl("Handmade", {"chatCloud": "**/Workshop/chatCloud"}),
+        ctrl("SkinManager", {"robots": "Controllers/Robots"}),
+        ctrl("GPGManager", {"loader": "Overlay/loader",
+                            "leaderboard_highest_room": "solemill_highest_room"}),
+    ]}
+
+
+def overlay():
+    return {"name": "Overlay", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
+            "children": [{
+                "name": "loader", "w": WIDTH, "h": HEIGHT,
+                "image": {"sprite": "ui/overlay", "block": True},
+                "children": [
+                    {"name": "spinner", "y": 40, "w": 160, "h": 160,
+                     "image": {"sprite": "ui/spinner"},
+                     "behaviours": [{"type": "LoadingCircle"}]},
+                    {"name": "text", "y": 190, "w": 800, "h": 80,
+                     "label": {"text": "Loading the factory...", "size": 48, "color": "#f4efe3"},
+                     "animator": {"default": "LoadingPulse"}}]}]}
+
+
+def scene():
+    hud = {"include": "parts/hud.json", "name": "HUD", "x": CENTER[0], "y": 90}
+    assistant = {"include": "parts/assistant.json", "name": "assistant"}
+    assistant["x"], assistant["y"] = local(170, 1745)
+    cloud = {"include": "parts/chatCloud.json", "name": "chatCloud"}
+    cloud["x"], cloud["y"] = local(560, 1640)
+    workshop = {"name": "Workshop", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
+                "children": [assistant, cloud]}
+    windows = {"name": "Windows", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
+               "children": [{"include": "parts/robotWindow.json", "name": "robotWindow"},
+                            {"include": "parts/shoeSpotWindow.json", "name": "shoeSpotWindow"}]}
+    return {
+        "templates": {
+            "shoePref": {"include": "parts/shoe.json", "name": "shoe"},
+            "makeShoePref": {"include": "parts/makeShoePref.json", "name": "entry"},
+            "sellShoePref": {"include": "parts/sellShoePref.json", "name": "entry"},
+        },
+        "objects": [
+            {"name": "Game", "behaviours": [{"type": "SaveManager", "order": -1000}]},
+            controllers(),
+            {"name": "Rooms", "children": [room_view(r) for r in range(8)]},
+            workshop,
+            hud,
+            windows,
+            overlay(),
+        ],
+    }
+
+
+def main():
+    path = os.path.join(ROOT, "content", "main.json")
+    with open(path, "w") as out:
+        json.dump(scene(), out, indent=1)
+        out.write("\n")
+
+
+if __name__ == "__main__":
+    main()
