@@ -70,6 +70,13 @@ VAlign ParseVAlign(const std::string& name, const std::string& where) {
   throw ContentError(where + ": unknown vertical alignment " + name);
 }
 
+// The member `key` of an object, or an empty list; never a copy.
+const Json& Member(const Json& json, const char* key) {
+  static const Json empty = Json::array();
+  auto it = json.find(key);
+  return it == json.end() ? empty : *it;
+}
+
 Vec2 ParseSize(const Json& json, Vec2 fallback) {
   return {json.value("w", fallback.x), json.value("h", fallback.y)};
 }
@@ -108,11 +115,12 @@ std::vector<Behaviour*> SceneBuilder::BuildScene(Scene& scene, const std::string
   const Json& content = content_.File(file);
   std::vector<Pending> pending;
   try {
-    const Json templates = content.value("templates", Json::object());
-    for (const auto& [name, description] : templates.items()) {
-      scene.AddTemplate(name, std::make_unique<NodeTemplate>(name, file, description));
+    if (auto templates = content.find("templates"); templates != content.end()) {
+      for (const auto& [name, description] : templates->items()) {
+        scene.AddTemplate(name, std::make_unique<NodeTemplate>(name, file, description));
+      }
     }
-    for (const auto& description : content.value("objects", Json::array())) {
+    for (const auto& description : Member(content, "objects")) {
       scene.Root().AddChild(BuildNode(description, scene, file, pending));
     }
   } catch (const Json::exception& e) {
@@ -137,14 +145,24 @@ std::vector<Behaviour*> SceneBuilder::Instantiate(const NodeTemplate& nodeTempla
 std::unique_ptr<Node> SceneBuilder::BuildNode(const Json& raw, const Scene& scene,
                                               const std::string& source,
                                               std::vector<Pending>& pending) {
-  Json description = Expand(raw, scene, source, 0);
+  // Plain objects build straight from the file; only includes and templates are copied.
+  if (raw.is_object() && (raw.contains("include") || raw.contains("template"))) {
+    return BuildExpanded(Expand(raw, scene, source, 0), scene, source, pending);
+  }
+  return BuildExpanded(raw, scene, source, pending);
+}
+
+std::unique_ptr<Node> SceneBuilder::BuildExpanded(const Json& description, const Scene& scene,
+                                                  const std::string& source,
+                                                  std::vector<Pending>& pending) {
+  if (!description.is_object()) throw ContentError(source + ": an object must be a JSON object");
   auto node = std::make_unique<Node>(description.value("name", ""));
   std::string where = source + ": " + node->Name();
   BuildParts(*node, description, where);
   if (description.contains("behaviours")) {
     BuildBehaviours(*node, description["behaviours"], source, pending);
   }
-  for (const auto& child : description.value("children", Json::array())) {
+  for (const auto& child : Member(description, "children")) {
     node->AddChild(BuildNode(child, scene, source, pending));
   }
   // Active last, so children are built under an object that may start hidden.
@@ -236,7 +254,7 @@ void SceneBuilder::BuildAnimator(Node& node, const Json& json, const std::string
   for (const auto& [clip, parameter] : rates.items()) {
     animator.rateParameters[clip] = parameter.get<std::string>();
   }
-  for (const auto& state : json.value("bools", Json::array())) {
+  for (const auto& state : Member(json, "bools")) {
     Animator::BoolState boolState{state.at("param").get<std::string>(), state.value("true", ""),
                                   state.value("false", "")};
     for (const std::string* clip : {&boolState.whenTrue, &boolState.whenFalse}) {

@@ -49,6 +49,8 @@ class SceneBuilder {
                         const std::string& source, int depth);
   std::unique_ptr<Node> BuildNode(const nlohmann::json& description, const Scene& scene,
                                   const std::string& source, std::vector<Pending>& pending);
+  std::unique_ptr<Node> BuildExpanded(const nlohmann::json& description, const Scene& scene,
+                                      const std::string& source, std::vector<Pending>& pending);
   void BuildParts(Node& node, const nlohmann::json& description, const std::string& where);
   void BuildAnimator(Node& node, const nlohmann::json& json, const std::string& where);
   void BuildBehaviours(Node& node, const nlohmann::json& list, const std::string& source,
