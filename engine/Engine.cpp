@@ -62,11 +62,11 @@ void Engine::Step(double realSeconds) {
   ++frameCount_;
   AfterEvent();
   scheduler_.RunUntil(scheduler_.RealTime() + realSeconds, [this] { AfterEvent(); });
-  SyncVisuals();
+  if (visualsEveryFrame_) SyncVisuals();
   RunUpdates();
   AfterEvent();
   scheduler_.ResumeFrameWaiters([this] { AfterEvent(); });
-  SyncVisuals();
+  if (visualsEveryFrame_) SyncVisuals();
 }
 
 void Engine::SetPaused(bool paused) {

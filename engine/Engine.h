@@ -90,7 +90,10 @@ class Engine {
   void Destroy(Node& node);
 
   // Brings positions of travelling objects, animations and list layouts up to this moment.
+  // They are functions of time, so a host that draws nothing may leave them until something
+  // looks (a query, a touch, a picture) instead of bringing them along every frame.
   void SyncVisuals();
+  void SetVisualsEveryFrame(bool everyFrame) { visualsEveryFrame_ = everyFrame; }
   void Render(Renderer& renderer);
   void RunGui(Gui& gui);
 
@@ -148,6 +151,7 @@ class Engine {
   std::vector<std::unique_ptr<Node>> graveyard_;
   double frameDelta_ = 0;
   int64_t frameCount_ = 0;
+  bool visualsEveryFrame_ = true;
 };
 
 }  // namespace engine

@@ -86,8 +86,7 @@ double Animator::Now() const {
 }
 
 double Animator::Rate() const {
-  auto it = rateParameters.find(currentName_);
-  return it == rateParameters.end() ? 1.0 : static_cast<double>(GetFloat(it->second));
+  return rateParameter_ ? static_cast<double>(GetFloat(*rateParameter_)) : 1.0;
 }
 
 double Animator::Phase(double now) const {
@@ -107,6 +106,8 @@ void Animator::Begin(const std::string& clipName, const std::string& shownName) 
   auto it = clips.find(clipName);
   current_ = it == clips.end() ? nullptr : it->second.get();
   currentName_ = clipName;
+  auto rate = rateParameters.find(clipName);
+  rateParameter_ = rate == rateParameters.end() ? nullptr : &rate->second;
   segmentStart_ = Now();
   phaseAtSegment_ = 0;
   bool wasPlaying = playing_;

@@ -62,6 +62,7 @@ class Animator {
   Node* owner_;
   const AnimationClip* current_ = nullptr;
   std::string currentName_;
+  const std::string* rateParameter_ = nullptr;
   std::string lastPlayed_;
   bool playing_ = false;
   double segmentStart_ = 0;

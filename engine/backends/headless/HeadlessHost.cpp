@@ -36,6 +36,8 @@ void HeadlessHost::Start() {
   platform.files = files_;
   platform.dataDirectory = settings_.dataDirectory;
   engine_ = std::make_unique<Engine>(platform, registry_, settings_.contentDirectory);
+  // Nothing is drawn: poses are worked out when a script or test looks.
+  engine_->SetVisualsEveryFrame(false);
   Engine* engine = engine_.get();
   clock_->SetElapsedSource([engine] { return engine->GetScheduler().RealTime(); });
   engine_->Boot();

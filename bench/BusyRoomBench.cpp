@@ -1,0 +1,62 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/backends/headless/HeadlessHost.h"
+#include "game/balance/StatManager.h"
+#include "game/shell/GameRegistry.h"
+#include "game/state/SaveManager.h"
+
+namespace {
+
+// Room 2 with everything bought: 22 robots at level 30 making shoes, five spots at level 50.
+std::unique_ptr<engine::HeadlessHost> BusyRoom(const engine::BehaviourRegistry& registry,
+                                               const std::string& data) {
+  std::filesystem::remove_all(data);
+  engine::HeadlessHost::Settings settings;
+  settings.contentDirectory = std::string(SOLEMILL_SOURCE_DIR) + "/content";
+  settings.spritesDirectory = std::string(SOLEMILL_SOURCE_DIR) + "/assets/sprites";
+  settings.dataDirectory = data;
+  settings.utcOffsetSeconds = 0;
+  auto host = std::make_unique<engine::HeadlessHost>(settings, registry);
+  host->Start();
+  game::SaveManager& state = *game::SaveManager::Instance;
+  state.roomId = 2;
+  state.InitialData();
+  state.unlockedShoes.fill(true);
+  int tier = 0;
+  for (int robot = 0; robot <= 21; ++robot) {
+    while (game::StatManager::robotTiers[2][tier] < robot) ++tier;
+    state.robotLevels[robot] = 30;
+    state.robotActiveShoeId[robot] = game::StatManager::shoeTiers[2][tier];
+  }
+  for (int spot = 0; spot < 5; ++spot) state.shoeSpotLevels[spot] = 50;
+  host->GetEngine().LoadScene(0);
+  host->GetEngine().FinishLoads();
+  host->Advance(3);
+  return host;
+}
+
+// `wait 3600` in the busy room: simulated seconds per wall second.
+void BM_BusyRoomWaitHour(benchmark::State& state) {
+  engine::BehaviourRegistry registry;
+  game::GameRegistry::RegisterBehaviours(registry);
+  std::string data = (std::filesystem::temp_directory_path() / "solemill-bench-busy").string();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto host = BusyRoom(registry, data);
+    state.ResumeTiming();
+    host->Advance(3600);
+    state.PauseTiming();
+    host.reset();
+    game::GameRegistry::ResetProcessState();
+    state.ResumeTiming();
+  }
+  state.counters["simulated s per wall s"] =
+      benchmark::Counter(3600.0 * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BusyRoomWaitHour)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
