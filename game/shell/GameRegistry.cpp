@@ -5,8 +5,10 @@
 #include "game/progression/SkinManager.h"
 #include "game/selling/ShoeSpots.h"
 #include "game/shell/Booter.h"
+#include "game/shell/FPSDisplay.h"
 #include "game/shell/GPGManager.h"
 #include "game/shell/LoadingCircle.h"
+#include "game/shell/PopUpPanel.h"
 #include "game/state/CheatManager.h"
 #include "game/state/SaveManager.h"
 
@@ -15,8 +17,10 @@ namespace game {
 void GameRegistry::RegisterBehaviours(engine::BehaviourRegistry& registry) {
   registry.Register<Booter>("Booter");
   registry.Register<CheatManager>("CheatManager");
+  registry.Register<FPSDisplay>("FPSDisplay");
   registry.Register<GPGManager>("GPGManager");
   registry.Register<LoadingCircle>("LoadingCircle");
+  registry.Register<PopUpPanel>("PopUpPanel");
   registry.Register<Robots>("Robots");
   registry.Register<SaveManager>("SaveManager");
   registry.Register<ShoeSpots>("ShoeSpots");

@@ -1,6 +1,7 @@
 #include "engine/backends/headless/HeadlessHost.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 namespace engine {
@@ -21,7 +22,9 @@ void HeadlessHost::Start() {
   LocalGameServices::Settings services = services_ ? services_->Configure() : LocalGameServices::Settings{};
   services_ = std::make_unique<LocalGameServices>(services);
   random_ = std::make_unique<SeededRandom>(settings_.seed);
+  audio_.SetSpeaker(settings_.speaker);
   audio_.SetListenerVolume(1);
+  links_.SetBrowser(settings_.browser);
 
   Platform platform;
   platform.clock = clock_.get();
@@ -34,9 +37,17 @@ void HeadlessHost::Start() {
   platform.dataDirectory = settings_.dataDirectory;
   engine_ = std::make_unique<Engine>(platform, registry_, settings_.contentDirectory);
   Engine* engine = engine_.get();
-  clock_->SetElapsedSource([engine] { return engine->GetScheduler().RealTime(); });
+  if (settings_.wallClock) {
+    auto started = std::chrono::steady_clock::now();
+    clock_->SetElapsedSource([started] {
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    });
+  } else {
+    clock_->SetElapsedSource([engine] { return engine->GetScheduler().RealTime(); });
+  }
   engine_->Boot();
-  // Nobody watches the boot scene here: the main scene is up before the first command.
+  if (settings_.afterBoot) settings_.afterBoot(*engine_);
+  // The main scene is up before the first command.
   engine_->FinishLoads();
 }
 
@@ -56,6 +67,7 @@ void HeadlessHost::SetUtcOffset(std::optional<int> seconds) {
 void HeadlessHost::Frame(double seconds) {
   services_->DeliverPending();
   engine_->Step(seconds);
+  if (settings_.afterFrame) settings_.afterFrame(*engine_);
 }
 
 void HeadlessHost::Advance(double seconds) {
