@@ -75,12 +75,13 @@ void SdlRenderer::DrawBar(const ImageDraw& image, const Rect& pixels, const Spri
                   static_cast<int>(std::lround(part.Top() * picture.height)),
                   static_cast<int>(std::lround(part.size.x * picture.width)),
                   static_cast<int>(std::lround(part.size.y * picture.height))};
-  if (source.w <= 0 || source.h <= 0) return;
+  // A plain rectangle's one pixel stretches over whatever part is shown.
+  bool plain = picture.texture == blank_;
+  if (!plain && (source.w <= 0 || source.h <= 0)) return;
+  const SDL_Rect* from = plain ? nullptr : &source;
   SDL_FRect target{pixels.Left() + part.Left() * pixels.size.x,
                    pixels.Top() + part.Top() * pixels.size.y, part.size.x * pixels.size.x,
                    part.size.y * pixels.size.y};
-  // A plain rectangle's one pixel stretches over whatever part is shown.
-  const SDL_Rect* from = picture.texture == blank_ ? nullptr : &source;
   Tint(picture.texture, image.color);
   if (image.rotation == 0) {
     SDL_RenderCopyF(renderer_, picture.texture, from, &target);
