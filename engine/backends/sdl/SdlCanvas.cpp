@@ -55,9 +55,6 @@ std::unique_ptr<SdlCanvas> SdlCanvas::OpenWindow(const Setup& setup, std::string
     error = std::string("cannot draw in the window: ") + SDL_GetError();
     return nullptr;
   }
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(canvas->renderer_, &info);
-  canvas->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   if (!canvas->Finish(setup, error)) return nullptr;
   return canvas;
 }

@@ -56,7 +56,6 @@ class SdlCanvas {
   Vec2 WindowPointToDesign(int x, int y) const;
   // A point as a fraction of the window (as touches report it) in design units.
   Vec2 WindowFractionToDesign(float x, float y) const;
-  bool SyncsToDisplay() const { return vsync_; }
   SDL_Window* Window() const { return window_; }
   const SpriteCache& Sprites() const { return *sprites_; }
 
@@ -68,7 +67,6 @@ class SdlCanvas {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* blank_ = nullptr;
-  bool vsync_ = false;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<SpriteCache> sprites_;

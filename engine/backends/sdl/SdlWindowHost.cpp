@@ -40,8 +40,8 @@ void SdlWindowHost::Run() {
       SDL_WaitEventTimeout(nullptr, 1000);
       continue;
     }
-    if (canvas_.SyncsToDisplay()) continue;
-    // Without the display's refresh to wait for, keep to the frame rate instead of spinning.
+    // Keep to the frame rate instead of spinning, also where the display's refresh claims to
+    // hold frames back and does not (a virtual display).
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - started) / ticksPerSecond;
     double left = 1.0 / framesPerSecond_ - spent;
     if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
@@ -94,13 +94,12 @@ void SdlWindowHost::HandleWindow(const SDL_Event& event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       focused_ = true;
       break;
+    // Shown and hidden come and go as a window is first mapped; minimising is what counts.
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN:
       minimised_ = true;
       break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN:
       minimised_ = false;
       break;
     case SDL_WINDOWEVENT_CLOSE:
