@@ -7,7 +7,8 @@ namespace app {
 namespace {
 
 int64_t StartUtcTicks(const Options& options) {
-  if (!options.clock) return engine::HeadlessClock::SystemUtcTicks();
+  if (!options.clock)
+    return engine::HeadlessClock::SystemUtcTicks();
   int64_t local = engine::TicksFromCivil(*engine::ParseIsoDateTime(*options.clock));
   return engine::HeadlessClock(0, options.utcOffsetSeconds).UtcFromLocal(local);
 }

@@ -24,7 +24,8 @@ bool ParseInt(const std::string& text, int& value) {
 // "540x960": both sides whole and from 16 to 16384.
 bool ParseSize(const std::string& text, int& width, int& height) {
   size_t x = text.find('x');
-  if (x == std::string::npos) return false;
+  if (x == std::string::npos)
+    return false;
   bool parsed = ParseInt(text.substr(0, x), width) && ParseInt(text.substr(x + 1), height);
   return parsed && width >= 16 && height >= 16 && width <= 16384 && height <= 16384;
 }
@@ -110,10 +111,12 @@ bool Options::Parse(const std::vector<std::string>& arguments, Options& options,
     } else if (flag == "--offscreen") {
       options.offscreen = true;
     } else if (flag == "--font") {
-      if (!value(text)) return false;
+      if (!value(text))
+        return false;
       options.font = text;
     } else if (flag == "--size") {
-      if (!value(text)) return false;
+      if (!value(text))
+        return false;
       if (!ParseSize(text, options.width, options.height)) {
         error = "not a size (WIDTHxHEIGHT): " + text;
         return false;

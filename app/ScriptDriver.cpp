@@ -57,7 +57,8 @@ ScriptDriver::ScriptDriver(ScriptHost& host, Output output)
 
 void ScriptDriver::Run(std::istream& script) {
   std::string line;
-  while (!host_.Stopped() && std::getline(script, line)) RunLine(line);
+  while (!host_.Stopped() && std::getline(script, line))
+    RunLine(line);
 }
 
 bool ScriptDriver::Fail(const std::string& message) {

@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
   }
   try {
     // Without --script the headless host reads its script from stdin.
-    if (options.headless) return RunHeadless(options, *root, options.script ? file : std::cin);
+    if (options.headless)
+      return RunHeadless(options, *root, options.script ? file : std::cin);
 #ifdef SOLEMILL_WINDOW_HOST
     return app::WindowApp::Run(options, *root, options.script ? &file : nullptr, PrintLine);
 #else

@@ -18,7 +18,8 @@
 namespace {
 
 double Percentile(std::vector<double> samples, double fraction) {
-  if (samples.empty()) return 0;
+  if (samples.empty())
+    return 0;
   std::sort(samples.begin(), samples.end());
   size_t at = static_cast<size_t>(fraction * static_cast<double>(samples.size() - 1));
   return samples[at];
@@ -72,9 +73,13 @@ void MainSceneFrame(benchmark::State& state, double startAfter) {
 }
 
 // The line running, the factory in view.
-void BM_MainSceneFrame(benchmark::State& state) { MainSceneFrame(state, 4); }
+void BM_MainSceneFrame(benchmark::State& state) {
+  MainSceneFrame(state, 4);
+}
 // Still under the loading overlay with its spinner (it lifts at 3 seconds).
-void BM_MainSceneFrameLoading(benchmark::State& state) { MainSceneFrame(state, 1); }
+void BM_MainSceneFrameLoading(benchmark::State& state) {
+  MainSceneFrame(state, 1);
+}
 
 }  // namespace
 

@@ -36,19 +36,24 @@ int Fail(const Launch& launch, const std::string& message) {
 }
 
 std::optional<std::string> ChosenFont(const Options& options) {
-  if (options.font) return options.font;
-  if (const char* env = std::getenv("SOLEMILL_FONT"); env && *env) return std::string(env);
+  if (options.font)
+    return options.font;
+  if (const char* env = std::getenv("SOLEMILL_FONT"); env && *env)
+    return std::string(env);
   return std::nullopt;
 }
 
-std::string SoundsDirectory(const Launch& launch) { return launch.root + "/assets/sounds"; }
+std::string SoundsDirectory(const Launch& launch) {
+  return launch.root + "/assets/sounds";
+}
 
 int Screenshot(Launch& launch, engine::SdlCanvas& canvas) {
   double after = launch.options.screenshotAfter;
   std::optional<engine::Picture> picture;
   // A picture at 0 seconds is the boot scene, before it hands over to the main scene.
   launch.settings.afterBoot = [&](engine::Engine& engine) {
-    if (after > 0) return;
+    if (after > 0)
+      return;
     canvas.Draw(engine);
     picture = canvas.Capture();
   };
@@ -110,7 +115,8 @@ int WindowApp::Run(const Options& options, const std::string& root, std::istream
   bool offscreen = options.offscreen || options.screenshot.has_value();
   std::string error;
   std::optional<engine::FontFiles> fonts = engine::FontFiles::Find(ChosenFont(options), error);
-  if (!fonts) return Fail(launch, error);
+  if (!fonts)
+    return Fail(launch, error);
   engine::SdlRuntime sdl;
   if (!sdl.Start(!offscreen, error)) {
     return Fail(launch, error + "; run with --headless, or --screenshot FILE for a picture");
@@ -119,9 +125,10 @@ int WindowApp::Run(const Options& options, const std::string& root, std::istream
   std::string locale = options.locale.value_or(offscreen ? "en" : sdl.PreferredLocale());
   engine::NumberFormat::SetCurrent(engine::NumberFormat::ForLocale(locale));
   game::GameRegistry::RegisterBehaviours(launch.registry);
-  std::string prefPath = engine::SdlRuntime::PrefPath("solemill");
-  launch.settings = HostSettings::From(
-      options, root, prefPath.empty() ? GameRoot::DefaultDataDirectory() : prefPath);
+  // SDL makes the folder it names, so it is only asked when it is needed.
+  std::string data = options.dataDirectory ? "" : engine::SdlRuntime::PrefPath("solemill");
+  launch.settings =
+      HostSettings::From(options, root, data.empty() ? GameRoot::DefaultDataDirectory() : data);
 
   engine::SdlCanvas::Setup setup;
   setup.width = options.width;
@@ -131,9 +138,12 @@ int WindowApp::Run(const Options& options, const std::string& root, std::istream
   std::unique_ptr<engine::SdlCanvas> canvas = offscreen
                                                   ? engine::SdlCanvas::Offscreen(setup, error)
                                                   : engine::SdlCanvas::OpenWindow(setup, error);
-  if (!canvas) return Fail(launch, error);
-  if (options.screenshot) return Screenshot(launch, *canvas);
-  if (script) return RunScript(launch, *canvas, *script, !offscreen);
+  if (!canvas)
+    return Fail(launch, error);
+  if (options.screenshot)
+    return Screenshot(launch, *canvas);
+  if (script)
+    return RunScript(launch, *canvas, *script, !offscreen);
   return Play(launch, *canvas);
 }
 

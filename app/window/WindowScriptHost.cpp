@@ -8,8 +8,8 @@ namespace app {
 WindowScriptHost::WindowScriptHost(engine::HeadlessHost::Settings settings,
                                    const engine::BehaviourRegistry& registry,
                                    engine::SdlCanvas& canvas, bool showFrames)
-    : HeadlessScriptHost(showFrames ? Showing(std::move(settings), canvas, this) : std::move(settings),
-                         registry),
+    : HeadlessScriptHost(
+          showFrames ? Showing(std::move(settings), canvas, this) : std::move(settings), registry),
       canvas_(canvas) {}
 
 engine::HeadlessHost::Settings WindowScriptHost::Showing(engine::HeadlessHost::Settings settings,

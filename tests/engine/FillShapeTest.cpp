@@ -26,7 +26,7 @@ TEST(FillShapeTest, BarsGrowFromTheLeftAndFromTheBottom) {
       {FillMethod::kHorizontal, 1.5f, 0, 0, 1, 1},  // more than full is full
       {FillMethod::kHorizontal, -1, 0, 0, 0, 1},    // less than empty shows nothing
       {FillMethod::kVertical, 0.25f, 0, 0.75f, 1, 0.25f},
-      {FillMethod::kNone, 0.25f, 0, 0, 1, 1},       // no fill shows the whole image
+      {FillMethod::kNone, 0.25f, 0, 0, 1, 1},  // no fill shows the whole image
   };
   for (const Case& c : cases) {
     Rect bar = FillShape::Bar(c.method, c.amount);

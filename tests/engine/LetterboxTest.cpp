@@ -14,10 +14,10 @@ struct Screen {
 
 TEST(LetterboxTest, FitsTheDesignAreaWholeAndCentred) {
   const Screen screens[] = {
-      {1080, 1920, 1.0f, {0, 0}},          // the design size itself
-      {540, 960, 0.5f, {0, 0}},            // same shape, smaller
+      {1080, 1920, 1.0f, {0, 0}},  // the design size itself
+      {540, 960, 0.5f, {0, 0}},    // same shape, smaller
       {1000, 1000, 1000 / 1920.0f, {(1000 - 1080 * (1000 / 1920.0f)) / 2, 0}},  // bars beside
-      {1080, 2340, 1.0f, {0, 210}},        // a tall phone: bars above and below
+      {1080, 2340, 1.0f, {0, 210}},  // a tall phone: bars above and below
   };
   for (const Screen& screen : screens) {
     Letterbox box = Letterbox::Fit(screen.width, screen.height);

@@ -68,7 +68,8 @@ class FPSDisplayTest : public ::testing::Test {
     return gui.calls.size() == 1 ? gui.calls[0].text : "";
   }
   void Frames(int count, double seconds) {
-    for (int i = 0; i < count; ++i) host_->Frame(seconds);
+    for (int i = 0; i < count; ++i)
+      host_->Frame(seconds);
   }
 
   std::string directory_;

@@ -19,7 +19,8 @@ double PictureCheck::Share(const engine::Rect& design, engine::Color colour, int
   for (int y = static_cast<int>(pixels.Top()); y < static_cast<int>(pixels.Bottom()); ++y) {
     for (int x = static_cast<int>(pixels.Left()); x < static_cast<int>(pixels.Right()); ++x) {
       ++total;
-      if (Near(picture_.At(x, y), colour, tolerance)) ++matching;
+      if (Near(picture_.At(x, y), colour, tolerance))
+        ++matching;
     }
   }
   return total == 0 ? 0 : static_cast<double>(matching) / total;
@@ -40,8 +41,7 @@ bool PictureCheck::Near(engine::Color a, engine::Color b, int tolerance) {
 }
 
 std::string PictureCheck::Describe(engine::Color colour) {
-  return std::to_string(colour.r) + "," + std::to_string(colour.g) + "," +
-         std::to_string(colour.b);
+  return std::to_string(colour.r) + "," + std::to_string(colour.g) + "," + std::to_string(colour.b);
 }
 
 }  // namespace window_test

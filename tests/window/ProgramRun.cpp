@@ -10,13 +10,15 @@
 namespace window_test {
 
 ProgramRun ProgramRun::Solemill(const std::string& environment, const std::string& arguments) {
-  std::string command = environment + " '" + SOLEMILL_BINARY + "' --root '" +
-                        SOLEMILL_SOURCE_DIR + "' " + arguments + " 2>&1";
+  std::string command = environment + " '" + SOLEMILL_BINARY + "' --root '" + SOLEMILL_SOURCE_DIR +
+                        "' " + arguments + " 2>&1";
   ProgramRun run;
   FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
+  if (!pipe)
+    return run;
   char buffer[4096];
-  while (size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, read);
+  while (size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
+    run.output.append(buffer, read);
   int status = pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;

@@ -18,8 +18,8 @@ constexpr Color kGearAmber{255, 182, 39};  // the spinner's gear
 constexpr Color kCream{255, 241, 222};     // boot: the title
 constexpr Color kOverlay{21, 24, 41};      // main: the loading overlay at its edges
 constexpr Color kLoadingText{244, 239, 227};
-constexpr Color kCeiling{217, 198, 163};   // main: the factory wall above the pipe
-constexpr Color kHazard{255, 194, 51};     // main: the yellow of the floor's edge
+constexpr Color kCeiling{217, 198, 163};  // main: the factory wall above the pipe
+constexpr Color kHazard{255, 194, 51};    // main: the yellow of the floor's edge
 
 const Rect kBootSpinner{{540, 1760}, {120, 120}};
 const Rect kLoaderSpinner{{540, 1000}, {120, 120}};

@@ -45,7 +45,9 @@ const char* const kScene = R"({"objects": [
   {"name": "right", "x": 540, "y": 1400, "w": 800, "h": 120,
    "label": {"text": "Right", "size": 80, "align": "right", "color": "#ffffff"}},
   {"name": "wrapped", "x": 540, "y": 1700, "w": 300, "h": 300,
-   "label": {"text": "one two three four", "size": 60, "valign": "top", "color": "#ffffff"}}
+   "label": {"text": "one two three four", "size": 60, "valign": "top", "color": "#ffffff"}},
+  {"name": "broken", "x": 900, "y": 1700, "w": 300, "h": 300,
+   "label": {"text": "up\ndown", "size": 60, "valign": "top", "wrap": false, "color": "#ffffff"}}
 ]})";
 
 class SdlRendererTest : public ::testing::Test {
@@ -93,12 +95,12 @@ class SdlRendererTest : public ::testing::Test {
 };
 
 TEST_F(SdlRendererTest, PartlyFilledImagesShowOnlyTheirFilledPart) {
-  EXPECT_TRUE(Is({150, 200}, kRed));     // the bar's left half
-  EXPECT_TRUE(Is({450, 200}, kBlack));   // and not its right half
-  EXPECT_TRUE(Is({860, 140}, kGreen));   // the ring's first quarter, clockwise from the top
+  EXPECT_TRUE(Is({150, 200}, kRed));    // the bar's left half
+  EXPECT_TRUE(Is({450, 200}, kBlack));  // and not its right half
+  EXPECT_TRUE(Is({860, 140}, kGreen));  // the ring's first quarter, clockwise from the top
   EXPECT_TRUE(Is({860, 260}, kBlack));
   EXPECT_TRUE(Is({740, 140}, kBlack));
-  EXPECT_TRUE(Is({300, 760}, kBlue));    // the column's bottom quarter
+  EXPECT_TRUE(Is({300, 760}, kBlue));  // the column's bottom quarter
   EXPECT_TRUE(Is({300, 500}, kBlack));
   // Clockwise from the top to the bottom, turned a quarter: the lower half, tinted.
   EXPECT_TRUE(Is({300, 1060}, kMagenta));
@@ -120,6 +122,9 @@ TEST_F(SdlRendererTest, LabelsLineUpAndWrapInsideTheirRectangle) {
   EXPECT_GT(check.Share({{540, 1585}, {300, 40}}, kWhite, 60), 0.02);
   EXPECT_GT(check.Share({{540, 1655}, {300, 40}}, kWhite, 60), 0.02);
   EXPECT_EQ(check.Share({{540, 1800}, {300, 100}}, kWhite, 60), 0);
+  // A line break breaks even where nothing wraps.
+  EXPECT_GT(check.Share({{900, 1585}, {300, 40}}, kWhite, 60), 0.02);
+  EXPECT_GT(check.Share({{900, 1655}, {300, 40}}, kWhite, 60), 0.02);
 }
 
 }  // namespace

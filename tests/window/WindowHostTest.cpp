@@ -48,7 +48,8 @@ class WindowHostTest : public ::testing::Test {
 
 TEST_F(WindowHostTest, AScriptPrintsTheSameInTheWindowInMemoryAndHeadless) {
   std::string script = " --script '" + WriteScript("run.txt", kScript) + "'";
-  ProgramRun headless = ProgramRun::Solemill("", "--headless" + script + DataDirectory("h") + kFixed);
+  ProgramRun headless =
+      ProgramRun::Solemill("", "--headless" + script + DataDirectory("h") + kFixed);
   ASSERT_EQ(headless.status, 0) << headless.output;
   ASSERT_NE(headless.output.find("Loading the factory..."), std::string::npos);
   // No audio device here: the window plays its sounds into silence.
@@ -56,7 +57,8 @@ TEST_F(WindowHostTest, AScriptPrintsTheSameInTheWindowInMemoryAndHeadless) {
                                            script + DataDirectory("w") + kFixed);
   EXPECT_EQ(window.status, 0) << window.output;
   EXPECT_EQ(window.output, headless.output);
-  ProgramRun memory = ProgramRun::Solemill("", "--offscreen" + script + DataDirectory("m") + kFixed);
+  ProgramRun memory =
+      ProgramRun::Solemill("", "--offscreen" + script + DataDirectory("m") + kFixed);
   EXPECT_EQ(memory.status, 0) << memory.output;
   EXPECT_EQ(memory.output, headless.output);
 }
@@ -78,8 +80,8 @@ TEST_F(WindowHostTest, ShotWritesThePictureInTheWindowAndInMemory) {
   }
   // Headless there are no pixels to take.
   std::string script = WriteScript("headless.txt", "shot " + scratch_.Path() + "/none.png\n");
-  ProgramRun headless =
-      ProgramRun::Solemill("", "--headless --script '" + script + "'" + DataDirectory("h") + kFixed);
+  ProgramRun headless = ProgramRun::Solemill(
+      "", "--headless --script '" + script + "'" + DataDirectory("h") + kFixed);
   EXPECT_EQ(headless.status, 1);
   EXPECT_EQ(headless.output.rfind("error: shot needs the window", 0), 0u) << headless.output;
 }
@@ -95,8 +97,8 @@ TEST_F(WindowHostTest, SaysInOneLineWhatIsMissing) {
   const Case cases[] = {
       {"no display", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "",
        "error: no display to open the window on"},
-      {"no font", "SOLEMILL_FONT=/nowhere/font.ttf",
-       "--screenshot '" + scratch_.Path() + "/x.png'", "error: no font file at /nowhere/font.ttf"},
+      {"no font", "SOLEMILL_FONT=/nowhere/font.ttf", "--screenshot '" + scratch_.Path() + "/x.png'",
+       "error: no font file at /nowhere/font.ttf"},
       {"a script for the picture", "", "--screenshot x.png --script '" + script + "'",
        "error: --screenshot takes no script"},
   };
@@ -107,9 +109,9 @@ TEST_F(WindowHostTest, SaysInOneLineWhatIsMissing) {
     EXPECT_EQ(run.output.rfind(c.says, 0), 0u) << c.what << ": " << run.output;
   }
   // The headless host needs neither.
-  ProgramRun headless = ProgramRun::Solemill(
-      "env -u DISPLAY SDL_VIDEODRIVER=x11 SOLEMILL_FONT=/nowhere/font.ttf",
-      "--headless --script '" + script + "'" + DataDirectory("h"));
+  ProgramRun headless =
+      ProgramRun::Solemill("env -u DISPLAY SDL_VIDEODRIVER=x11 SOLEMILL_FONT=/nowhere/font.ttf",
+                           "--headless --script '" + script + "'" + DataDirectory("h"));
   EXPECT_EQ(headless.status, 0) << headless.output;
   EXPECT_EQ(headless.output, "");
 }

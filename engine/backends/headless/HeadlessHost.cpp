@@ -46,7 +46,8 @@ void HeadlessHost::Start() {
     clock_->SetElapsedSource([engine] { return engine->GetScheduler().RealTime(); });
   }
   engine_->Boot();
-  if (settings_.afterBoot) settings_.afterBoot(*engine_);
+  if (settings_.afterBoot)
+    settings_.afterBoot(*engine_);
   // The main scene is up before the first command.
   engine_->FinishLoads();
 }
@@ -67,7 +68,8 @@ void HeadlessHost::SetUtcOffset(std::optional<int> seconds) {
 void HeadlessHost::Frame(double seconds) {
   services_->DeliverPending();
   engine_->Step(seconds);
-  if (settings_.afterFrame) settings_.afterFrame(*engine_);
+  if (settings_.afterFrame)
+    settings_.afterFrame(*engine_);
 }
 
 void HeadlessHost::Advance(double seconds) {

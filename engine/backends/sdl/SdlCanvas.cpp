@@ -37,17 +37,18 @@ std::unique_ptr<SdlCanvas> SdlCanvas::OpenWindow(const Setup& setup, std::string
   std::unique_ptr<SdlCanvas> canvas(new SdlCanvas());
   int width = setup.width;
   int height = setup.height;
-  if (width <= 0 || height <= 0) FitToDisplay(width, height);
-  canvas->window_ = SDL_CreateWindow(setup.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                     SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (width <= 0 || height <= 0)
+    FitToDisplay(width, height);
+  canvas->window_ =
+      SDL_CreateWindow(setup.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                       height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!canvas->window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
   SDL_SetWindowMinimumSize(canvas->window_, kMinimumWidth, kMinimumHeight);
-  canvas->renderer_ = SDL_CreateRenderer(canvas->window_, -1,
-                                         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  canvas->renderer_ =
+      SDL_CreateRenderer(canvas->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!canvas->renderer_) {
     canvas->renderer_ = SDL_CreateRenderer(canvas->window_, -1, SDL_RENDERER_SOFTWARE);
   }
@@ -55,7 +56,8 @@ std::unique_ptr<SdlCanvas> SdlCanvas::OpenWindow(const Setup& setup, std::string
     error = std::string("cannot draw in the window: ") + SDL_GetError();
     return nullptr;
   }
-  if (!canvas->Finish(setup, error)) return nullptr;
+  if (!canvas->Finish(setup, error))
+    return nullptr;
   return canvas;
 }
 
@@ -64,18 +66,21 @@ std::unique_ptr<SdlCanvas> SdlCanvas::Offscreen(const Setup& setup, std::string&
   int width = setup.width > 0 ? setup.width : static_cast<int>(Letterbox::kDesignWidth);
   int height = setup.height > 0 ? setup.height : static_cast<int>(Letterbox::kDesignHeight);
   canvas->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (canvas->surface_) canvas->renderer_ = SDL_CreateSoftwareRenderer(canvas->surface_);
+  if (canvas->surface_)
+    canvas->renderer_ = SDL_CreateSoftwareRenderer(canvas->surface_);
   if (!canvas->renderer_) {
     error = std::string("cannot draw a picture: ") + SDL_GetError();
     return nullptr;
   }
-  if (!canvas->Finish(setup, error)) return nullptr;
+  if (!canvas->Finish(setup, error))
+    return nullptr;
   return canvas;
 }
 
 bool SdlCanvas::Finish(const Setup& setup, std::string& error) {
   fonts_ = std::make_unique<FontLibrary>(setup.fonts);
-  if (!fonts_->Check(error)) return false;
+  if (!fonts_->Check(error))
+    return false;
   texts_ = std::make_unique<TextCache>(renderer_, *fonts_);
   sprites_ = std::make_unique<SpriteCache>(renderer_, setup.spritesDirectory);
   SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
@@ -91,10 +96,14 @@ SdlCanvas::~SdlCanvas() {
   sprites_.reset();
   texts_.reset();
   fonts_.reset();
-  if (blank_) SDL_DestroyTexture(blank_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (surface_) SDL_FreeSurface(surface_);
-  if (window_) SDL_DestroyWindow(window_);
+  if (blank_)
+    SDL_DestroyTexture(blank_);
+  if (renderer_)
+    SDL_DestroyRenderer(renderer_);
+  if (surface_)
+    SDL_FreeSurface(surface_);
+  if (window_)
+    SDL_DestroyWindow(window_);
 }
 
 int SdlCanvas::PixelWidth() const {
@@ -112,11 +121,12 @@ int SdlCanvas::PixelHeight() const {
 Vec2 SdlCanvas::WindowPointToDesign(int x, int y) const {
   int points = 0;
   int pointsHigh = 0;
-  if (window_) SDL_GetWindowSize(window_, &points, &pointsHigh);
+  if (window_)
+    SDL_GetWindowSize(window_, &points, &pointsHigh);
   // HiDPI screens have more pixels than points.
   float across = points > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(points) : 1;
-  float down = pointsHigh > 0 ? static_cast<float>(PixelHeight()) / static_cast<float>(pointsHigh)
-                              : 1;
+  float down =
+      pointsHigh > 0 ? static_cast<float>(PixelHeight()) / static_cast<float>(pointsHigh) : 1;
   return Box().ToDesign({static_cast<float>(x) * across, static_cast<float>(y) * down});
 }
 
@@ -139,7 +149,9 @@ void SdlCanvas::Draw(Engine& engine) {
   texts_->EndFrame();
 }
 
-void SdlCanvas::Present() { SDL_RenderPresent(renderer_); }
+void SdlCanvas::Present() {
+  SDL_RenderPresent(renderer_);
+}
 
 bool SdlCanvas::PollClosed() {
   bool closed = false;

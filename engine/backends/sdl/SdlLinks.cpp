@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void SdlLinks::Open(const std::string& url) { SDL_OpenURL(url.c_str()); }
+void SdlLinks::Open(const std::string& url) {
+  SDL_OpenURL(url.c_str());
+}
 
 }  // namespace engine

@@ -17,7 +17,8 @@ constexpr float kPi = 3.14159265358979f;
 
 // The rectangle the sprite takes when it keeps its own shape inside the object's.
 Rect Fitted(const Rect& rect, Vec2 natural) {
-  if (natural.x <= 0 || natural.y <= 0) return rect;
+  if (natural.x <= 0 || natural.y <= 0)
+    return rect;
   float scale = std::min(rect.size.x / natural.x, rect.size.y / natural.y);
   return {rect.center, natural * scale};
 }
@@ -42,25 +43,29 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Letterbox& box, SpriteCac
                          TextCache& texts, SDL_Texture* blank)
     : renderer_(renderer), box_(box), sprites_(sprites), texts_(texts), blank_(blank) {
   Rect area = box_.Area();
-  clips_.push_back({static_cast<int>(std::lround(area.Left())),
-                    static_cast<int>(std::lround(area.Top())),
-                    static_cast<int>(std::lround(area.size.x)),
-                    static_cast<int>(std::lround(area.size.y))});
+  clips_.push_back(
+      {static_cast<int>(std::lround(area.Left())), static_cast<int>(std::lround(area.Top())),
+       static_cast<int>(std::lround(area.size.x)), static_cast<int>(std::lround(area.size.y))});
   ApplyClip();
 }
 
-SdlRenderer::~SdlRenderer() { SDL_RenderSetClipRect(renderer_, nullptr); }
+SdlRenderer::~SdlRenderer() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
 
 void SdlRenderer::DrawImage(const ImageDraw& image) {
-  Rect design = image.preserveAspect && image.sprite ? Fitted(image.rect, image.sprite->size)
-                                                     : image.rect;
+  Rect design =
+      image.preserveAspect && image.sprite ? Fitted(image.rect, image.sprite->size) : image.rect;
   Rect pixels = box_.ToPixels(design);
   int width = static_cast<int>(std::lround(pixels.size.x));
   int height = static_cast<int>(std::lround(pixels.size.y));
-  if (width <= 0 || height <= 0) return;
+  if (width <= 0 || height <= 0)
+    return;
   SpriteImage picture{blank_, 1, 1};
-  if (image.sprite) picture = sprites_.Get(*image.sprite, width, height);
-  if (!picture.texture) return;
+  if (image.sprite)
+    picture = sprites_.Get(*image.sprite, width, height);
+  if (!picture.texture)
+    return;
   if (image.fillMethod == FillMethod::kRadial) {
     DrawFan(image, pixels, picture);
   } else {
@@ -70,14 +75,16 @@ void SdlRenderer::DrawImage(const ImageDraw& image) {
 
 void SdlRenderer::DrawBar(const ImageDraw& image, const Rect& pixels, const SpriteImage& picture) {
   Rect part = FillShape::Bar(image.fillMethod, image.fillAmount);
-  if (part.size.x <= 0 || part.size.y <= 0) return;
+  if (part.size.x <= 0 || part.size.y <= 0)
+    return;
   SDL_Rect source{static_cast<int>(std::lround(part.Left() * picture.width)),
                   static_cast<int>(std::lround(part.Top() * picture.height)),
                   static_cast<int>(std::lround(part.size.x * picture.width)),
                   static_cast<int>(std::lround(part.size.y * picture.height))};
   // A plain rectangle's one pixel stretches over whatever part is shown.
   bool plain = picture.texture == blank_;
-  if (!plain && (source.w <= 0 || source.h <= 0)) return;
+  if (!plain && (source.w <= 0 || source.h <= 0))
+    return;
   const SDL_Rect* from = plain ? nullptr : &source;
   SDL_FRect target{pixels.Left() + part.Left() * pixels.size.x,
                    pixels.Top() + part.Top() * pixels.size.y, part.size.x * pixels.size.x,
@@ -95,7 +102,8 @@ void SdlRenderer::DrawBar(const ImageDraw& image, const Rect& pixels, const Spri
 
 void SdlRenderer::DrawFan(const ImageDraw& image, const Rect& pixels, const SpriteImage& picture) {
   std::vector<Vec2> fan = FillShape::RadialFan(image.fillAmount, image.fillClockwise);
-  if (fan.size() < 3) return;
+  if (fan.size() < 3)
+    return;
   SDL_Color color{image.color.r, image.color.g, image.color.b, image.color.a};
   std::vector<SDL_Vertex> vertices;
   for (Vec2 unit : fan) {
@@ -115,15 +123,17 @@ void SdlRenderer::DrawFan(const ImageDraw& image, const Rect& pixels, const Spri
 void SdlRenderer::DrawText(const TextDraw& text) {
   Rect pixels = box_.ToPixels(text.rect);
   int size = static_cast<int>(std::lround(text.fontSize * box_.scale));
-  if (size <= 0) return;
+  if (size <= 0)
+    return;
   int wrap = text.wrap ? std::max(1, static_cast<int>(std::lround(pixels.size.x))) : 0;
   TextImage image = texts_.Get(text.text, size, text.bold, wrap, text.align);
-  if (!image.texture) return;
+  if (!image.texture)
+    return;
   float width = static_cast<float>(image.width);
   float height = static_cast<float>(image.height);
-  float x = text.align == HAlign::kLeft     ? pixels.Left()
-            : text.align == HAlign::kRight  ? pixels.Right() - width
-                                            : pixels.center.x - width / 2;
+  float x = text.align == HAlign::kLeft    ? pixels.Left()
+            : text.align == HAlign::kRight ? pixels.Right() - width
+                                           : pixels.center.x - width / 2;
   float y = text.valign == VAlign::kTop      ? pixels.Top()
             : text.valign == VAlign::kBottom ? pixels.Bottom() - height
                                              : pixels.center.y - height / 2;
@@ -146,7 +156,8 @@ void SdlRenderer::PushClip(const Rect& rect) {
 }
 
 void SdlRenderer::PopClip() {
-  if (clips_.size() > 1) clips_.pop_back();
+  if (clips_.size() > 1)
+    clips_.pop_back();
   ApplyClip();
 }
 

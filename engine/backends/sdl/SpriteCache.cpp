@@ -31,13 +31,15 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, const std::string& spritesDirec
 
 SpriteCache::~SpriteCache() {
   for (auto& [key, entry] : entries_) {
-    if (entry.image.texture) SDL_DestroyTexture(entry.image.texture);
+    if (entry.image.texture)
+      SDL_DestroyTexture(entry.image.texture);
   }
 }
 
 SpriteImage SpriteCache::Get(const SpriteAsset& sprite, int width, int height) {
   std::string file = files_.FileOf(sprite);
-  if (!IsSvg(file)) width = height = 0;
+  if (!IsSvg(file))
+    width = height = 0;
   Key key{file, width, height};
   auto it = entries_.find(key);
   if (it != entries_.end()) {
@@ -45,14 +47,16 @@ SpriteImage SpriteCache::Get(const SpriteAsset& sprite, int width, int height) {
     return it->second.image;
   }
   Entry entry{Load(file, width, height), frame_};
-  if (!entry.image.texture) std::fprintf(stderr, "solemill: cannot draw sprite %s\n", file.c_str());
+  if (!entry.image.texture)
+    std::fprintf(stderr, "solemill: cannot draw sprite %s\n", file.c_str());
   bytes_ += Bytes(entry.image);
   entries_.emplace(std::move(key), entry);
   return entry.image;
 }
 
 SpriteImage SpriteCache::Load(const std::string& file, int width, int height) {
-  if (file.empty()) return {};
+  if (file.empty())
+    return {};
   SDL_Surface* surface = nullptr;
   if (IsSvg(file)) {
     std::string sized = SvgSizing::Resize(SvgText(file), width, height);
@@ -63,16 +67,19 @@ SpriteImage SpriteCache::Load(const std::string& file, int width, int height) {
   } else {
     surface = IMG_Load(file.c_str());
   }
-  if (!surface) return {};
+  if (!surface)
+    return {};
   SpriteImage image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
   SDL_FreeSurface(surface);
-  if (image.texture) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+  if (image.texture)
+    SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
   return image;
 }
 
 const std::string& SpriteCache::SvgText(const std::string& file) {
   auto it = svgTexts_.find(file);
-  if (it != svgTexts_.end()) return it->second;
+  if (it != svgTexts_.end())
+    return it->second;
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
@@ -88,12 +95,15 @@ void SpriteCache::Evict() {
   while (bytes_ > kBudgetBytes) {
     auto oldest = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-      if (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+      if (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed)
+        oldest = it;
     }
     // What this frame drew stays, even over budget.
-    if (oldest == entries_.end() || oldest->second.lastUsed == frame_) return;
+    if (oldest == entries_.end() || oldest->second.lastUsed == frame_)
+      return;
     bytes_ -= Bytes(oldest->second.image);
-    if (oldest->second.image.texture) SDL_DestroyTexture(oldest->second.image.texture);
+    if (oldest->second.image.texture)
+      SDL_DestroyTexture(oldest->second.image.texture);
     entries_.erase(oldest);
   }
 }
