@@ -9,6 +9,7 @@
 #include "engine/backends/sdl/PngFile.h"
 #include "engine/backends/sdl/SdlCanvas.h"
 #include "engine/backends/sdl/SdlRuntime.h"
+#include "engine/backends/sdl/SpriteCache.h"
 #include "game/shell/GameRegistry.h"
 
 namespace window_test {
@@ -125,6 +126,21 @@ TEST_F(SdlRendererTest, LabelsLineUpAndWrapInsideTheirRectangle) {
   // A line break breaks even where nothing wraps.
   EXPECT_GT(check.Share({{900, 1585}, {300, 40}}, kWhite, 60), 0.02);
   EXPECT_GT(check.Share({{900, 1655}, {300, 40}}, kWhite, 60), 0.02);
+}
+
+TEST_F(SdlRendererTest, SpritesAreRasterisedOnceForEachSizeTheyAreDrawnAt) {
+  const engine::SpriteCache& sprites = canvas_->Sprites();
+  size_t first = sprites.Rasterisations();
+  EXPECT_EQ(first, 1u);  // the white square of the turned ring
+  for (int frame = 0; frame < 10; ++frame) {
+    host_->Frame(1.0 / 60);
+    canvas_->Draw(host_->GetEngine());
+  }
+  EXPECT_EQ(sprites.Rasterisations(), first);
+  // Drawn bigger, it is drawn afresh at its new size, once.
+  host_->GetEngine().Find("turned")->SetSize({300, 300});
+  for (int frame = 0; frame < 3; ++frame) canvas_->Draw(host_->GetEngine());
+  EXPECT_EQ(sprites.Rasterisations(), first + 1);
 }
 
 }  // namespace

@@ -18,6 +18,27 @@ def save(name, text):
     with open(os.path.join(HERE, name), "w") as out:
         out.write(text)
 
+
+def gradient_stops(colours):
+    """(offset, colour) or (offset, colour, opacity) as <stop> elements."""
+    out = []
+    for stop in colours:
+        opacity = f' stop-opacity="{stop[2]}"' if len(stop) > 2 else ''
+        out.append(f'<stop offset="{stop[0]}" stop-color="{stop[1]}"{opacity}/>')
+    return ''.join(out)
+
+
+def vertical(name, top, bottom, colours):
+    """A top-to-bottom gradient in user space (bounding-box units come out flat)."""
+    return (f'<linearGradient id="{name}" x1="0" y1="{top}" x2="0" y2="{bottom}" '
+            f'gradientUnits="userSpaceOnUse">{gradient_stops(colours)}</linearGradient>')
+
+
+def radial(name, cx, cy, r, colours):
+    return (f'<radialGradient id="{name}" cx="{cx}" cy="{cy}" r="{r}" '
+            f'gradientUnits="userSpaceOnUse">{gradient_stops(colours)}</radialGradient>')
+
+
 def f(v):
     s = ('%.1f' % v).rstrip('0').rstrip('.')
     return s if s != '-0' else '0'
@@ -43,11 +64,7 @@ def circle_path(cx, cy, r):
 g = gear(80, 80, 10, 76, 60)
 spinner = f'''<svg xmlns="http://www.w3.org/2000/svg" width="160" height="160" viewBox="0 0 160 160">
   <defs>
-    <radialGradient id="face" cx="80" cy="70" r="70" gradientUnits="userSpaceOnUse">
-      <stop offset="0" stop-color="#ffd36b"/>
-      <stop offset="0.7" stop-color="#ffb627"/>
-      <stop offset="1" stop-color="#f29a1f"/>
-    </radialGradient>
+    {radial('face', 80, 70, 70, [(0, '#ffd36b'), (0.7, '#ffb627'), (1, '#f29a1f')])}
   </defs>
   <path d="{g} {circle_path(80, 80, 30)}" fill="#b8690f" fill-rule="evenodd" transform="translate(0 3)"/>
   <path d="{g} {circle_path(80, 80, 30)}" fill="url(#face)" fill-rule="evenodd"/>
@@ -78,21 +95,9 @@ smoke = ''.join(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#f7e9d7" fill-opacit
     (838, 1090, 30, 0.22), (868, 1040, 42, 0.17), (910, 980, 56, 0.12)])
 boot = f'''<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" viewBox="0 0 1080 1920">
   <defs>
-    <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1500" gradientUnits="userSpaceOnUse">
-      <stop offset="0" stop-color="#1d2140"/>
-      <stop offset="0.55" stop-color="#3e3a6b"/>
-      <stop offset="0.85" stop-color="#b85f72"/>
-      <stop offset="1" stop-color="#f39c5b"/>
-    </linearGradient>
-    <radialGradient id="sun" cx="540" cy="1450" r="520" gradientUnits="userSpaceOnUse">
-      <stop offset="0" stop-color="#ffd27a" stop-opacity="0.85"/>
-      <stop offset="0.35" stop-color="#ff9f5a" stop-opacity="0.35"/>
-      <stop offset="1" stop-color="#ff9f5a" stop-opacity="0"/>
-    </radialGradient>
-    <linearGradient id="ground" x1="0" y1="1480" x2="0" y2="1920" gradientUnits="userSpaceOnUse">
-      <stop offset="0" stop-color="#23203a"/>
-      <stop offset="1" stop-color="#141427"/>
-    </linearGradient>
+    {vertical('sky', 0, 1500, [(0, '#1d2140'), (0.55, '#3e3a6b'), (0.85, '#b85f72'), (1, '#f39c5b')])}
+    {radial('sun', 540, 1450, 520, [(0, '#ffd27a', 0.85), (0.35, '#ff9f5a', 0.35), (1, '#ff9f5a', 0)])}
+    {vertical('ground', 1480, 1920, [(0, '#23203a'), (1, '#141427')])}
   </defs>
   <rect width="1080" height="1920" fill="url(#sky)"/>
   {stars}
@@ -134,11 +139,7 @@ save('boot-bg.svg', boot)
 stripes = ''.join(f'<path d="M{x} 0 L{x+70} 0 L{x-1850} 1920 L{x-1920} 1920Z"/>' for x in range(0, 3100, 220))
 overlay = f'''<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" viewBox="0 0 1080 1920">
   <defs>
-    <radialGradient id="lift" cx="540" cy="1000" r="760" gradientUnits="userSpaceOnUse">
-      <stop offset="0" stop-color="#2a3052"/>
-      <stop offset="0.6" stop-color="#1b1f37"/>
-      <stop offset="1" stop-color="#151829"/>
-    </radialGradient>
+    {radial('lift', 540, 1000, 760, [(0, '#2a3052'), (0.6, '#1b1f37'), (1, '#151829')])}
   </defs>
   <rect width="1080" height="1920" fill="#151829"/>
   <rect width="1080" height="1920" fill="url(#lift)"/>
@@ -150,12 +151,9 @@ overlay = f'''<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920"
 save('overlay.svg', overlay)
 
 # ---------- pop-up box: a paper note pinned over the game ----------
-popup = '''<svg xmlns="http://www.w3.org/2000/svg" width="900" height="240" viewBox="0 0 900 240">
+popup = f'''<svg xmlns="http://www.w3.org/2000/svg" width="900" height="240" viewBox="0 0 900 240">
   <defs>
-    <linearGradient id="paper" x1="0" y1="0" x2="0" y2="240" gradientUnits="userSpaceOnUse">
-      <stop offset="0" stop-color="#fffaf0"/>
-      <stop offset="1" stop-color="#f7ecd8"/>
-    </linearGradient>
+    {vertical('paper', 0, 240, [(0, '#fffaf0'), (1, '#f7ecd8')])}
   </defs>
   <rect x="14" y="22" width="872" height="212" rx="40" fill="#000000" fill-opacity="0.28"/>
   <rect x="8" y="6" width="884" height="212" rx="40" fill="url(#paper)" stroke="#e3c89d" stroke-width="6"/>
@@ -207,27 +205,11 @@ floor_rows = ''.join(rows)
 stripes = ''.join(f'<path d="M{x} 1150 L{x+40} 1150 L{x+10} 1190 L{x-30} 1190Z"/>' for x in range(-40, 1120, 80))
 factory = f'''<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" viewBox="0 0 1080 1920">
   <defs>
-    <linearGradient id="wall" x1="0" y1="0" x2="0" y2="1150" gradientUnits="userSpaceOnUse">
-      <stop offset="0" stop-color="#efe3ca"/>
-      <stop offset="1" stop-color="#e0cfae"/>
-    </linearGradient>
-    <linearGradient id="glass" x1="0" y1="330" x2="0" y2="900" gradientUnits="userSpaceOnUse">
-      <stop offset="0" stop-color="#bfe3f2"/>
-      <stop offset="1" stop-color="#eaf6f2"/>
-    </linearGradient>
-    <linearGradient id="floor" x1="0" y1="1190" x2="0" y2="1920" gradientUnits="userSpaceOnUse">
-      <stop offset="0" stop-color="#a58f73"/>
-      <stop offset="1" stop-color="#8c7559"/>
-    </linearGradient>
-    <linearGradient id="pipe" x1="0" y1="150" x2="0" y2="206" gradientUnits="userSpaceOnUse">
-      <stop offset="0" stop-color="#9bb0b8"/>
-      <stop offset="0.5" stop-color="#d6e2e5"/>
-      <stop offset="1" stop-color="#7e939b"/>
-    </linearGradient>
-    <radialGradient id="lamp" cx="540" cy="300" r="620" gradientUnits="userSpaceOnUse">
-      <stop offset="0" stop-color="#fff3d1" stop-opacity="0.55"/>
-      <stop offset="1" stop-color="#fff3d1" stop-opacity="0"/>
-    </radialGradient>
+    {vertical('wall', 0, 1150, [(0, '#efe3ca'), (1, '#e0cfae')])}
+    {vertical('glass', 330, 900, [(0, '#bfe3f2'), (1, '#eaf6f2')])}
+    {vertical('floor', 1190, 1920, [(0, '#a58f73'), (1, '#8c7559')])}
+    {vertical('pipe', 150, 206, [(0, '#9bb0b8'), (0.5, '#d6e2e5'), (1, '#7e939b')])}
+    {radial('lamp', 540, 300, 620, [(0, '#fff3d1', 0.55), (1, '#fff3d1', 0)])}
   </defs>
   <rect width="1080" height="1920" fill="url(#wall)"/>
   <rect width="1080" height="240" fill="#d9c6a3"/>

@@ -13,7 +13,7 @@ void SdlGui::Label(int x, int y, int width, int height, const std::string& text,
                    const GuiStyle& style) {
   if (width <= 0 || height <= 0 || style.fontSize <= 0)
     return;
-  TextImage image = texts_.Get(text, style.fontSize, style.bold, 0, HAlign::kLeft);
+  TextureImage image = texts_.Get(text, style.fontSize, style.bold, 0, HAlign::kLeft);
   if (!image.texture)
     return;
   SDL_Rect target{x, y, image.width, image.height};

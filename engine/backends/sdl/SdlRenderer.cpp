@@ -61,7 +61,7 @@ void SdlRenderer::DrawImage(const ImageDraw& image) {
   int height = static_cast<int>(std::lround(pixels.size.y));
   if (width <= 0 || height <= 0)
     return;
-  SpriteImage picture{blank_, 1, 1};
+  TextureImage picture{blank_, 1, 1};
   if (image.sprite)
     picture = sprites_.Get(*image.sprite, width, height);
   if (!picture.texture)
@@ -73,7 +73,7 @@ void SdlRenderer::DrawImage(const ImageDraw& image) {
   }
 }
 
-void SdlRenderer::DrawBar(const ImageDraw& image, const Rect& pixels, const SpriteImage& picture) {
+void SdlRenderer::DrawBar(const ImageDraw& image, const Rect& pixels, const TextureImage& picture) {
   Rect part = FillShape::Bar(image.fillMethod, image.fillAmount);
   if (part.size.x <= 0 || part.size.y <= 0)
     return;
@@ -100,7 +100,7 @@ void SdlRenderer::DrawBar(const ImageDraw& image, const Rect& pixels, const Spri
                     SDL_FLIP_NONE);
 }
 
-void SdlRenderer::DrawFan(const ImageDraw& image, const Rect& pixels, const SpriteImage& picture) {
+void SdlRenderer::DrawFan(const ImageDraw& image, const Rect& pixels, const TextureImage& picture) {
   std::vector<Vec2> fan = FillShape::RadialFan(image.fillAmount, image.fillClockwise);
   if (fan.size() < 3)
     return;
@@ -126,7 +126,7 @@ void SdlRenderer::DrawText(const TextDraw& text) {
   if (size <= 0)
     return;
   int wrap = text.wrap ? std::max(1, static_cast<int>(std::lround(pixels.size.x))) : 0;
-  TextImage image = texts_.Get(text.text, size, text.bold, wrap, text.align);
+  TextureImage image = texts_.Get(text.text, size, text.bold, wrap, text.align);
   if (!image.texture)
     return;
   float width = static_cast<float>(image.width);

@@ -12,7 +12,7 @@ namespace engine {
 
 class SpriteCache;
 class TextCache;
-struct SpriteImage;
+struct TextureImage;
 
 // Draws what the scene asks for, in design units, onto an SDL renderer through the letterbox:
 // tinted sprites (plain rectangles without one), bars and rings that are partly filled,
@@ -33,8 +33,8 @@ class SdlRenderer : public Renderer {
     int x, y, w, h;
   };
 
-  void DrawBar(const ImageDraw& image, const Rect& pixels, const SpriteImage& picture);
-  void DrawFan(const ImageDraw& image, const Rect& pixels, const SpriteImage& picture);
+  void DrawBar(const ImageDraw& image, const Rect& pixels, const TextureImage& picture);
+  void DrawFan(const ImageDraw& image, const Rect& pixels, const TextureImage& picture);
   void ApplyClip();
 
   SDL_Renderer* renderer_;

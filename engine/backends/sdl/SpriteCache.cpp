@@ -20,7 +20,7 @@ bool IsSvg(const std::string& file) {
   return file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
 }
 
-size_t Bytes(const SpriteImage& image) {
+size_t Bytes(const TextureImage& image) {
   return static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4;
 }
 
@@ -36,7 +36,7 @@ SpriteCache::~SpriteCache() {
   }
 }
 
-SpriteImage SpriteCache::Get(const SpriteAsset& sprite, int width, int height) {
+TextureImage SpriteCache::Get(const SpriteAsset& sprite, int width, int height) {
   std::string file = files_.FileOf(sprite);
   if (!IsSvg(file))
     width = height = 0;
@@ -54,7 +54,7 @@ SpriteImage SpriteCache::Get(const SpriteAsset& sprite, int width, int height) {
   return entry.image;
 }
 
-SpriteImage SpriteCache::Load(const std::string& file, int width, int height) {
+TextureImage SpriteCache::Load(const std::string& file, int width, int height) {
   if (file.empty())
     return {};
   SDL_Surface* surface = nullptr;
@@ -69,7 +69,7 @@ SpriteImage SpriteCache::Load(const std::string& file, int width, int height) {
   }
   if (!surface)
     return {};
-  SpriteImage image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+  TextureImage image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
   SDL_FreeSurface(surface);
   if (image.texture)
     SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);

@@ -6,18 +6,11 @@
 #include <tuple>
 
 #include "engine/backends/headless/DirectoryResources.h"
+#include "engine/backends/sdl/TextureImage.h"
 
 struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace engine {
-
-// A sprite's picture as drawn; no texture when the file cannot be read.
-struct SpriteImage {
-  SDL_Texture* texture = nullptr;
-  int width = 0;
-  int height = 0;
-};
 
 // Sprites rasterised from their SVG files once at each pixel size they are drawn, not every
 // frame. PNG sprites load once at their own size and are scaled. The least recently drawn
@@ -29,18 +22,18 @@ class SpriteCache {
   SpriteCache& operator=(const SpriteCache&) = delete;
   ~SpriteCache();
 
-  SpriteImage Get(const SpriteAsset& sprite, int width, int height);
+  TextureImage Get(const SpriteAsset& sprite, int width, int height);
   void EndFrame();
   size_t Rasterisations() const { return rasterisations_; }
 
  private:
   using Key = std::tuple<std::string, int, int>;
   struct Entry {
-    SpriteImage image;
+    TextureImage image;
     uint64_t lastUsed = 0;
   };
 
-  SpriteImage Load(const std::string& file, int width, int height);
+  TextureImage Load(const std::string& file, int width, int height);
   const std::string& SvgText(const std::string& file);
   void Evict();
 

@@ -36,8 +36,8 @@ TextCache::~TextCache() {
   }
 }
 
-TextImage TextCache::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
-                         HAlign align) {
+TextureImage TextCache::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                            HAlign align) {
   if (text.empty())
     return {};
   Key key{text, pixelSize, bold, wrapWidth, align};
