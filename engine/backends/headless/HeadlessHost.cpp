@@ -1,8 +1,9 @@
 #include "engine/backends/headless/HeadlessHost.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
+
+#include "engine/platform/DateTime.h"
 
 namespace engine {
 
@@ -38,9 +39,10 @@ void HeadlessHost::Start() {
   engine_ = std::make_unique<Engine>(platform, registry_, settings_.contentDirectory);
   Engine* engine = engine_.get();
   if (settings_.wallClock) {
-    auto started = std::chrono::steady_clock::now();
-    clock_->SetElapsedSource([started] {
-      return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    // From here on the device clock reads the machine's own.
+    int64_t base = clock_->NowUtcTicks();
+    clock_->SetElapsedSource([base] {
+      return static_cast<double>(HeadlessClock::SystemUtcTicks() - base) / kTicksPerSecond;
     });
   } else {
     clock_->SetElapsedSource([engine] { return engine->GetScheduler().RealTime(); });

@@ -30,8 +30,8 @@ class HeadlessHost {
     int64_t startUtcTicks = 0;
     std::optional<int> utcOffsetSeconds;
     double framesPerSecond = 60;
-    // The device clock follows the machine's own clock, paused or not (a person playing),
-    // instead of the frames the host has run.
+    // The device clock reads the machine's own, paused or not (a person playing), instead
+    // of moving with the frames the host has run from `startUtcTicks`.
     bool wallClock = false;
     // Where sound and links go besides being recorded; nowhere when null.
     engine::Audio* speaker = nullptr;
