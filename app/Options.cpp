@@ -16,12 +16,27 @@ bool ParseDouble(const std::string& text, double& value) {
   return !text.empty() && end == text.c_str() + text.size() && std::isfinite(value);
 }
 
+bool ParseInt(const std::string& text, int& value) {
+  auto [end, e] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && e == std::errc() && end == text.data() + text.size();
+}
+
+// "540x960": both sides whole and from 16 to 16384.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  size_t x = text.find('x');
+  if (x == std::string::npos)
+    return false;
+  bool parsed = ParseInt(text.substr(0, x), width) && ParseInt(text.substr(x + 1), height);
+  return parsed && width >= 16 && height >= 16 && width <= 16384 && height <= 16384;
+}
+
 }  // namespace
 
 const char* Options::Usage() {
   return "usage: solemill [--headless] [--script FILE] [--data-dir DIR] [--seed N]\n"
          "                [--clock YYYY-MM-DDTHH:MM:SS] [--utc-offset +HH:MM] [--locale L]\n"
-         "                [--fps N] [--root DIR] [--screenshot FILE [--after SECONDS]]\n";
+         "                [--fps N] [--root DIR] [--screenshot FILE [--after SECONDS]]\n"
+         "                [--offscreen] [--size WIDTHxHEIGHT] [--font FILE.ttf]\n";
 }
 
 bool Options::Parse(const std::vector<std::string>& arguments, Options& options,
@@ -91,6 +106,19 @@ bool Options::Parse(const std::vector<std::string>& arguments, Options& options,
       if (!value(text)) return false;
       if (!ParseDouble(text, options.screenshotAfter) || options.screenshotAfter < 0) {
         error = "not a number: " + text;
+        return false;
+      }
+    } else if (flag == "--offscreen") {
+      options.offscreen = true;
+    } else if (flag == "--font") {
+      if (!value(text))
+        return false;
+      options.font = text;
+    } else if (flag == "--size") {
+      if (!value(text))
+        return false;
+      if (!ParseSize(text, options.width, options.height)) {
+        error = "not a size (WIDTHxHEIGHT): " + text;
         return false;
       }
     } else {

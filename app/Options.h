@@ -21,6 +21,10 @@ struct Options {
   std::optional<std::string> root;  // the folder holding content/ and assets/
   std::optional<std::string> screenshot;
   double screenshotAfter = 0;
+  bool offscreen = false;           // draw into memory instead of a window
+  std::optional<std::string> font;  // the label font file
+  int width = 0;                    // window points or picture pixels; 0 for the default
+  int height = 0;
 
   // Reads the arguments; on failure `error` names the problem.
   static bool Parse(const std::vector<std::string>& arguments, Options& options,

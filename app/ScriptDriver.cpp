@@ -60,7 +60,7 @@ ScriptDriver::ScriptDriver(ScriptHost& host, Output output)
 
 void ScriptDriver::Run(std::istream& script) {
   std::string line;
-  while (std::getline(script, line))
+  while (!host_.Stopped() && std::getline(script, line))
     RunLine(line);
 }
 

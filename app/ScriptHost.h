@@ -28,6 +28,8 @@ class ScriptHost {
   virtual std::vector<std::string> TakeScores() = 0;
   // A picture of the screen as it is now; false with a reason when the host has no pixels.
   virtual bool Shot(const std::string& file, std::string& error) = 0;
+  // True once the app is gone for good (the player closed the window): the script ends there.
+  virtual bool Stopped() const { return false; }
 };
 
 }  // namespace app

@@ -6,13 +6,16 @@
 
 #include "app/GameRoot.h"
 #include "app/HeadlessScriptHost.h"
+#include "app/HostSettings.h"
 #include "app/Options.h"
 #include "app/ScriptDriver.h"
 #include "engine/content/ContentError.h"
-#include "engine/platform/DateTime.h"
 #include "engine/platform/NumberFormat.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "game/shell/GameRegistry.h"
+#ifdef SOLEMILL_WINDOW_HOST
+#include "app/window/WindowApp.h"
+#endif
 
 namespace {
 
@@ -22,37 +25,15 @@ void PrintLine(const std::string& line) {
   std::fflush(stdout);
 }
 
-int64_t StartUtcTicks(const app::Options& options) {
-  if (!options.clock) return engine::HeadlessClock::SystemUtcTicks();
-  int64_t local = engine::TicksFromCivil(*engine::ParseIsoDateTime(*options.clock));
-  return engine::HeadlessClock(0, options.utcOffsetSeconds).UtcFromLocal(local);
-}
-
-int RunHeadless(const app::Options& options, const std::string& root) {
-  std::ifstream file;
-  if (options.script) {
-    file.open(*options.script);
-    if (!file) {
-      PrintLine("error: cannot read script: " + *options.script);
-      return 1;
-    }
-  }
+int RunHeadless(const app::Options& options, const std::string& root, std::istream& script) {
   engine::NumberFormat::SetCurrent(engine::NumberFormat::ForLocale(options.locale.value_or("en")));
   engine::BehaviourRegistry registry;
   game::GameRegistry::RegisterBehaviours(registry);
 
-  engine::HeadlessHost::Settings settings;
-  settings.contentDirectory = root + "/content";
-  settings.spritesDirectory = root + "/assets/sprites";
-  settings.dataDirectory = options.dataDirectory.value_or(app::GameRoot::DefaultDataDirectory());
-  settings.startUtcTicks = StartUtcTicks(options);
-  settings.utcOffsetSeconds = options.utcOffsetSeconds;
-  settings.seed = options.seed.value_or(static_cast<uint64_t>(settings.startUtcTicks));
-  settings.framesPerSecond = options.framesPerSecond;
-
-  app::HeadlessScriptHost host(settings, registry);
+  app::HeadlessScriptHost host(
+      app::HostSettings::From(options, root, app::GameRoot::DefaultDataDirectory()), registry);
   app::ScriptDriver driver(host, PrintLine);
-  driver.Run(options.script ? static_cast<std::istream&>(file) : std::cin);
+  driver.Run(script);
   return driver.HadErrors() ? 1 : 0;
 }
 
@@ -76,12 +57,24 @@ int main(int argc, char** argv) {
     PrintLine("error: cannot find the game's content (set --root or SOLEMILL_ROOT)");
     return 1;
   }
-  try {
-    if (!options.headless) {
-      PrintLine("error: this build has no window host yet; run with --headless");
+  std::ifstream file;
+  if (options.script) {
+    file.open(*options.script);
+    if (!file) {
+      PrintLine("error: cannot read script: " + *options.script);
       return 1;
     }
-    return RunHeadless(options, *root);
+  }
+  try {
+    // Without --script the headless host reads its script from stdin.
+    if (options.headless)
+      return RunHeadless(options, *root, options.script ? file : std::cin);
+#ifdef SOLEMILL_WINDOW_HOST
+    return app::WindowApp::Run(options, *root, options.script ? &file : nullptr, PrintLine);
+#else
+    PrintLine("error: this build has no window host; run with --headless");
+    return 1;
+#endif
   } catch (const engine::ContentError& e) {
     PrintLine(std::string("error: content: ") + e.what());
     return 1;

@@ -62,11 +62,11 @@ void Engine::Step(double realSeconds) {
   ++frameCount_;
   AfterEvent();
   scheduler_.RunUntil(scheduler_.RealTime() + realSeconds, [this] { AfterEvent(); });
-  if (visualsEveryFrame_) SyncVisuals();
+  SyncFrameVisuals();
   RunUpdates();
   AfterEvent();
   scheduler_.ResumeFrameWaiters([this] { AfterEvent(); });
-  if (visualsEveryFrame_) SyncVisuals();
+  SyncFrameVisuals();
 }
 
 void Engine::SetPaused(bool paused) {
@@ -286,10 +286,21 @@ void Engine::SyncVisuals() {
   LayoutLists();
 }
 
-void Engine::SampleAnimators() {
+void Engine::SyncFrameVisuals() {
+  if (visualsEveryFrame_) {
+    SyncVisuals();
+    return;
+  }
+  // Animations that show or hide objects change what the game sees: they keep frame time
+  // however nothing is drawn.
+  SampleAnimators(true);
+}
+
+void Engine::SampleAnimators(bool onlyShowingOrHiding) {
   std::vector<Animator*> snapshot = animating_;
-  for (Animator* animator : snapshot)
-    animator->Sample();
+  for (Animator* animator : snapshot) {
+    if (!onlyShowingOrHiding || animator->ShowsOrHides()) animator->Sample();
+  }
   animating_.erase(std::remove_if(animating_.begin(), animating_.end(),
                                   [](Animator* a) { return !a->IsPlaying(); }),
                    animating_.end());

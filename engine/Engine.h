@@ -125,7 +125,8 @@ class Engine {
   void RunUpdates();
   void DestroyTree(Node& node);
   void CollectGarbage();
-  void SampleAnimators();
+  void SyncFrameVisuals();
+  void SampleAnimators(bool onlyShowingOrHiding = false);
   void LayoutLists();
   void LayoutList(Node& viewport);
 

@@ -48,6 +48,8 @@ struct AnimationClip {
   double length = 1;
   bool loop = false;
   std::vector<AnimationTrack> tracks;
+  // The clip shows or hides objects: that is game state, not only a pose.
+  bool showsOrHides = false;
 };
 
 }  // namespace engine

@@ -46,6 +46,8 @@ class Animator {
   // The last clip played: "default" for the default one, empty when none.
   const std::string& LastPlayed() const { return lastPlayed_; }
   bool IsPlaying() const { return playing_; }
+  // The clip playing shows or hides objects.
+  bool ShowsOrHides() const { return playing_ && current_ && current_->showsOrHides; }
 
   // Engine steps: apply the pose of this moment; restart on activation.
   void Sample();

@@ -62,6 +62,8 @@ void ClipLibrary::Add(const nlohmann::json& file, const std::string& source) {
       clip->loop = json.value("loop", false);
       for (const auto& track : json.value("tracks", nlohmann::json::array())) {
         clip->tracks.push_back(ParseTrack(track, where));
+        clip->showsOrHides =
+            clip->showsOrHides || clip->tracks.back().property == AnimProperty::kActive;
       }
       clips_[name] = clip;
     } catch (const nlohmann::json::exception& e) {

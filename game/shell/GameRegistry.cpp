@@ -10,9 +10,11 @@
 #include "game/selling/ShoeSpots.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/Booter.h"
+#include "game/shell/FPSDisplay.h"
 #include "game/shell/GPGManager.h"
 #include "game/shell/LoadingCircle.h"
 #include "game/shell/ResourceManager.h"
+#include "game/shell/PopUpPanel.h"
 #include "game/state/CheatManager.h"
 #include "game/state/SaveManager.h"
 #include "game/workshop/Handmade.h"
@@ -23,11 +25,13 @@ void GameRegistry::RegisterBehaviours(engine::BehaviourRegistry& registry) {
   registry.Register<AudioManager>("AudioManager");
   registry.Register<Booter>("Booter");
   registry.Register<CheatManager>("CheatManager");
+  registry.Register<FPSDisplay>("FPSDisplay");
   registry.Register<GPGManager>("GPGManager");
   registry.Register<Handmade>("Handmade");
   registry.Register<LoadingCircle>("LoadingCircle");
   registry.Register<ObjectPooler>("ObjectPooler");
   registry.Register<ResourceManager>("ResourceManager");
+  registry.Register<PopUpPanel>("PopUpPanel");
   registry.Register<Robots>("Robots");
   registry.Register<Rooms>("Rooms");
   registry.Register<SaveManager>("SaveManager");

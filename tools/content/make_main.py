@@ -276,6 +276,20 @@ def overlay():
                      "animator": {"default": "LoadingPulse"}}]}]}
 
 
+def pop_up():
+    """The message box over the game, and the frame-time overlay (off in the shipped game)."""
+    panel = {"name": "PopUpPanel", "x": CENTER[0], "y": 330, "w": 900, "h": 240,
+             "behaviours": [{"type": "PopUpPanel"}],
+             "children": [{
+                 "name": "box", "active": False, "w": 900, "h": 240,
+                 "image": {"sprite": "ui/popup-box"},
+                 "animator": {"default": "PopUpShow", "unscaled": True},
+                 "children": [{"name": "text", "x": 50, "w": 720, "h": 200,
+                               "label": {"text": "", "size": 46, "color": "#3b2f2a"}}]}]}
+    fps = {"name": "FPSDisplay", "active": False, "behaviours": [{"type": "FPSDisplay"}]}
+    return [panel, fps]
+
+
 def scene():
     hud = {"include": "parts/hud.json", "name": "HUD", "x": CENTER[0], "y": 90}
     assistant = {"include": "parts/assistant.json", "name": "assistant"}
@@ -300,8 +314,7 @@ def scene():
             workshop,
             hud,
             windows,
-            overlay(),
-        ],
+        ] + pop_up() + [overlay()],
     }
 
 

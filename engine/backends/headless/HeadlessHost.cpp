@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/DateTime.h"
+
 namespace engine {
 
 HeadlessHost::HeadlessHost(Settings settings, const BehaviourRegistry& registry)
@@ -23,7 +25,9 @@ void HeadlessHost::Start() {
       services_ ? services_->Configure() : LocalGameServices::Settings{};
   services_ = std::make_unique<LocalGameServices>(services);
   random_ = std::make_unique<SeededRandom>(settings_.seed);
+  audio_.SetSpeaker(settings_.speaker);
   audio_.SetListenerVolume(1);
+  links_.SetBrowser(settings_.browser);
 
   Platform platform;
   platform.clock = clock_.get();
@@ -39,9 +43,19 @@ void HeadlessHost::Start() {
   // Nothing is drawn: poses are worked out when a script or test looks.
   engine_->SetVisualsEveryFrame(false);
   Engine* engine = engine_.get();
-  clock_->SetElapsedSource([engine] { return engine->GetScheduler().RealTime(); });
+  if (settings_.wallClock) {
+    // From here on the device clock reads the machine's own.
+    int64_t base = clock_->NowUtcTicks();
+    clock_->SetElapsedSource([base] {
+      return static_cast<double>(HeadlessClock::SystemUtcTicks() - base) / kTicksPerSecond;
+    });
+  } else {
+    clock_->SetElapsedSource([engine] { return engine->GetScheduler().RealTime(); });
+  }
   engine_->Boot();
-  // Nobody watches the boot scene here: the main scene is up before the first command.
+  if (settings_.afterBoot)
+    settings_.afterBoot(*engine_);
+  // The main scene is up before the first command.
   engine_->FinishLoads();
 }
 
@@ -61,6 +75,8 @@ void HeadlessHost::SetUtcOffset(std::optional<int> seconds) {
 void HeadlessHost::Frame(double seconds) {
   services_->DeliverPending();
   engine_->Step(seconds);
+  if (settings_.afterFrame)
+    settings_.afterFrame(*engine_);
 }
 
 void HeadlessHost::Advance(double seconds) {

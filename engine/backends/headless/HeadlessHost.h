@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +19,8 @@
 namespace engine {
 
 // Runs the game with no window: a virtual clock, recorded sound and links, a local services
-// client. It is how scripts, tests and benchmarks drive the game.
+// client. It is how scripts, tests and benchmarks drive the game. A window host drives the same
+// core: it hands over its speaker and browser, and draws through the two frame hooks.
 class HeadlessHost {
  public:
   struct Settings {
@@ -29,6 +31,17 @@ class HeadlessHost {
     int64_t startUtcTicks = 0;
     std::optional<int> utcOffsetSeconds;
     double framesPerSecond = 60;
+    // The device clock reads the machine's own, paused or not (a person playing), instead
+    // of moving with the frames the host has run from `startUtcTicks`.
+    bool wallClock = false;
+    // Where sound and links go besides being recorded; nowhere when null.
+    engine::Audio* speaker = nullptr;
+    engine::Links* browser = nullptr;
+    // Called with the first scene loaded and its scene loads not yet finished, so a host that
+    // draws can show the boot scene for one frame.
+    std::function<void(Engine&)> afterBoot;
+    // Called after every frame.
+    std::function<void(Engine&)> afterFrame;
   };
 
   HeadlessHost(Settings settings, const BehaviourRegistry& registry);

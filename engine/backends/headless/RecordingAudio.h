@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// Audio with no speaker: remembers what was played, for scripts and tests.
+// Remembers what was played, for scripts and tests, and passes it on to a speaker when the host
+// has one.
 class RecordingAudio : public Audio {
  public:
   struct Played {
@@ -15,10 +16,12 @@ class RecordingAudio : public Audio {
     float volume;
   };
 
+  void SetSpeaker(Audio* speaker) { speaker_ = speaker; }
+
   void PlayEffect(const std::string& clip, float volume) override;
-  void StopEffects() override {}
+  void StopEffects() override;
   void PlayMusic(const std::string& clip, bool loop) override;
-  void SetListenerVolume(float volume) override { listenerVolume_ = volume; }
+  void SetListenerVolume(float volume) override;
   float ListenerVolume() const override { return listenerVolume_; }
 
   // The effects played since the last call.
@@ -26,6 +29,7 @@ class RecordingAudio : public Audio {
   const std::string& Music() const { return music_; }
 
  private:
+  Audio* speaker_ = nullptr;
   std::vector<Played> effects_;
   std::string music_;
   float listenerVolume_ = 1;

@@ -7,13 +7,15 @@
 
 namespace engine {
 
-// Outside links with no browser: remembers what was opened.
+// Remembers the outside links opened, and passes them on to a browser when the host has one.
 class RecordingLinks : public Links {
  public:
-  void Open(const std::string& url) override { opened_.push_back(url); }
+  void SetBrowser(Links* browser) { browser_ = browser; }
+  void Open(const std::string& url) override;
   std::vector<std::string> TakeOpened();
 
  private:
+  Links* browser_ = nullptr;
   std::vector<std::string> opened_;
 };
 

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/backends/sdl/FontFiles.h"
+#include "engine/math/Geometry.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/Picture.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class Engine;
+class FontLibrary;
+class SpriteCache;
+class TextCache;
+
+// Where the game is drawn: a resizable portrait window on the display, or a picture in memory
+// drawn by the software renderer (the same pixels on every run, no display needed).
+class SdlCanvas {
+ public:
+  struct Setup {
+    // Window points, or the picture's pixels; 0 fits a window to the display.
+    int width = 0;
+    int height = 0;
+    std::string spritesDirectory;
+    FontFiles fonts;
+    std::string title = "Solemill";
+  };
+
+  // Nothing, with the reason in `error`, when there is no display or no readable font.
+  static std::unique_ptr<SdlCanvas> OpenWindow(const Setup& setup, std::string& error);
+  static std::unique_ptr<SdlCanvas> Offscreen(const Setup& setup, std::string& error);
+  SdlCanvas(const SdlCanvas&) = delete;
+  SdlCanvas& operator=(const SdlCanvas&) = delete;
+  ~SdlCanvas();
+
+  // The scene and then the overlay pass, as they are at this moment.
+  void Draw(Engine& engine);
+  // Shows what was drawn (waiting for the display's refresh when it syncs).
+  void Present();
+  Picture Capture() const;
+  // Reads what happened to the window while a script drives the game (touches and focus are
+  // the script's business); true once the player has closed it.
+  bool PollClosed();
+
+  int PixelWidth() const;
+  int PixelHeight() const;
+  Letterbox Box() const { return Letterbox::Fit(PixelWidth(), PixelHeight()); }
+  // A point of the window (in points, as the mouse reports it) in design units.
+  Vec2 WindowPointToDesign(int x, int y) const;
+  // A point as a fraction of the window (as touches report it) in design units.
+  Vec2 WindowFractionToDesign(float x, float y) const;
+  SDL_Window* Window() const { return window_; }
+  const SpriteCache& Sprites() const { return *sprites_; }
+
+ private:
+  SdlCanvas() = default;
+  bool Finish(const Setup& setup, std::string& error);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* blank_ = nullptr;
+  std::unique_ptr<FontLibrary> fonts_;
+  std::unique_ptr<TextCache> texts_;
+  std::unique_ptr<SpriteCache> sprites_;
+};
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#include "engine/backends/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backends/sdl/SpriteCache.h"
+#include "engine/backends/sdl/TextCache.h"
+#include "engine/render/FillShape.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+// The rectangle the sprite takes when it keeps its own shape inside the object's.
+Rect Fitted(const Rect& rect, Vec2 natural) {
+  if (natural.x <= 0 || natural.y <= 0)
+    return rect;
+  float scale = std::min(rect.size.x / natural.x, rect.size.y / natural.y);
+  return {rect.center, natural * scale};
+}
+
+void Tint(SDL_Texture* texture, Color color) {
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+}
+
+// A point turned clockwise about a centre, on a screen whose y axis points down.
+SDL_FPoint Turned(Vec2 point, Vec2 centre, float degrees) {
+  float radians = degrees * kPi / 180;
+  float c = std::cos(radians);
+  float s = std::sin(radians);
+  Vec2 d = point - centre;
+  return {centre.x + d.x * c - d.y * s, centre.y + d.x * s + d.y * c};
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Letterbox& box, SpriteCache& sprites,
+                         TextCache& texts, SDL_Texture* blank)
+    : renderer_(renderer), box_(box), sprites_(sprites), texts_(texts), blank_(blank) {
+  Rect area = box_.Area();
+  clips_.push_back(
+      {static_cast<int>(std::lround(area.Left())), static_cast<int>(std::lround(area.Top())),
+       static_cast<int>(std::lround(area.size.x)), static_cast<int>(std::lround(area.size.y))});
+  ApplyClip();
+}
+
+SdlRenderer::~SdlRenderer() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::DrawImage(const ImageDraw& image) {
+  Rect design =
+      image.preserveAspect && image.sprite ? Fitted(image.rect, image.sprite->size) : image.rect;
+  Rect pixels = box_.ToPixels(design);
+  int width = static_cast<int>(std::lround(pixels.size.x));
+  int height = static_cast<int>(std::lround(pixels.size.y));
+  if (width <= 0 || height <= 0)
+    return;
+  TextureImage picture{blank_, 1, 1};
+  if (image.sprite)
+    picture = sprites_.Get(*image.sprite, width, height);
+  if (!picture.texture)
+    return;
+  if (image.fillMethod == FillMethod::kRadial) {
+    DrawFan(image, pixels, picture);
+  } else {
+    DrawBar(image, pixels, picture);
+  }
+}
+
+void SdlRenderer::DrawBar(const ImageDraw& image, const Rect& pixels, const TextureImage& picture) {
+  Rect part = FillShape::Bar(image.fillMethod, image.fillAmount);
+  if (part.size.x <= 0 || part.size.y <= 0)
+    return;
+  SDL_Rect source{static_cast<int>(std::lround(part.Left() * picture.width)),
+                  static_cast<int>(std::lround(part.Top() * picture.height)),
+                  static_cast<int>(std::lround(part.size.x * picture.width)),
+                  static_cast<int>(std::lround(part.size.y * picture.height))};
+  // A plain rectangle's one pixel stretches over whatever part is shown.
+  bool plain = picture.texture == blank_;
+  if (!plain && (source.w <= 0 || source.h <= 0))
+    return;
+  const SDL_Rect* from = plain ? nullptr : &source;
+  SDL_FRect target{pixels.Left() + part.Left() * pixels.size.x,
+                   pixels.Top() + part.Top() * pixels.size.y, part.size.x * pixels.size.x,
+                   part.size.y * pixels.size.y};
+  Tint(picture.texture, image.color);
+  if (image.rotation == 0) {
+    SDL_RenderCopyF(renderer_, picture.texture, from, &target);
+    return;
+  }
+  // The bar turns about the centre of the whole image, not of the part shown.
+  SDL_FPoint pivot{pixels.center.x - target.x, pixels.center.y - target.y};
+  SDL_RenderCopyExF(renderer_, picture.texture, from, &target, image.rotation, &pivot,
+                    SDL_FLIP_NONE);
+}
+
+void SdlRenderer::DrawFan(const ImageDraw& image, const Rect& pixels, const TextureImage& picture) {
+  std::vector<Vec2> fan = FillShape::RadialFan(image.fillAmount, image.fillClockwise);
+  if (fan.size() < 3)
+    return;
+  SDL_Color color{image.color.r, image.color.g, image.color.b, image.color.a};
+  std::vector<SDL_Vertex> vertices;
+  for (Vec2 unit : fan) {
+    Vec2 at{pixels.Left() + unit.x * pixels.size.x, pixels.Top() + unit.y * pixels.size.y};
+    vertices.push_back({Turned(at, pixels.center, image.rotation), color, {unit.x, unit.y}});
+  }
+  std::vector<int> triangles;
+  for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) {
+    triangles.insert(triangles.end(), {0, i, i + 1});
+  }
+  // The vertices carry the tint.
+  Tint(picture.texture, {255, 255, 255, 255});
+  SDL_RenderGeometry(renderer_, picture.texture, vertices.data(), static_cast<int>(vertices.size()),
+                     triangles.data(), static_cast<int>(triangles.size()));
+}
+
+void SdlRenderer::DrawText(const TextDraw& text) {
+  Rect pixels = box_.ToPixels(text.rect);
+  int size = static_cast<int>(std::lround(text.fontSize * box_.scale));
+  if (size <= 0)
+    return;
+  int wrap = text.wrap ? std::max(1, static_cast<int>(std::lround(pixels.size.x))) : 0;
+  TextureImage image = texts_.Get(text.text, size, text.bold, wrap, text.align);
+  if (!image.texture)
+    return;
+  float width = static_cast<float>(image.width);
+  float height = static_cast<float>(image.height);
+  float x = text.align == HAlign::kLeft    ? pixels.Left()
+            : text.align == HAlign::kRight ? pixels.Right() - width
+                                           : pixels.center.x - width / 2;
+  float y = text.valign == VAlign::kTop      ? pixels.Top()
+            : text.valign == VAlign::kBottom ? pixels.Bottom() - height
+                                             : pixels.center.y - height / 2;
+  // Whole pixels keep the glyphs sharp.
+  SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), image.width,
+                  image.height};
+  Tint(image.texture, text.color);
+  SDL_RenderCopy(renderer_, image.texture, nullptr, &target);
+}
+
+void SdlRenderer::PushClip(const Rect& rect) {
+  Rect pixels = box_.ToPixels(rect);
+  const PixelClip& outer = clips_.back();
+  int left = std::max(outer.x, static_cast<int>(std::lround(pixels.Left())));
+  int top = std::max(outer.y, static_cast<int>(std::lround(pixels.Top())));
+  int right = std::min(outer.x + outer.w, static_cast<int>(std::lround(pixels.Right())));
+  int bottom = std::min(outer.y + outer.h, static_cast<int>(std::lround(pixels.Bottom())));
+  clips_.push_back({left, top, std::max(0, right - left), std::max(0, bottom - top)});
+  ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+  if (clips_.size() > 1)
+    clips_.pop_back();
+  ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+  const PixelClip& clip = clips_.back();
+  SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/math/Geometry.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class HeadlessHost;
+class SdlCanvas;
+
+// The game in a window for a person to play. `Step` is one frame: what the player and the
+// system did, then the game's frame on the real clock, then the picture. A browser calls it
+// once a frame; on the desktop `Run` does, and sleeps while the app is in the background.
+//
+// Minimising, losing focus, closing and the system's background events send the app to the
+// background (the game's pause step); coming back resumes it. Closing runs the pause step
+// before the window goes, unless the app is in the background already and has run it.
+class SdlWindowHost {
+ public:
+  SdlWindowHost(SdlCanvas& canvas, HeadlessHost& game, double framesPerSecond);
+
+  // False once the window has closed.
+  bool Step();
+  // True while the app is in the background: nothing runs until something happens.
+  bool Idle() const { return paused_; }
+  void Run();
+
+ private:
+  void Handle(const SDL_Event& event);
+  void HandleWindow(const SDL_Event& event);
+  void HandlePointer(const SDL_Event& event);
+  void UpdatePause();
+  void Frame();
+
+  SdlCanvas& canvas_;
+  HeadlessHost& game_;
+  double framesPerSecond_;
+  uint64_t lastFrame_ = 0;
+  bool focused_ = true;
+  bool minimised_ = false;
+  bool background_ = false;
+  bool paused_ = false;
+  bool closing_ = false;
+  bool redraw_ = false;
+  bool mouseDown_ = false;
+  int64_t finger_ = -1;  // the finger that is touching, or -1
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/backends/sdl/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "engine/backends/sdl/FontLibrary.h"
+
+namespace engine {
+
+namespace {
+
+// Frames a text may go undrawn before its picture is freed.
+constexpr uint64_t kKeepFrames = 90;
+
+int WrappedAlign(HAlign align) {
+  switch (align) {
+    case HAlign::kLeft:
+      return TTF_WRAPPED_ALIGN_LEFT;
+    case HAlign::kCenter:
+      return TTF_WRAPPED_ALIGN_CENTER;
+    case HAlign::kRight:
+      return TTF_WRAPPED_ALIGN_RIGHT;
+  }
+  return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer), fonts_(fonts) {}
+
+TextCache::~TextCache() {
+  for (auto& [key, entry] : entries_) {
+    if (entry.image.texture)
+      SDL_DestroyTexture(entry.image.texture);
+  }
+}
+
+TextureImage TextCache::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                            HAlign align) {
+  if (text.empty())
+    return {};
+  Key key{text, pixelSize, bold, wrapWidth, align};
+  auto it = entries_.find(key);
+  if (it != entries_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.image;
+  }
+  Entry entry;
+  entry.lastUsed = frame_;
+  if (TTF_Font* font = fonts_.Get(pixelSize, bold)) {
+    TTF_SetFontWrappedAlign(font, WrappedAlign(align));
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255},
+                                                          static_cast<Uint32>(wrapWidth));
+    if (surface) {
+      entry.image = {SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+      SDL_FreeSurface(surface);
+    }
+  }
+  entries_.emplace(std::move(key), entry);
+  return entry.image;
+}
+
+void TextCache::EndFrame() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepFrames) {
+      if (it->second.image.texture)
+        SDL_DestroyTexture(it->second.image.texture);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  ++frame_;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/backends/sdl/TextureImage.h"
+#include "engine/ui/Label.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class FontLibrary;
+
+// Texts are laid out and drawn once and kept while they stay on screen; a label whose text
+// changes every frame makes a new one each frame, and the old ones go.
+class TextCache {
+ public:
+  TextCache(SDL_Renderer* renderer, FontLibrary& fonts);
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+  ~TextCache();
+
+  // The text drawn white, ready to be tinted; no texture for an empty text. Line breaks always
+  // break, `wrapWidth` pixels wraps longer lines (0: never), and the lines line up by `align`.
+  TextureImage Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, HAlign align);
+  // Lets go of the texts not drawn for a while.
+  void EndFrame();
+
+ private:
+  using Key = std::tuple<std::string, int, bool, int, HAlign>;
+  struct Entry {
+    TextureImage image;
+    uint64_t lastUsed = 0;
+  };
+
+  SDL_Renderer* renderer_;
+  FontLibrary& fonts_;
+  std::map<Key, Entry> entries_;
+  uint64_t frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+struct SDL_Texture;
+
+namespace engine {
+
+// A picture on the renderer and its size in pixels; no texture when it could not be made.
+struct TextureImage {
+  SDL_Texture* texture = nullptr;
+  int width = 0;
+  int height = 0;
+};
+
+}  // namespace engine

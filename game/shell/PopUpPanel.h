@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Behaviour.h"
+
+namespace game {
+
+// Short messages in a box over the game (the game-services texts). The view's first part is
+// the box and the box's first part its text; the box's appearance, how long it stays and how
+// it leaves are its own animation, which plays from the start each time the box is shown.
+class PopUpPanel : public engine::Behaviour {
+ public:
+  // Shows the message at once: one already showing is replaced and its appearance restarts.
+  void PopUpMsg(const std::string& msg);
+};
+
+}  // namespace game

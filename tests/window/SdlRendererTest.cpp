@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+
+#include "PictureCheck.h"
+#include "ProgramRun.h"
+#include "engine/backends/headless/HeadlessHost.h"
+#include "engine/backends/sdl/PngFile.h"
+#include "engine/backends/sdl/SdlCanvas.h"
+#include "engine/backends/sdl/SdlRuntime.h"
+#include "engine/backends/sdl/SpriteCache.h"
+#include "game/shell/GameRegistry.h"
+
+namespace window_test {
+namespace {
+
+using engine::Color;
+
+constexpr Color kBlack{0, 0, 0, 255};
+constexpr Color kRed{255, 0, 0, 255};
+constexpr Color kGreen{0, 255, 0, 255};
+constexpr Color kBlue{0, 0, 255, 255};
+constexpr Color kYellow{255, 255, 0, 255};
+constexpr Color kWhite{255, 255, 255, 255};
+constexpr Color kMagenta{255, 0, 255, 255};
+
+// Plain shapes on black: a bar half full, a ring a quarter full, a column filled a quarter
+// from the bottom, a list whose entry is taller than its viewport, a tinted sprite half filled
+// and turned a quarter, labels on either side.
+const char* const kScene = R"({"objects": [
+  {"name": "black", "x": 540, "y": 960, "w": 1080, "h": 1920, "image": {"color": "#000000"}},
+  {"name": "bar", "x": 300, "y": 200, "w": 400, "h": 100,
+   "image": {"color": "#ff0000", "fillMethod": "horizontal", "fill": 0.5}},
+  {"name": "ring", "x": 800, "y": 200, "w": 200, "h": 200,
+   "image": {"color": "#00ff00", "fillMethod": "radial", "fill": 0.25}},
+  {"name": "column", "x": 300, "y": 600, "w": 200, "h": 400,
+   "image": {"color": "#0000ff", "fillMethod": "vertical", "fill": 0.25}},
+  {"name": "list", "x": 800, "y": 600, "w": 200, "h": 200, "scroll": {},
+   "children": [{"name": "content", "children": [
+     {"name": "entry", "w": 200, "h": 400, "image": {"color": "#ffff00"}}]}]},
+  {"name": "turned", "x": 300, "y": 1000, "w": 200, "h": 200, "rotation": 90,
+   "image": {"sprite": "white", "color": "#ff00ff", "fillMethod": "radial", "fill": 0.5}},
+  {"name": "left", "x": 540, "y": 1200, "w": 800, "h": 120,
+   "label": {"text": "Left", "size": 80, "align": "left", "color": "#ffffff"}},
+  {"name": "right", "x": 540, "y": 1400, "w": 800, "h": 120,
+   "label": {"text": "Right", "size": 80, "align": "right", "color": "#ffffff"}},
+  {"name": "wrapped", "x": 540, "y": 1700, "w": 300, "h": 300,
+   "label": {"text": "one two three four", "size": 60, "valign": "top", "color": "#ffffff"}},
+  {"name": "broken", "x": 900, "y": 1700, "w": 300, "h": 300,
+   "label": {"text": "up\ndown", "size": 60, "valign": "top", "wrap": false, "color": "#ffffff"}}
+]})";
+
+class SdlRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(sdl_.Start(false, error)) << error;
+    std::ofstream(scratch_.Path() + "/scenes.json") << R"({"scenes": ["shapes.json"]})";
+    std::ofstream(scratch_.Path() + "/shapes.json") << kScene;
+    std::ofstream(scratch_.Path() + "/white.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+           R"(<rect width="10" height="10" fill="#ffffff"/></svg>)";
+    std::optional<engine::FontFiles> fonts = engine::FontFiles::Find(std::nullopt, error);
+    ASSERT_TRUE(fonts) << error;
+    engine::SdlCanvas::Setup setup;
+    setup.width = 540;
+    setup.height = 960;
+    setup.spritesDirectory = scratch_.Path();
+    setup.fonts = *fonts;
+    canvas_ = engine::SdlCanvas::Offscreen(setup, error);
+    ASSERT_TRUE(canvas_) << error;
+    game::GameRegistry::RegisterBehaviours(registry_);
+    engine::HeadlessHost::Settings settings;
+    settings.contentDirectory = scratch_.Path();
+    settings.spritesDirectory = scratch_.Path();
+    settings.dataDirectory = scratch_.Path() + "/data";
+    host_ = std::make_unique<engine::HeadlessHost>(settings, registry_);
+    host_->Start();
+    host_->Frame(1.0 / 60);
+    canvas_->Draw(host_->GetEngine());
+    picture_ = canvas_->Capture();
+    engine::PngFile::Save(picture_, scratch_.Picture("shapes.png"), error);
+  }
+
+  bool Is(engine::Vec2 design, Color colour) const {
+    return PictureCheck::Near(PictureCheck(picture_).At(design), colour, 8);
+  }
+
+  ScratchDirectory scratch_;
+  engine::SdlRuntime sdl_;
+  std::unique_ptr<engine::SdlCanvas> canvas_;
+  engine::BehaviourRegistry registry_;
+  std::unique_ptr<engine::HeadlessHost> host_;
+  engine::Picture picture_;
+};
+
+TEST_F(SdlRendererTest, PartlyFilledImagesShowOnlyTheirFilledPart) {
+  EXPECT_TRUE(Is({150, 200}, kRed));    // the bar's left half
+  EXPECT_TRUE(Is({450, 200}, kBlack));  // and not its right half
+  EXPECT_TRUE(Is({860, 140}, kGreen));  // the ring's first quarter, clockwise from the top
+  EXPECT_TRUE(Is({860, 260}, kBlack));
+  EXPECT_TRUE(Is({740, 140}, kBlack));
+  EXPECT_TRUE(Is({300, 760}, kBlue));  // the column's bottom quarter
+  EXPECT_TRUE(Is({300, 500}, kBlack));
+  // Clockwise from the top to the bottom, turned a quarter: the lower half, tinted.
+  EXPECT_TRUE(Is({300, 1060}, kMagenta));
+  EXPECT_TRUE(Is({300, 940}, kBlack));
+}
+
+TEST_F(SdlRendererTest, AListShowsItsEntriesOnlyInsideItsViewport) {
+  EXPECT_TRUE(Is({800, 600}, kYellow));
+  EXPECT_TRUE(Is({800, 780}, kBlack));
+}
+
+TEST_F(SdlRendererTest, LabelsLineUpAndWrapInsideTheirRectangle) {
+  PictureCheck check(picture_);
+  EXPECT_GT(check.Share({{340, 1200}, {400, 100}}, kWhite, 60), 0.02);
+  EXPECT_EQ(check.Share({{740, 1200}, {400, 100}}, kWhite, 60), 0);
+  EXPECT_EQ(check.Share({{340, 1400}, {400, 100}}, kWhite, 60), 0);
+  EXPECT_GT(check.Share({{740, 1400}, {400, 100}}, kWhite, 60), 0.02);
+  // Too long for one line: the text goes on below its first line, from the top down.
+  EXPECT_GT(check.Share({{540, 1585}, {300, 40}}, kWhite, 60), 0.02);
+  EXPECT_GT(check.Share({{540, 1655}, {300, 40}}, kWhite, 60), 0.02);
+  EXPECT_EQ(check.Share({{540, 1800}, {300, 100}}, kWhite, 60), 0);
+  // A line break breaks even where nothing wraps.
+  EXPECT_GT(check.Share({{900, 1585}, {300, 40}}, kWhite, 60), 0.02);
+  EXPECT_GT(check.Share({{900, 1655}, {300, 40}}, kWhite, 60), 0.02);
+}
+
+TEST_F(SdlRendererTest, SpritesAreRasterisedOnceForEachSizeTheyAreDrawnAt) {
+  const engine::SpriteCache& sprites = canvas_->Sprites();
+  size_t first = sprites.Rasterisations();
+  EXPECT_EQ(first, 1u);  // the white square of the turned ring
+  for (int frame = 0; frame < 10; ++frame) {
+    host_->Frame(1.0 / 60);
+    canvas_->Draw(host_->GetEngine());
+  }
+  EXPECT_EQ(sprites.Rasterisations(), first);
+  // Drawn bigger, it is drawn afresh at its new size, once.
+  host_->GetEngine().Find("turned")->SetSize({300, 300});
+  for (int frame = 0; frame < 3; ++frame) canvas_->Draw(host_->GetEngine());
+  EXPECT_EQ(sprites.Rasterisations(), first + 1);
+}
+
+}  // namespace
+}  // namespace window_test
