@@ -1,19 +1,33 @@
 #include "game/shell/PopUpPanel.h"
 
+#include "engine/Engine.h"
+#include "game/state/SaveManager.h"
+
 #include "engine/scene/Node.h"
 
 namespace game {
 
 void PopUpPanel::PopUpMsg(const std::string& msg) {
   engine::Node* box = GetNode().Child(0);
-  if (!box)
-    return;
+  if (!box) return;
   engine::Node* text = box->Child(0);
   // Hidden first, so showing it again restarts its appearance.
   box->SetActive(false);
-  if (text && text->GetLabel())
-    text->GetLabel()->text = msg;
+  if (text && text->GetLabel()) text->GetLabel()->text = msg;
   box->SetActive(true);
+}
+
+void PopUpPanel::Start() {
+  // A damaged save found while loading is told as soon as there is a panel to tell it.
+  ShowNotices();
+}
+
+void PopUpPanel::ShowNotices() {
+  engine::Engine* engine = engine::Engine::Current();
+  PopUpPanel* panel = engine ? engine->FindBehaviour<PopUpPanel>() : nullptr;
+  if (!panel || !SaveManager::Instance) return;
+  std::string notice = SaveManager::Instance->TakeNotice();
+  if (!notice.empty()) panel->PopUpMsg(notice);
 }
 
 }  // namespace game

@@ -11,8 +11,12 @@ namespace game {
 // it leaves are its own animation, which plays from the start each time the box is shown.
 class PopUpPanel : public engine::Behaviour {
  public:
+  void Start() override;
+
   // Shows the message at once: one already showing is replaced and its appearance restarts.
   void PopUpMsg(const std::string& msg);
+  // Shows what the game state has to tell the player about the save file, if anything.
+  static void ShowNotices();
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/DateTime.h"
 #include "game/production/Robots.h"
+#include "game/shell/PopUpPanel.h"
 #include "game/state/GameDataMapping.h"
 #include "game/state/LastDate.h"
 #include "game/state/SaveFileStore.h"
@@ -138,6 +139,7 @@ engine::Routine SaveManager::Autosave() {
 
 void SaveManager::Tell(const std::string& message) {
   notice_ = notice_.empty() ? message : notice_ + "\n" + message;
+  PopUpPanel::ShowNotices();
 }
 
 std::string SaveManager::TakeNotice() {

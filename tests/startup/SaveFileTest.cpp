@@ -27,6 +27,15 @@ class SaveFile : public GameHost {
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
+  // What the pop-up box says, and whether it is up; then the box is put away.
+  std::string TakePopUp() {
+    engine::Node& box = At("**/PopUpPanel/box");
+    std::string shown = box.ActiveSelf() ? box.Child(0)->GetLabel()->text : "";
+    box.SetActive(false);
+    box.Child(0)->GetLabel()->text.clear();
+    return shown;
+  }
+
   // Names of the files set aside in the data directory.
   std::vector<std::string> SetAside() const {
     std::vector<std::string> names;
@@ -55,7 +64,7 @@ TEST_F(SaveFile, TheFirstTripToTheBackgroundCreatesTheFile) {
   EXPECT_FALSE(std::filesystem::exists(Main()));
   Engine().SetPaused(true);
   EXPECT_TRUE(std::filesystem::exists(Main()));
-  EXPECT_TRUE(State().TakeNotice().empty());
+  EXPECT_EQ(TakePopUp(), "");
 }
 
 TEST_F(SaveFile, ASaveAtARoomChangeStartsTheNextProcessInTheNewRoom) {
@@ -115,7 +124,7 @@ TEST_F(SaveFile, DamagedFilesAreSetAsideAndTheBackupOrANewGameTakesOver) {
     EXPECT_TRUE(State().newPlayer);
     EXPECT_EQ(State().roomId, 0);
     EXPECT_EQ(SetAside().size(), 1u);
-    EXPECT_FALSE(State().TakeNotice().empty());
+    EXPECT_NE(TakePopUp(), "");
     EXPECT_TRUE(State().TakeNotice().empty());
     host_.reset();
     GameRegistry::ResetProcessState();
@@ -134,7 +143,7 @@ TEST_F(SaveFile, DamagedFilesAreSetAsideAndTheBackupOrANewGameTakesOver) {
   EXPECT_EQ(State().cash, 4.5e20f);
   EXPECT_EQ(State().robotLevels[7], 25);
   EXPECT_EQ(SetAside().size(), 1u);
-  EXPECT_FALSE(State().TakeNotice().empty());
+  EXPECT_NE(TakePopUp(), "");
 }
 
 // The device's files, until the disk fills up.
@@ -158,10 +167,10 @@ TEST_F(SaveFile, ASaveThatCannotBeWrittenKeepsTheGameAndTheLastGoodFile) {
   disk.full = true;
   State().cash = 3;
   Engine().SetPaused(true);
-  EXPECT_FALSE(State().TakeNotice().empty());
+  EXPECT_NE(TakePopUp(), "");
   Engine().SetPaused(false);
   Engine().SetPaused(true);  // told once only
-  EXPECT_TRUE(State().TakeNotice().empty());
+  EXPECT_EQ(TakePopUp(), "");
   host_->Advance(1);  // the game runs on
   EXPECT_EQ(ReadMain(), good);
   // Space again: the next save goes through.

@@ -218,7 +218,7 @@ def controllers():
                 "Robots/%s/set%d/%d" % (skin, number, k) for k in range(count)]
     return {"name": "Controllers", "children": [
         ctrl("ResourceManager", order=-100),
-        ctrl("AudioManager", order=-100),
+        ctrl("AudioManager", {"music": "music"}, order=-100),
         ctrl("Rooms", {"rooms": ["Rooms/Room%d" % r for r in range(8)]}, order=-50),
         ctrl("CheatManager"),
         ctrl("ObjectPooler", {"shoePref": "shoePref"}),
