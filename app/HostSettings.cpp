@@ -25,6 +25,7 @@ engine::HeadlessHost::Settings HostSettings::From(const Options& options, const 
   settings.utcOffsetSeconds = options.utcOffsetSeconds;
   settings.seed = options.seed.value_or(static_cast<uint64_t>(settings.startUtcTicks));
   settings.framesPerSecond = options.framesPerSecond;
+  settings.firstScene = options.firstScene;
   return settings;
 }
 

@@ -24,8 +24,7 @@ bool ParseInt(const std::string& text, int& value) {
 // "540x960": both sides whole and from 16 to 16384.
 bool ParseSize(const std::string& text, int& width, int& height) {
   size_t x = text.find('x');
-  if (x == std::string::npos)
-    return false;
+  if (x == std::string::npos) return false;
   bool parsed = ParseInt(text.substr(0, x), width) && ParseInt(text.substr(x + 1), height);
   return parsed && width >= 16 && height >= 16 && width <= 16384 && height <= 16384;
 }
@@ -35,7 +34,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 const char* Options::Usage() {
   return "usage: solemill [--headless] [--script FILE] [--data-dir DIR] [--seed N]\n"
          "                [--clock YYYY-MM-DDTHH:MM:SS] [--utc-offset +HH:MM] [--locale L]\n"
-         "                [--fps N] [--root DIR] [--screenshot FILE [--after SECONDS]]\n"
+         "                [--fps N] [--root DIR] [--scene N] [--screenshot FILE [--after "
+         "SECONDS]]\n"
          "                [--offscreen] [--size WIDTHxHEIGHT] [--font FILE.ttf]\n";
 }
 
@@ -99,6 +99,14 @@ bool Options::Parse(const std::vector<std::string>& arguments, Options& options,
         error = "not a frame rate: " + text;
         return false;
       }
+    } else if (flag == "--scene") {
+      if (!value(text)) return false;
+      auto [end, e] = std::from_chars(text.data(), text.data() + text.size(), options.firstScene);
+      if (text.empty() || e != std::errc() || end != text.data() + text.size() ||
+          options.firstScene < 0) {
+        error = "not a scene number: " + text;
+        return false;
+      }
     } else if (flag == "--screenshot") {
       if (!value(text)) return false;
       options.screenshot = text;
@@ -111,12 +119,10 @@ bool Options::Parse(const std::vector<std::string>& arguments, Options& options,
     } else if (flag == "--offscreen") {
       options.offscreen = true;
     } else if (flag == "--font") {
-      if (!value(text))
-        return false;
+      if (!value(text)) return false;
       options.font = text;
     } else if (flag == "--size") {
-      if (!value(text))
-        return false;
+      if (!value(text)) return false;
       if (!ParseSize(text, options.width, options.height)) {
         error = "not a size (WIDTHxHEIGHT): " + text;
         return false;

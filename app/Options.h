@@ -18,6 +18,7 @@ struct Options {
   std::optional<int> utcOffsetSeconds;
   std::optional<std::string> locale;
   double framesPerSecond = 60;
+  int firstScene = 0;  // build index of the scene the app starts with
   std::optional<std::string> root;  // the folder holding content/ and assets/
   std::optional<std::string> screenshot;
   double screenshotAfter = 0;

@@ -12,6 +12,7 @@
 #include "game/shell/Booter.h"
 #include "game/shell/FPSDisplay.h"
 #include "game/shell/GPGManager.h"
+#include "game/shell/IconSheet.h"
 #include "game/shell/LoadingCircle.h"
 #include "game/shell/ResourceManager.h"
 #include "game/shell/PopUpPanel.h"
@@ -28,6 +29,7 @@ void GameRegistry::RegisterBehaviours(engine::BehaviourRegistry& registry) {
   registry.Register<FPSDisplay>("FPSDisplay");
   registry.Register<GPGManager>("GPGManager");
   registry.Register<Handmade>("Handmade");
+  registry.Register<IconSheet>("IconSheet");
   registry.Register<LoadingCircle>("LoadingCircle");
   registry.Register<ObjectPooler>("ObjectPooler");
   registry.Register<ResourceManager>("ResourceManager");

@@ -36,6 +36,8 @@ class ResourceManager : public engine::Behaviour {
 
   // The icon of a shoe id in the current room; nothing for an id the room has no icon for.
   engine::Sprite GetShoeIcon(int i) const;
+  // Every icon of a room, in shoe-id order.
+  const IconList& RoomIcons(int room) const { return Icons(room); }
   // Numeric order of the numbers in icon names: shoe9 before shoe10.
   static bool IconComesFirst(const engine::Sprite& x, const engine::Sprite& y);
 

@@ -52,7 +52,7 @@ void HeadlessHost::Start() {
   } else {
     clock_->SetElapsedSource([engine] { return engine->GetScheduler().RealTime(); });
   }
-  engine_->Boot();
+  engine_->Boot(settings_.firstScene);
   if (settings_.afterBoot)
     settings_.afterBoot(*engine_);
   // The main scene is up before the first command.

@@ -31,6 +31,8 @@ class HeadlessHost {
     int64_t startUtcTicks = 0;
     std::optional<int> utcOffsetSeconds;
     double framesPerSecond = 60;
+    // The scene the app starts with: the boot scene, or another one to look at (the icons).
+    int firstScene = 0;
     // The device clock reads the machine's own, paused or not (a person playing), instead
     // of moving with the frames the host has run from `startUtcTicks`.
     bool wallClock = false;
