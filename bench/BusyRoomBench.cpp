@@ -3,14 +3,12 @@
 #include <filesystem>
 #include <string>
 
+#include "BusyRoom.h"
 #include "engine/backends/headless/HeadlessHost.h"
-#include "game/balance/StatManager.h"
 #include "game/shell/GameRegistry.h"
-#include "game/state/SaveManager.h"
 
 namespace {
 
-// Room 2 with everything bought: 22 robots at level 30 making shoes, five spots at level 50.
 std::unique_ptr<engine::HeadlessHost> BusyRoom(const engine::BehaviourRegistry& registry,
                                                const std::string& data) {
   std::filesystem::remove_all(data);
@@ -21,19 +19,7 @@ std::unique_ptr<engine::HeadlessHost> BusyRoom(const engine::BehaviourRegistry& 
   settings.utcOffsetSeconds = 0;
   auto host = std::make_unique<engine::HeadlessHost>(settings, registry);
   host->Start();
-  game::SaveManager& state = *game::SaveManager::Instance;
-  state.roomId = 2;
-  state.InitialData();
-  state.unlockedShoes.fill(true);
-  int tier = 0;
-  for (int robot = 0; robot <= 21; ++robot) {
-    while (game::StatManager::robotTiers[2][tier] < robot) ++tier;
-    state.robotLevels[robot] = 30;
-    state.robotActiveShoeId[robot] = game::StatManager::shoeTiers[2][tier];
-  }
-  for (int spot = 0; spot < 5; ++spot) state.shoeSpotLevels[spot] = 50;
-  host->GetEngine().LoadScene(0);
-  host->GetEngine().FinishLoads();
+  bench::MakeBusyRoom(*host);
   host->Advance(3);
   return host;
 }
@@ -53,9 +39,8 @@ void BM_BusyRoomWaitHour(benchmark::State& state) {
     game::GameRegistry::ResetProcessState();
     state.ResumeTiming();
   }
-  state.counters["simulated s per wall s"] =
-      benchmark::Counter(3600.0 * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate);
+  state.counters["simulated s per wall s"] = benchmark::Counter(
+      3600.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BusyRoomWaitHour)->Unit(benchmark::kMillisecond)->Iterations(2);
 

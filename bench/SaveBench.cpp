@@ -34,8 +34,7 @@ struct TempDirectory {
   std::string path;
   TempDirectory() {
     path = (std::filesystem::temp_directory_path() / "solemill-bench-XXXXXX").string();
-    if (mkdtemp(path.data()) == nullptr)
-      path.clear();
+    if (mkdtemp(path.data()) == nullptr) path.clear();
   }
   ~TempDirectory() {
     std::error_code ignored;
@@ -50,8 +49,7 @@ void BM_SaveWithFsync(benchmark::State& state) {
   store.Load("bench");
   game::GameData data = LateGame();
   for (auto _ : state) {
-    if (!store.Save(data).ok)
-      state.SkipWithError("the save failed");
+    if (!store.Save(data).ok) state.SkipWithError("the save failed");
   }
 }
 BENCHMARK(BM_SaveWithFsync)->Unit(benchmark::kMicrosecond);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "BusyRoom.h"
 #include "engine/backends/headless/HeadlessHost.h"
 #include "engine/backends/sdl/SdlCanvas.h"
 #include "engine/backends/sdl/SdlRuntime.h"
@@ -18,14 +19,13 @@
 namespace {
 
 double Percentile(std::vector<double> samples, double fraction) {
-  if (samples.empty())
-    return 0;
+  if (samples.empty()) return 0;
   std::sort(samples.begin(), samples.end());
   size_t at = static_cast<size_t>(fraction * static_cast<double>(samples.size() - 1));
   return samples[at];
 }
 
-void MainSceneFrame(benchmark::State& state, double startAfter) {
+void MainSceneFrame(benchmark::State& state, double startAfter, bool busy) {
   std::string error;
   engine::SdlRuntime sdl;
   std::optional<engine::FontFiles> fonts = engine::FontFiles::Find(std::nullopt, error);
@@ -52,6 +52,7 @@ void MainSceneFrame(benchmark::State& state, double startAfter) {
   {
     engine::HeadlessHost host(settings, registry);
     host.Start();
+    if (busy) bench::MakeBusyRoom(host);
     host.Advance(startAfter);
     // The first picture rasterises the sprites; frames after it draw from the cache.
     canvas->Draw(host.GetEngine());
@@ -74,14 +75,19 @@ void MainSceneFrame(benchmark::State& state, double startAfter) {
 
 // The line running, the factory in view.
 void BM_MainSceneFrame(benchmark::State& state) {
-  MainSceneFrame(state, 4);
+  MainSceneFrame(state, 4, false);
 }
 // Still under the loading overlay with its spinner (it lifts at 3 seconds).
 void BM_MainSceneFrameLoading(benchmark::State& state) {
-  MainSceneFrame(state, 1);
+  MainSceneFrame(state, 1, false);
+}
+// Room 2 with everything bought, a minute into the line: every robot working, belts full.
+void BM_BusyRoomFrame(benchmark::State& state) {
+  MainSceneFrame(state, 60, true);
 }
 
 }  // namespace
 
 BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK(BM_MainSceneFrameLoading)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_BusyRoomFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
