@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -55,6 +56,28 @@ FieldRef Ref(SaveManager::WarehouseGrid& v) {
 }
 
 using FieldOf = std::function<FieldRef(SaveManager&)>;
+
+// Values the game can only hold within a range (ids index its tables and arrays).
+struct Range {
+  int low;
+  int high;
+};
+
+const std::map<std::string, Range>& Ranges() {
+  static const std::map<std::string, Range> ranges = {
+      {"roomId", {0, 7}},
+      {"handmadeActiveId", {0, 28}},
+      {"handmadeLevel", {1, 16}},
+      {"robotLevels", {0, 30}},
+      {"robotActiveShoeId", {-1, 28}},
+      {"shoeSpotLevels", {0, 50}},
+      {"shoeSpotActiveShoeId", {-1, 28}},
+      {"handmadeOrdersAmountTier", {-1, 19}},
+      {"shoeSpotsWarehouseAmounts", {0, std::numeric_limits<int>::max()}},
+      {"handmadeShoeAmounts", {0, std::numeric_limits<int>::max()}},
+  };
+  return ranges;
+}
 
 const std::map<std::string, FieldOf>& StateFields() {
   static const std::map<std::string, FieldOf> fields = {
@@ -282,10 +305,18 @@ bool StateInspector::Write(const std::string& name, const std::string& value, st
     return false;
   }
   // Check every value before changing any.
+  std::string base = name.substr(0, name.find('['));
+  auto range = Ranges().find(base.rfind("SaveManager.", 0) == 0 ? base.substr(12) : base);
   for (const std::string& text : values) {
     if (selection.field.type == Type::kText) break;
     int64_t scratch = 0;
     if (!ParseOne(selection.field.type, text, &scratch, 0, error)) return false;
+    int value = static_cast<int>(scratch);
+    if (range != Ranges().end() && (value < range->second.low || value > range->second.high)) {
+      error = "out of range: " + name + " " + text + " (" + std::to_string(range->second.low) +
+              " to " + std::to_string(range->second.high) + ")";
+      return false;
+    }
   }
   for (int i = 0; i < selection.count; ++i) {
     ParseOne(selection.field.type, values[static_cast<size_t>(i)], selection.field.data,

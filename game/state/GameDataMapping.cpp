@@ -58,4 +58,44 @@ void GameDataMapping::ToState(const GameData& data, SaveManager& state) {
   state.hourglassAmount = data.hourglassAmount;
 }
 
+namespace {
+
+// The first entry of `values` outside [low, high], as a reason naming the member.
+template <class Values>
+std::string OutOfRange(const char* member, const Values& values, int low, int high) {
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (values[i] < low || values[i] > high) {
+      return std::string(member) + "[" + std::to_string(i) + "] is " +
+             std::to_string(values[i]) + ", outside " + std::to_string(low) + " to " +
+             std::to_string(high);
+    }
+  }
+  return "";
+}
+
+std::string OutOfRange(const char* member, int value, int low, int high) {
+  if (value >= low && value <= high) return "";
+  return std::string(member) + " is " + std::to_string(value) + ", outside " +
+         std::to_string(low) + " to " + std::to_string(high);
+}
+
+}  // namespace
+
+std::string GameDataMapping::Problem(const GameData& data) {
+  constexpr int kLastShoe = SaveManager::maxShoeAmounts - 1;
+  for (const std::string& problem : {
+           OutOfRange("roomId", data.roomId, 0, 7),
+           OutOfRange("handmadeActiveId", data.handmadeActiveId, 0, kLastShoe),
+           OutOfRange("handmadeLevel", data.handmadeLevel, 1, 16),
+           OutOfRange("robotLevels", data.robotLevels, 0, 30),
+           OutOfRange("robotActiveShoeId", data.robotActiveShoeId, -1, kLastShoe),
+           OutOfRange("shoeSpotLevels", data.shoeSpotLevels, 0, 50),
+           OutOfRange("shoeSpotActiveShoeId", data.shoeSpotActiveShoeId, -1, kLastShoe),
+           OutOfRange("handmadeOrdersAmounts", data.handmadeOrdersAmounts, -1, 19),
+       }) {
+    if (!problem.empty()) return problem;
+  }
+  return "";
+}
+
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/state/GameData.h"
 
 namespace game {
@@ -13,6 +15,9 @@ class GameDataMapping {
  public:
   static GameData FromState(const SaveManager& state);
   static void ToState(const GameData& data, SaveManager& state);
+  // Why the game could not hold this record (a room, shoe id, level or order size outside what
+  // its tables have), or empty when it can.
+  static std::string Problem(const GameData& data);
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/state/SaveFileStore.h"
 
+#include "game/state/GameDataMapping.h"
+
 #include "engine/platform/DurableFile.h"
 #include "game/state/SaveFileCodec.h"
 
@@ -61,6 +63,11 @@ SaveFileStore::Attempt SaveFileStore::Read(const std::string& path) {
   attempt.ok = decoded.ok;
   attempt.data = decoded.data;
   attempt.error = decoded.error;
+  if (attempt.ok) {
+    // A well-formed record can still hold what no game ever saved: that is damage too.
+    attempt.error = GameDataMapping::Problem(attempt.data);
+    attempt.ok = attempt.error.empty();
+  }
   return attempt;
 }
 

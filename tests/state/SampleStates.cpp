@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tests/state/SampleStates.h"
 
 #include <cstring>
@@ -52,7 +54,7 @@ GameData LateGame() {
     data.handmadeOrdersAmounts[shoe] = shoe < 21 ? shoe % 6 : -1;
   }
   data.handmadeActiveId = 20;
-  data.handmadeLevel = 37;
+  data.handmadeLevel = 14;
   data.handmadeExp = 4321;
   for (int robot = 0; robot < GameData::robotCount; ++robot) {
     data.robotLevels[robot] = robot < 24 ? 30 - robot : 0;
@@ -112,6 +114,20 @@ GameData LowExtremes() {
   data.lastDate = LastDate::Format(0);  // "-9223372036854775808"
   data.cash = -std::numeric_limits<float>::infinity();
   data.robotActiveShoeId.fill(-1);
+  return data;
+}
+
+GameData Playable(GameData data) {
+  // Ids, levels and order sizes index the game's tables: keep them at the ends of their ranges.
+  auto clamp = [](int value, int low, int high) { return std::min(std::max(value, low), high); };
+  data.roomId = clamp(data.roomId, 0, 7);
+  data.handmadeActiveId = clamp(data.handmadeActiveId, 0, 28);
+  data.handmadeLevel = clamp(data.handmadeLevel, 1, 16);
+  for (int& v : data.robotLevels) v = clamp(v, 0, 30);
+  for (int& v : data.robotActiveShoeId) v = clamp(v, -1, 28);
+  for (int& v : data.shoeSpotLevels) v = clamp(v, 0, 50);
+  for (int& v : data.shoeSpotActiveShoeId) v = clamp(v, -1, 28);
+  for (int& v : data.handmadeOrdersAmounts) v = clamp(v, -1, 19);
   return data;
 }
 

@@ -14,6 +14,8 @@ GameData LateGame();
 // Values at the edges of their types, every flag set.
 GameData HighExtremes();
 GameData LowExtremes();
+// The same values with ids, levels and order sizes brought into what the game can hold.
+GameData Playable(GameData data);
 
 struct Named {
   std::string name;

@@ -63,7 +63,7 @@ struct Sweep {
       EXPECT_TRUE(!old && report.outcome == Outcome::NoSave)
           << scenario.name << ", " << what << ": lost the save (" << report.problem << ")";
     }
-    GameData after = samples::HighExtremes();
+    GameData after = samples::Playable(samples::HighExtremes());
     ASSERT_TRUE(store.Save(after).ok) << scenario.name << ", " << what;
     SaveFileStore::LoadReport reread = SaveFileStore(files, kDir).Load("t2");
     EXPECT_EQ(reread.outcome, Outcome::Loaded) << scenario.name << ", " << what;
@@ -135,7 +135,7 @@ TEST(SaveCrashSweep, EveryFaultLeavesTheOldOrTheNewSave) {
   const std::vector<Scenario> scenarios = {
       {"the first save", {}},
       {"a save over one save", {samples::NewPlayer()}},
-      {"a save over a save and its backup", {samples::NewPlayer(), samples::LowExtremes()}},
+      {"a save over a save and its backup", {samples::NewPlayer(), samples::Playable(samples::LowExtremes())}},
   };
   int total = 0;
   for (const Scenario& scenario : scenarios) {

@@ -131,7 +131,7 @@ TEST(SaveFileLayout, LateGameFileIsTheRecordByteForByte) {
     file.Int32(id);
   }
   file.Int32(20);    // handmadeActiveId
-  file.Int32(37);    // handmadeLevel
+  file.Int32(14);    // handmadeLevel
   file.Int32(4321);  // handmadeExp
   for (int32_t id : {7, 8, 9, 10, 11}) {
     file.Byte(9);

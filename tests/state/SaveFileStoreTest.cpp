@@ -147,7 +147,7 @@ TEST(SaveFileStore, AFailedSaveKeepsTheLastGoodFileAndIsToldOnce) {
     files.ClearFaults();
     ASSERT_TRUE(store.Save(samples::LateGame()).ok) << step;
     files.FailEvery(step, "permission denied");
-    EXPECT_TRUE(store.Save(samples::HighExtremes()).tellPlayer) << "told again after a good save";
+    EXPECT_TRUE(store.Save(samples::Playable(samples::HighExtremes())).tellPlayer) << "told again after a good save";
     EXPECT_EQ(files.FileAt(kMain), Bytes(samples::LateGame())) << step;
   }
 }
