@@ -17,8 +17,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import common  # noqa: E402
 import line  # noqa: E402
 import robots  # noqa: E402
+import spots  # noqa: E402
 
-MODULES = [line, robots]
+MODULES = [line, robots, spots]
 
 
 def main():

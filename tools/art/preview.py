@@ -36,6 +36,20 @@ SPOT_ON = {"box": True, "selling": True, "badge": True, "level": True}
 
 # name: list of (title, part, {path: active}, {path: text}, (animator path, clip, time) or None)
 SHEETS = {
+    "spot": [
+        ("locked", "spot", {"box": False, "_tint": "#ffffff78"}, {}, None),
+        ("look0", "spot", dict(SPOT_ON, **{"box/pile1": True}),
+         {"level": "3", "selling/amount": "12"},
+         [("selling/ring", "ProgressCircle", .4), ("income", "IncomePopUp", .5)]),
+    ] + [("look%d" % i, "spot", dict(SPOT_ON, **{"box/pile1": True, "box/pile2": i > 2,
+                                                 "lvlUpIndicator": i == 4,
+                                                 "_sprite": "ShoeSpots/shoeSpot%d" % i}),
+          {"level": str(i * 10 + 5), "selling/amount": str(60 * i), "income/label": "+1.25K"},
+          [("selling/ring", "ProgressCircle", .2 * i)] + (
+              [("income", "IncomePopUp", .5)] if i == 2 else []))
+         for i in range(1, 5)] + [
+        ("4" + k, "spot", dict(SPOT_ON, _sprite="ShoeSpots/shoeSpot4" + k), {"level": "50"},
+         None) for k in ("violet", "stylized", "gold")],
     "robot": [
         ("locked", "robot", dict(LOCKED, **{"looks/lvlUpIndicator": True}), {}, None),
         ("band1", "robot", BAND1, {"status/level": "4"},
@@ -254,6 +268,11 @@ def draw(d, out, show_inactive=False):
 def view(title, partname, actives, texts, posing, show_inactive=False):
     d = copy.deepcopy(load_part(partname))
     d["active"] = True
+    actives = dict(actives)
+    if "_tint" in actives:
+        d["image"]["color"] = actives.pop("_tint")
+    if "_sprite" in actives:
+        d["image"]["sprite"] = actives.pop("_sprite")
     for path, on in actives.items():
         find(d, path)["active"] = on
     for path, value in texts.items():

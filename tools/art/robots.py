@@ -491,6 +491,12 @@ def status():
                 ])
 
 
+def lvlup_indicator(x, y):
+    """A green arrow that bounces in place; the arrow moves, the indicator stays put."""
+    return node("lvlUpIndicator", x, y, 40, 48, active=False, animator={"default": "LvlUpBounce"},
+                children=[node("arrow", 0, 0, 40, 48, image="line/lvlUpArrow")])
+
+
 def robot_view(suffix=""):
     return node("robot", 0, 0, 150, 170, button=True, children=[
         node("looks", 0, 0, 150, 170, children=[
@@ -498,8 +504,7 @@ def robot_view(suffix=""):
             looks_band1(suffix),
             looks_band2(suffix),
             looks_band3(suffix),
-            node("lvlUpIndicator", -50, -62, 40, 48, active=False, image="line/lvlUpArrow",
-                 animator={"default": "LvlUpBounce"}),
+            lvlup_indicator(-50, -62),
             node("newShoe", -54, -16, 54, 40, active=False, image="line/newBadge",
                  animator={"default": "NewShoePulse"},
                  children=[node("text", 0, 1, 50, 30,
@@ -615,8 +620,8 @@ def write_clips():
         ("level", "scale", [(0, 1), (.9, 1), (.95, 1.18), (1, 1)]),
     ])
     clip("LvlUpBounce", .9, [
-        ("", "y", [(0, 0), (.45, -8), (.9, 0)]),
-        ("", "scaleY", [(0, .94), (.1, 1.04), (.45, 1), (.82, 1), (.9, .94)]),
+        ("arrow", "y", [(0, 0), (.45, -8), (.9, 0)]),
+        ("arrow", "scaleY", [(0, .94), (.1, 1.04), (.45, 1), (.82, 1), (.9, .94)]),
     ], loop=True)
     clip("NewShoePulse", 1.2, [
         ("", "scale", [(0, 1), (.6, 1.12), (1.2, 1)]),
