@@ -15,11 +15,12 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import common  # noqa: E402
+import hud  # noqa: E402
 import line  # noqa: E402
 import robots  # noqa: E402
 import spots  # noqa: E402
 
-MODULES = [line, robots, spots]
+MODULES = [line, robots, spots, hud]
 
 
 def main():

@@ -36,6 +36,14 @@ SPOT_ON = {"box": True, "selling": True, "badge": True, "level": True}
 
 # name: list of (title, part, {path: active}, {path: text}, (animator path, clip, time) or None)
 SHEETS = {
+    "hud": [
+        ("rest", "hud", {}, {"cash": "1.25 mil"}, None),
+        ("add", "hud", {}, {"cash": "12.5K", "moneyPerMin": "450/min"},
+         [("moneyFillerAnim", "MoneyAddCircle", .3), ("moneyIcon", "CoinBounce", .1),
+          ("moneyPerMin", "MoneyPerMinUp", .3), ("moneyPerMinBg", "MoneyPerMinFlash", .1)]),
+        ("minus", "hud", {}, {"cash": "980", "moneyPerMin": "1.50 mil/min"},
+         [("moneyFillerAnim", "MoneyMinusCircle", .3), ("moneyPerMin", "MoneyPerMinDown", .3)]),
+    ],
     "spot": [
         ("locked", "spot", {"box": False, "_tint": "#ffffff78"}, {}, None),
         ("look0", "spot", dict(SPOT_ON, **{"box/pile1": True}),
@@ -216,7 +224,7 @@ def draw(d, out, show_inactive=False):
             tintf = ""
             if rgba[:3] != [255, 255, 255]:
                 r, g, b = (c / 255 for c in rgba[:3])
-                out.append('<filter id="%s"><feColorMatrix type="matrix" values="%g 0 0 0 0 0 %g '
+                out.append('<filter id="%s" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" values="%g 0 0 0 0 0 %g '
                            '0 0 0 0 0 %g 0 0 0 0 0 1 0"/></filter>' % (fid, r, g, b))
                 tintf = ' filter="url(#%s)"' % fid
             clip = ""
