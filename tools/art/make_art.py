@@ -19,8 +19,9 @@ import hud  # noqa: E402
 import line  # noqa: E402
 import robots  # noqa: E402
 import spots  # noqa: E402
+import windows  # noqa: E402
 
-MODULES = [line, robots, spots, hud]
+MODULES = [line, robots, spots, hud, windows]
 
 
 def main():

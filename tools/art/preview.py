@@ -36,6 +36,19 @@ SPOT_ON = {"box": True, "selling": True, "badge": True, "level": True}
 
 # name: list of (title, part, {path: active}, {path: text}, (animator path, clip, time) or None)
 SHEETS = {
+    "windows": [
+        ("robot", "robotWindow", {"_fill": ("list/robotWindowContent", "makeShoePref",
+                                            [(0, 4), (0, 3), (0, 2), (0, 1), (0, 0)], 2)},
+         {"robotName": "Robot 4", "level": "Level 12", "tierText": "Tier 3", "makeTime": "12.4",
+          "makeTime1": "12.1", "concurrent": "2", "concurrent1": "+0", "lvlUpBtn/price": "1.25K"},
+         None),
+        ("spot", "shoeSpotWindow", {"_fill": ("list/shoeSpotWindowContent", "sellShoePref",
+                                              [(3, k) for k in range(12, 5, -1)], 0)},
+         {"shoeSpotName": "ShoeSpot 2", "level": "Level 39", "sellTime": "5.1",
+          "sellTime1": "5.0", "bonusPrice": "+56%", "bonusPrice1": "+4%", "concurrent": "4",
+          "concurrent1": "+1", "lvlUpBtn/price": "3.40 bil", "lvlUpBtn/textUpgrade": "Upgrade"},
+         None),
+    ],
     "hud": [
         ("rest", "hud", {}, {"cash": "1.25 mil"}, None),
         ("add", "hud", {}, {"cash": "12.5K", "moneyPerMin": "450/min"},
@@ -273,6 +286,32 @@ def draw(d, out, show_inactive=False):
     out.append("</g>")
 
 
+def layout(viewport):
+    """Places a list's entries as the engine does: rows of `columns` cells."""
+    sc = viewport["scroll"]
+    cols, spacing, padding = sc.get("columns", 1), sc.get("spacing", 0), sc.get("padding", 0)
+    across, along = viewport["w"], viewport["h"]
+    cell = (across - 2 * padding - (cols - 1) * spacing) / cols
+    items = viewport["children"][0]["children"]
+    extent = padding
+    for first in range(0, len(items), cols):
+        row = items[first:first + cols]
+        line = max(i.get("h", 100) for i in row)
+        if first:
+            extent += spacing
+        for i, item in enumerate(row):
+            item["x"] = -across / 2 + padding + i * (cell + spacing) + cell / 2
+            item["y"] = -along / 2 + extent + line / 2
+        extent += line
+
+
+def find_opt(d, path):
+    try:
+        return find(d, path)
+    except StopIteration:
+        return None
+
+
 def view(title, partname, actives, texts, posing, show_inactive=False):
     d = copy.deepcopy(load_part(partname))
     d["active"] = True
@@ -281,8 +320,26 @@ def view(title, partname, actives, texts, posing, show_inactive=False):
         d["image"]["color"] = actives.pop("_tint")
     if "_sprite" in actives:
         d["image"]["sprite"] = actives.pop("_sprite")
+    fill = actives.pop("_fill", None)
     for path, on in actives.items():
         find(d, path)["active"] = on
+    if fill:
+        path, entry, shoes, selected = fill
+        content = find(d, path)
+        for k, shoe in enumerate(shoes):
+            e = copy.deepcopy(load_part(entry))
+            find(e, "icon")["image"]["sprite"] = "Shoes/Room%d/shoe%d" % shoe
+            find(e, "price")["label"]["text"] = ["12.5K", "980", "1.25 mil", "45"][k % 4]
+            if find_opt(e, "amount"):
+                find(e, "amount")["label"]["text"] = str(3 + 7 * k)
+            if k == selected:
+                find(e, "selected")["active"] = True
+            if k == len(shoes) - 1 and entry == "makeShoePref":
+                find(e, "icon")["image"]["color"] = "#000000"
+                find(e, "price")["active"] = False
+                find(e, "lock")["active"] = True
+            content["children"].append(e)
+        layout(find(d, path.rsplit("/", 1)[0]))
     for path, value in texts.items():
         find(d, path)["label"]["text"] = value
     for path, name, t in ([posing] if isinstance(posing, tuple) else posing or []):
