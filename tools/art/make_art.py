@@ -20,8 +20,9 @@ import line  # noqa: E402
 import robots  # noqa: E402
 import spots  # noqa: E402
 import windows  # noqa: E402
+import workshop  # noqa: E402
 
-MODULES = [line, robots, spots, hud, windows]
+MODULES = [line, robots, spots, hud, windows, workshop]
 
 
 def main():

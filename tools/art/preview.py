@@ -36,6 +36,13 @@ SPOT_ON = {"box": True, "selling": True, "badge": True, "level": True}
 
 # name: list of (title, part, {path: active}, {path: text}, (animator path, clip, time) or None)
 SHEETS = {
+    "workshop": [
+        ("mirra", "assistant", {}, {}, None),
+        ("chat", "chatCloud", {}, {"text": "Idle Production is the max amount of shoes the "
+                                           "robots will make while you are offline."},
+         ("", "ChatCloudShow", 1.0)),
+        ("chat", "chatCloud", {}, {"text": "Let's GO!!!"}, ("", "ChatCloudShow", .1)),
+    ],
     "windows": [
         ("robot", "robotWindow", {"_fill": ("list/robotWindowContent", "makeShoePref",
                                             [(0, 4), (0, 3), (0, 2), (0, 1), (0, 0)], 2)},
