@@ -36,6 +36,7 @@ SPOT_ON = {"box": True, "selling": True, "badge": True, "level": True}
 
 # name: list of (title, part, {path: active}, {path: text}, (animator path, clip, time) or None)
 SHEETS = {
+    "mock": [("room%d" % r, "_mock%d" % r, {}, {}, None) for r in range(8)],
     "workshop": [
         ("mirra", "assistant", {}, {}, None),
         ("chat", "chatCloud", {}, {"text": "Idle Production is the max amount of shoes the "
@@ -319,7 +320,59 @@ def find_opt(d, path):
         return None
 
 
+def inc(name, x, y, **over):
+    d = copy.deepcopy(load_part(name))
+    d.update(over)
+    d["x"], d["y"] = x, y
+    return d
+
+
+def mock_room(room):
+    """A plausible room: three belts with robots beside them, spots below, the workshop."""
+    kids = [{"name": "bg", "w": 1080, "h": 1920, "image": {"sprite": "rooms/room%d" % room}}]
+    looks = ["band1", "band2", "band3"]
+    for t, bx in enumerate((-330, 0, 330)):
+        for k in range(9):
+            kids.append(inc("conveyorSegment", bx, -700 + 100 * k))
+        kids.append(inc("shoeBox", bx, 230))
+        for j, ry in enumerate((-560, -300)):
+            for side in (-1, 1):
+                if t == 0 and side == -1:
+                    continue
+                r = inc("robotRight" if side < 0 else "robot", bx + side * 120, ry + 10 * side)
+                find(r, "looks/locked")["active"] = False
+                find(r, "looks/" + looks[(t + j) % 3])["active"] = True
+                find(r, "status/ring")["active"] = True
+                find(r, "status/level")["active"] = True
+                find(r, "status/level")["label"]["text"] = str(5 + 9 * ((t + j) % 3))
+                find(r, "status/ring")["image"]["fill"] = .3 + .2 * j + .1 * t
+                kids.append(r)
+        s = inc("spot", bx, 420)
+        s["image"]["sprite"] = "ShoeSpots/shoeSpot%d" % (t * 2)
+        for part_path in ("selling", "badge", "level"):
+            find(s, part_path)["active"] = True
+        find(s, "selling/ring")["image"]["fill"] = .6
+        find(s, "selling/amount")["label"]["text"] = str(8 + 20 * t)
+        find(s, "selling/icon")["image"]["sprite"] = "Shoes/Room%d/shoe%d" % (room, 3 + 5 * t)
+        find(s, "level")["label"]["text"] = str(5 + 20 * t)
+        kids.append(s)
+    for k, y in enumerate((-640, -520, -380, -200)):
+        kids.append({"name": "shoe", "x": -330 + (k % 2) * 330, "y": y, "w": 64, "h": 64,
+                     "image": {"sprite": "Shoes/Room%d/shoe%d" % (room, k * 3)}})
+    kids.append(inc("assistant", -250, 760))
+    c = inc("chatCloud", 150, 600, active=True)
+    c["children"][0]["label"]["text"] = "Hi i'm Mirra. Press and Hold me to hit inside the circle!"
+    kids.append(c)
+    hud = inc("hud", 0, -870)
+    hud["children"][3]["label"]["text"] = "1.25K"
+    hud["children"][5]["label"]["text"] = "450/min"
+    kids.append(hud)
+    return {"name": "room", "w": 1080, "h": 1920, "children": kids}
+
+
 def view(title, partname, actives, texts, posing, show_inactive=False):
+    if partname.startswith("_mock"):
+        return mock_room(int(partname[5:]))
     d = copy.deepcopy(load_part(partname))
     d["active"] = True
     actives = dict(actives)

@@ -89,7 +89,7 @@ def room0():
     rug = rrect(140, 1640, 800, 250, 30)
     p.path(rug, "#f4f1ea", "#2e3d66", 6)
     for i, c in enumerate(("#e0453a", "#2f6fd6", "#f2b632", "#3fa35b")):
-        p.rect(160 + i * 196, 1660, 96, 210, c, 0, None, None, .85)
+        p.rect(160 + i * 196, 1660, 96, 210, c, 0, None, None, .45)
     p.path(rug, "none", "#2e3d66", 6)
     return p.svg()
 
@@ -285,9 +285,10 @@ def room6():
     p.ellipse(540, FLOOR, 600, 60, "#ff5a10", .12)
     shop_fill(p, "#1a1416")
     grate = rrect(110, 1640, 860, 250, 20)
-    p.path(grate, p.radial([(0, "#ff8a1a"), (.6, "#ff3b2e"), (1, "#5a1a10")], 540, 1765, 460))
+    p.path(grate, p.radial([(0, "#c8581a"), (.6, "#8a2a14"), (1, "#3a1208")], 540, 1765, 460))
     for x in range(130, 960, 40):
-        p.line("M%d 1650 L%d 1880" % (x, x), "#1a1416", 14)
+        p.line("M%d 1650 L%d 1880" % (x, x), "#2a2022", 18)
+        p.line("M%d 1650 L%d 1880" % (x - 5, x - 5), "#4a3a3a", 3)
     p.path(grate, "none", "#0c0809", 10)
     return p.svg()
 
