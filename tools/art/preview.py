@@ -36,6 +36,11 @@ SPOT_ON = {"box": True, "selling": True, "badge": True, "level": True}
 
 # name: list of (title, part, {path: active}, {path: text}, (animator path, clip, time) or None)
 SHEETS = {
+    "skins": [(skin + " " + band, "robot", dict(looks, _skin=skin), {"status/level": "9"},
+               [("status", "RobotProgressCircle", .6)])
+              for skin in ("Violet", "Stylized", "Gold")
+              for band, looks in (("locked", LOCKED), ("b1", BAND1), ("b2", BAND2),
+                                  ("b3", BAND3))],
     "mock": [("room%d" % r, "_mock%d" % r, {}, {}, None) for r in range(8)],
     "workshop": [
         ("mirra", "assistant", {}, {}, None),
@@ -294,6 +299,12 @@ def draw(d, out, show_inactive=False):
     out.append("</g>")
 
 
+def walk_nodes(d, path=""):
+    yield path, d
+    for c in d.get("children", []):
+        yield from walk_nodes(c, path + "/" + c.get("name", ""))
+
+
 def layout(viewport):
     """Places a list's entries as the engine does: rows of `columns` cells."""
     sc = viewport["scroll"]
@@ -378,6 +389,12 @@ def view(title, partname, actives, texts, posing, show_inactive=False):
     actives = dict(actives)
     if "_tint" in actives:
         d["image"]["color"] = actives.pop("_tint")
+    if "_skin" in actives:
+        skin = actives.pop("_skin")
+        for _, n in walk_nodes(d):
+            im = n.get("image")
+            if im and im.get("sprite", "").startswith("Robots/Default/"):
+                im["sprite"] = im["sprite"].replace("/Default/", "/%s/" % skin)
     if "_sprite" in actives:
         d["image"]["sprite"] = actives.pop("_sprite")
     fill = actives.pop("_fill", None)

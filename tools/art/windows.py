@@ -109,8 +109,8 @@ def price_pill():
 
 
 def amount_badge():
-    p = Pen(64, 44)
-    p.path(rrect(2, 2, 60, 40, 20), p.shade(BLUE, .3, .25), "#ffffff", 3)
+    p = Pen(84, 44)
+    p.path(rrect(2, 2, 80, 40, 20), p.shade(BLUE, .3, .25), "#ffffff", 3)
     return p.svg()
 
 
@@ -253,6 +253,6 @@ def write_parts(part):
         icon_node,
         node("price", 0, 74, 150, 44, image="windows/pricePill",
              label=text("0", 28, "#ffffff", bold=True)),
-        node("amount", -48, -78, 64, 44, image="windows/amountBadge",
+        node("amount", -40, -78, 84, 44, image="windows/amountBadge",
              label=text("0", 26, "#ffffff", bold=True)),
     ]))
