@@ -6,17 +6,17 @@ from pen import Pen, darken, fmt, lighten, poly, ring, rrect, sparkle
 
 GOLD = "#f2b632"
 COIN = (-452, 12)
-CASH = (-176, -14)
-PER_MIN = (-232, 44)
+CASH = (-150, -14)
+PER_MIN = (-190, 44)
 
 
 def bar():
     p = Pen(1080, 180)
     p.rect(0, 0, 1080, 180, p.linear([(0, "#0c0f1a", .72), (.55, "#0c0f1a", .45),
                                        (1, "#0c0f1a", 0)]))
-    plate = rrect(14, 34, 560, 130, 40)
+    plate = rrect(14, 34, 620, 130, 40)
     p.path(plate, "#1a2036", "#ffffff", 3, .78)
-    p.path(rrect(24, 44, 540, 50, 26), "#ffffff", None, None, .06)
+    p.path(rrect(24, 44, 600, 50, 26), "#ffffff", None, None, .06)
     return p.svg()
 
 
@@ -46,8 +46,8 @@ def coin_ring():
 
 def rate_pill():
     """White so a flash can tint it bright; at rest it is tinted a deep blue."""
-    p = Pen(300, 48)
-    p.path(rrect(2, 2, 296, 44, 22), p.linear([(0, "#ffffff"), (1, "#e4e8f0")]), "#ffffff", 2)
+    p = Pen(360, 48)
+    p.path(rrect(2, 2, 356, 44, 22), p.linear([(0, "#ffffff"), (1, "#e4e8f0")]), "#ffffff", 2)
     return p.svg()
 
 
@@ -81,7 +81,7 @@ def write_sprites():
     sprite("hud/tapRing", tap_ring())
 
 
-PILL_REST = (0x2a / 255, 0x3a / 255, 0x66 / 255)
+PILL_REST = (0x30 / 255, 0x4a / 255, 0x86 / 255)
 
 
 def write_clips():
@@ -134,12 +134,13 @@ def write_parts(part):
              animator={"clips": ["MoneyAddCircle", "MoneyMinusCircle"]}),
         node("moneyIcon", COIN[0], COIN[1], 100, 100, image="hud/coin",
              animator={"default": "CoinBounce"}),
-        node("cash", CASH[0], CASH[1], 430, 76, label=text("0", 64, "#ffffff", bold=True,
+        # Wide enough for the longest amount, "4500.00 dekabli".
+        node("cash", CASH[0], CASH[1], 500, 76, label=text("0", 56, "#ffffff", bold=True,
                                                            align="left")),
-        node("moneyPerMinBg", PER_MIN[0], PER_MIN[1], 300, 48, image=img("hud/ratePill", rest),
+        node("moneyPerMinBg", PER_MIN[0], PER_MIN[1], 360, 48, image=img("hud/ratePill", rest),
              animator={"default": "MoneyPerMinFlash"}),
-        node("moneyPerMin", PER_MIN[0], PER_MIN[1], 290, 48,
-             label=text("0/min", 30, "#ffffff", bold=True),
+        node("moneyPerMin", PER_MIN[0], PER_MIN[1], 350, 48,
+             label=text("0/min", 28, "#ffffff", bold=True),
              animator={"clips": ["MoneyPerMinUp", "MoneyPerMinDown"]}),
         # The fingertip is at the hand's own place: by default the assistant's workbench,
         # 1610 below the bar's centre.

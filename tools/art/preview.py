@@ -63,7 +63,8 @@ SHEETS = {
          None),
     ],
     "hud": [
-        ("rest", "hud", {}, {"cash": "1.25 mil"}, None),
+        ("rest", "hud", {}, {"cash": "4500.00 dekabli",
+                             "moneyPerMin": "123.46 terabli/min"}, None),
         ("add", "hud", {}, {"cash": "12.5K", "moneyPerMin": "450/min"},
          [("moneyFillerAnim", "MoneyAddCircle", .3), ("moneyIcon", "CoinBounce", .1),
           ("moneyPerMin", "MoneyPerMinUp", .3), ("moneyPerMinBg", "MoneyPerMinFlash", .1)]),
@@ -78,7 +79,7 @@ SHEETS = {
     ] + [("look%d" % i, "spot", dict(SPOT_ON, **{"box/pile1": True, "box/pile2": i > 2,
                                                  "lvlUpIndicator": i == 4,
                                                  "_sprite": "ShoeSpots/shoeSpot%d" % i}),
-          {"level": str(i * 10 + 5), "selling/amount": str(60 * i), "income/label": "+1.25K"},
+          {"level": str(i * 10 + 5), "selling/amount": str(60 * i), "income/label": "+4500.00 dekabli"},
           [("selling/ring", "ProgressCircle", .2 * i)] + (
               [("income", "IncomePopUp", .5)] if i == 2 else []))
          for i in range(1, 5)] + [
@@ -406,7 +407,7 @@ def view(title, partname, actives, texts, posing, show_inactive=False):
         for k, shoe in enumerate(shoes):
             e = copy.deepcopy(load_part(entry))
             find(e, "icon")["image"]["sprite"] = "Shoes/Room%d/shoe%d" % shoe
-            find(e, "price")["label"]["text"] = ["12.5K", "980", "1.25 mil", "45"][k % 4]
+            find(e, "price")["label"]["text"] = ["12,345 ugli", "980", "123.46 terabli", "45"][k % 4]
             if find_opt(e, "amount"):
                 find(e, "amount")["label"]["text"] = str(3 + 7 * k)
             if k == selected:

@@ -89,7 +89,7 @@ def card():
     p.path(rrect(4, 10, 162, 196, 24), darken(PAPER, .4))
     p.path(rrect(4, 4, 162, 196, 24), p.linear([(0, "#ffffff"), (1, lighten(PAPER, .2))]),
            darken(PAPER, .45), 3)
-    p.ellipse(85, 82, 62, 56, mix(PAPER, "#ffffff", .4))
+    p.ellipse(85, 77, 62, 56, mix(PAPER, "#ffffff", .4))
     return p.svg()
 
 
@@ -103,8 +103,8 @@ def card_selected():
 
 
 def price_pill():
-    p = Pen(150, 44)
-    p.path(rrect(2, 2, 146, 40, 20), p.shade("#2a3556", .2, .2), "#ffffff", 2)
+    p = Pen(160, 62)
+    p.path(rrect(2, 2, 156, 58, 22), p.shade("#2a3556", .2, .2), "#ffffff", 2)
     return p.svg()
 
 
@@ -194,8 +194,8 @@ def stats(rows, top, box):
 def level_button(y):
     return node("lvlUpBtn", 0, y, 460, 160, button=True, image="windows/buttonGreen", children=[
         node("textUpgrade", 0, -28, 420, 60, label=text("Upgrade", 46, "#ffffff", bold=True)),
-        node("price", 14, 30, 300, 50, label=text("0", 38, "#fff6c8", bold=True)),
-        node("coin", -110, 30, 40, 40, image="windows/coin"),
+        node("price", 20, 30, 340, 50, label=text("0", 34, "#fff6c8", bold=True)),
+        node("coin", -185, 30, 40, 40, image="windows/coin"),
     ])
 
 
@@ -239,20 +239,20 @@ def write_parts(part):
         ("bonus", "Bonus price", "bonusPrice", "bonusPrice1", "+0%", "+1%"),
         ("sale", "Shoes per sale", "concurrent", "concurrent1", "1", "+0"),
     ], "In stock: tap a shoe to sell it", "shoeSpotWindowContent", 390))
-    icon_node = node("icon", 0, -20, 136, 136,
+    icon_node = node("icon", 0, -28, 130, 130,
                      image=img("Shoes/Room0/shoe0", preserveAspect=True))
     part("makeShoePref", entry("makeShoePref", [
         node("selected", 0, 0, 170, 210, active=False, image="windows/cardSelected"),
         icon_node,
-        node("price", 0, 74, 150, 44, image="windows/pricePill",
-             label=text("0", 28, "#ffffff", bold=True)),
-        node("lock", 0, -20, 70, 80, active=False, image="line/padlock"),
+        node("price", 0, 70, 160, 62, image="windows/pricePill",
+             label=text("0", 21, "#ffffff", bold=True, wrap=True)),
+        node("lock", 0, -28, 70, 80, active=False, image="line/padlock"),
     ]))
     part("sellShoePref", entry("sellShoePref", [
         node("selected", 0, 0, 170, 210, active=False, image="windows/cardSelected"),
         icon_node,
-        node("price", 0, 74, 150, 44, image="windows/pricePill",
-             label=text("0", 28, "#ffffff", bold=True)),
+        node("price", 0, 70, 160, 62, image="windows/pricePill",
+             label=text("0", 21, "#ffffff", bold=True, wrap=True)),
         node("amount", -40, -78, 84, 44, image="windows/amountBadge",
              label=text("0", 26, "#ffffff", bold=True)),
     ]))
