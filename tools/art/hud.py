@@ -1,0 +1,152 @@
+"""The heads-up bar across the top: the coin with its ring, the cash, the income per minute on
+its pill, and the tutorial hand. The bar's right part (x above +60) stays free for buttons."""
+
+from common import clip, img, node, sprite, text
+from pen import Pen, darken, fmt, lighten, poly, ring, rrect, sparkle
+
+GOLD = "#f2b632"
+COIN = (-452, 12)
+CASH = (-150, -14)
+PER_MIN = (-190, 44)
+
+
+def bar():
+    p = Pen(1080, 180)
+    p.rect(0, 0, 1080, 180, p.linear([(0, "#0c0f1a", .72), (.55, "#0c0f1a", .45),
+                                       (1, "#0c0f1a", 0)]))
+    plate = rrect(14, 34, 620, 130, 40)
+    p.path(plate, "#1a2036", "#ffffff", 3, .78)
+    p.path(rrect(24, 44, 600, 50, 26), "#ffffff", None, None, .06)
+    return p.svg()
+
+
+def coin():
+    """A gold coin stamped with a shoe."""
+    p = Pen(100, 100)
+    p.circle(50, 52, 46, darken(GOLD, .45))
+    p.circle(50, 48, 46, p.linear([(0, lighten(GOLD, .55)), (.5, GOLD), (1, darken(GOLD, .3))],
+                                  0, 0, 1, 1), darken(GOLD, .6), 3)
+    p.circle(50, 48, 35, "none", darken(GOLD, .3), 3)
+    p.circle(50, 48, 35, "none", lighten(GOLD, .5), 1.2, .8)
+    shoe = ("M26 58 L26 42 Q26 36 32 36 L40 36 Q44 44 54 46 L68 49 Q76 51 76 58 Z")
+    p.path(shoe, darken(GOLD, .35))
+    p.path("M26 58 L76 58 L76 62 L26 62 Z", darken(GOLD, .5))
+    p.path("M22 24 Q32 10 50 8", "none", "#ffffff", 4, .55)
+    p.path(sparkle(78, 20, 9), "#ffffff", None, None, .9)
+    return p.svg()
+
+
+def coin_ring():
+    """A white band around the coin; clips tint it green-gold for a gain and red for a spend."""
+    p = Pen(140, 140)
+    p.path(ring(70, 70, 56, 68), p.linear([(0, "#ffffff"), (1, "#dcdcdc")], 0, 0, 1, 1))
+    p.path(ring(70, 70, 61, 65), "#ffffff")
+    return p.svg()
+
+
+def rate_pill():
+    """White so a flash can tint it bright; at rest it is tinted a deep blue."""
+    p = Pen(360, 48)
+    p.path(rrect(2, 2, 356, 44, 22), p.linear([(0, "#ffffff"), (1, "#e4e8f0")]), "#ffffff", 2)
+    return p.svg()
+
+
+def hand():
+    """A pointing glove, fingertip at the top left."""
+    p = Pen(120, 150)
+    glove, line = "#ffffff", "#2b2f3c"
+    p.ellipse(64, 144, 34, 5, "#000000", .2)
+    d = ("M44 14 Q44 4 52 4 Q60 4 60 14 L60 62 L64 60 Q72 56 76 64 L78 66 Q86 60 92 68 "
+         "L94 72 Q102 68 106 78 L108 104 Q108 128 92 138 L60 138 Q44 130 38 112 L26 88 "
+         "Q22 78 30 76 Q38 74 44 86 Z")
+    p.path(d, p.linear([(0, glove), (1, "#e2e6ee")], 0, 0, 1, 1), line, 4)
+    p.line("M60 62 L60 82 M78 66 L78 86 M94 72 L94 90", line, 3)
+    p.path(rrect(52, 124, 52, 20, 6), "#e0453a", line, 3.4)
+    p.line("M49 14 Q49 9 53 8", "#ffffff", 3, .9)
+    return p.svg()
+
+
+def tap_ring():
+    p = Pen(80, 80)
+    p.circle(40, 40, 34, "none", "#ffffff", 6)
+    return p.svg()
+
+
+def write_sprites():
+    sprite("hud/bar", bar())
+    sprite("hud/coin", coin())
+    sprite("hud/coinRing", coin_ring())
+    sprite("hud/ratePill", rate_pill())
+    sprite("hud/hand", hand())
+    sprite("hud/tapRing", tap_ring())
+
+
+PILL_REST = (0x30 / 255, 0x4a / 255, 0x86 / 255)
+
+
+def write_clips():
+    clip("CoinBounce", .42, [
+        ("", "scale", [(0, 1), (.1, 1.28), (.22, .92), (.32, 1.05), (.42, 1)]),
+        ("", "rotation", [(0, 0), (.1, -10), (.22, 6), (.42, 0)]),
+    ])
+    for name, rgb, fill in (("MoneyAddCircle", (.55, 1, .4), [(0, 0), (.45, 1)]),
+                            ("MoneyMinusCircle", (1, .32, .3), [(0, 1), (.45, 0)])):
+        clip(name, .8, [
+            ("", "red", [(0, rgb[0]), (.45, rgb[0]), (.8, 1 if name[5] == "A" else rgb[0])]),
+            ("", "green", [(0, rgb[1]), (.45, rgb[1]), (.8, .85 if name[5] == "A" else rgb[1])]),
+            ("", "blue", [(0, rgb[2]), (.45, rgb[2]), (.8, .3 if name[5] == "A" else rgb[2])]),
+            ("", "fill", fill),
+            ("", "alpha", [(0, 1), (.5, 1), (.8, 0)]),
+            ("", "scale", [(0, .92), (.45, 1.04), (.8, 1.1)]),
+        ])
+    r, g, b = PILL_REST
+    clip("MoneyPerMinFlash", .5, [
+        ("", "red", [(0, r), (.08, 1), (.5, r)]),
+        ("", "green", [(0, g), (.08, 1), (.5, g)]),
+        ("", "blue", [(0, b), (.08, 1), (.5, b)]),
+        ("", "scale", [(0, 1), (.08, 1.07), (.5, 1)]),
+    ])
+    y = PER_MIN[1]
+    for name, rgb, dy in (("MoneyPerMinUp", (.45, 1, .45), -10),
+                          ("MoneyPerMinDown", (1, .35, .35), 10)):
+        clip(name, .9, [
+            ("", "labelRed", [(0, 1), (.1, rgb[0]), (.6, rgb[0]), (.9, 1)]),
+            ("", "labelGreen", [(0, 1), (.1, rgb[1]), (.6, rgb[1]), (.9, 1)]),
+            ("", "labelBlue", [(0, 1), (.1, rgb[2]), (.6, rgb[2]), (.9, 1)]),
+            ("", "y", [(0, y), (.15, y + dy), (.6, y + dy), (.9, y)]),
+            ("", "scale", [(0, 1), (.15, 1.12), (.6, 1.05), (.9, 1)]),
+        ])
+    clip("TutorialTap", 1.2, [
+        ("hand", "y", [(0, 82), (.3, 70), (.45, 64), (.6, 70), (1.2, 82)]),
+        ("hand", "scale", [(0, 1), (.45, .92), (.6, 1), (1.2, 1)]),
+        ("tap", "alpha", [(0, 0), (.44, 0), (.46, .9), (1.0, 0), (1.2, 0)]),
+        ("tap", "scale", [(0, .3), (.44, .3), (1.0, 1.4), (1.2, 1.4)]),
+    ], loop=True)
+
+
+def write_parts(part):
+    r, g, b = PILL_REST
+    rest = "#%02x%02x%02x" % (round(r * 255), round(g * 255), round(b * 255))
+    part("hud", node("HUD", 0, 0, 1080, 180, children=[
+        node("bar", 0, 0, 1080, 180, image="hud/bar"),
+        node("moneyFillerAnim", COIN[0], COIN[1], 140, 140,
+             image=img("hud/coinRing", "#8cff66" + "00", fillMethod="radial"),
+             animator={"clips": ["MoneyAddCircle", "MoneyMinusCircle"]}),
+        node("moneyIcon", COIN[0], COIN[1], 100, 100, image="hud/coin",
+             animator={"default": "CoinBounce"}),
+        # Wide enough for the longest amount, "4500.00 dekabli".
+        node("cash", CASH[0], CASH[1], 500, 76, label=text("0", 56, "#ffffff", bold=True,
+                                                           align="left")),
+        node("moneyPerMinBg", PER_MIN[0], PER_MIN[1], 360, 48, image=img("hud/ratePill", rest),
+             animator={"default": "MoneyPerMinFlash"}),
+        node("moneyPerMin", PER_MIN[0], PER_MIN[1], 350, 48,
+             label=text("0/min", 28, "#ffffff", bold=True),
+             animator={"clips": ["MoneyPerMinUp", "MoneyPerMinDown"]}),
+        # The fingertip is at the hand's own place: by default the assistant's workbench,
+        # 1610 below the bar's centre.
+        node("tutorialHand", 40, 1610, 120, 150, active=False,
+             animator={"default": "TutorialTap"}, children=[
+                 node("tap", 0, 0, 80, 80, image=img("hud/tapRing", "#ffffff00")),
+                 node("hand", 10, 82, 120, 150, image="hud/hand"),
+             ]),
+    ]))

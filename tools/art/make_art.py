@@ -1,0 +1,39 @@
+#!/usr/bin/env python3
+"""Writes the production line's art: the sprites (robots, spots, belt, box, markers, heads-up
+bar, windows, the assistant and the room backgrounds), the content parts that place them, and
+the clips that move them.
+
+    python3 tools/art/make_art.py
+
+Sprites go to assets/sprites/, parts to content/parts/, clips to content/clips-line.json.
+"""
+
+import os
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import common  # noqa: E402
+import hud  # noqa: E402
+import line  # noqa: E402
+import robots  # noqa: E402
+import rooms  # noqa: E402
+import spots  # noqa: E402
+import windows  # noqa: E402
+import workshop  # noqa: E402
+
+MODULES = [line, robots, spots, hud, windows, workshop, rooms]
+
+
+def main():
+    for module in MODULES:
+        for step in ("write_sprites", "write_sets", "write_clips"):
+            if hasattr(module, step):
+                getattr(module, step)()
+        module.write_parts(common.part)
+    common.write_clips()
+
+
+if __name__ == "__main__":
+    main()

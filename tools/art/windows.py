@@ -1,0 +1,258 @@
+"""The robot window and the spot window: a leather-bound panel over a dimmed screen, the name
+on a ribbon, the level, the stats now and after the next level, the level-up button, and a
+grid of shoes. Their list entries are templates of their own.
+
+Every label and button the game names is a direct child of the window, so "**/robotWindow/X"
+reaches it; the level-up button holds its price and its text.
+"""
+
+from common import img, node, sprite, text
+from pen import Pen, darken, fmt, lighten, mix, poly, rrect, sparkle
+
+LEATHER = "#7a4a2c"
+PAPER = "#f6ecd8"
+INK = "#3b2a22"
+GREEN = "#3fae4f"
+RED = "#e0453a"
+BLUE = "#2f6fd6"
+
+
+def backdrop():
+    p = Pen(1080, 1920)
+    p.rect(0, 0, 1080, 1920, "#0a0c14", opacity=.62)
+    return p.svg()
+
+
+def panel():
+    """Paper on a leather board, stitched round the edge."""
+    p = Pen(960, 1480)
+    p.path(rrect(4, 10, 952, 1466, 56), "#000000", None, None, .3)
+    p.path(rrect(0, 0, 952, 1466, 56), p.shade(LEATHER, .2, .3), darken(LEATHER, .6), 6)
+    p.path(rrect(16, 16, 920, 1434, 44), "none", lighten(LEATHER, .45), 3, .9, "14 10")
+    p.path(rrect(36, 36, 880, 1394, 34), p.linear([(0, lighten(PAPER, .4)), (1, PAPER)]),
+           darken(PAPER, .35), 3)
+    for y in range(140, 1400, 64):
+        p.line("M60 %d L892 %d" % (y, y), darken(PAPER, .06), 2)
+    return p.svg()
+
+
+def ribbon():
+    p = Pen(660, 140)
+    for side in (-1, 1):
+        x = 330 + side * 290
+        p.path(poly([(x - side * 40, 34), (x + side * 40, 34), (x + side * 20, 74),
+                     (x + side * 40, 114), (x - side * 40, 114)]), darken(RED, .25),
+               darken(RED, .6), 4)
+    p.path(rrect(60, 14, 540, 108, 20), p.shade(RED, .3, .25), darken(RED, .6), 5)
+    p.path(rrect(72, 26, 516, 84, 14), "none", lighten(RED, .5), 2.5, .8, "12 8")
+    return p.svg()
+
+
+def stat_box(h):
+    p = Pen(820, h)
+    p.path(rrect(3, 3, 814, h - 6, 28), lighten(LEATHER, .82), darken(PAPER, .4), 4)
+    return p.svg()
+
+
+def stat_row():
+    p = Pen(780, 88)
+    p.path(rrect(2, 2, 776, 84, 20), "#ffffff", darken(PAPER, .25), 2, .75)
+    return p.svg()
+
+
+def arrow():
+    p = Pen(64, 44)
+    d = "M4 16 L36 16 L36 4 L60 22 L36 40 L36 28 L4 28 Z"
+    p.path(d, p.shade(GREEN, .3, .3), darken(GREEN, .55), 3)
+    return p.svg()
+
+
+def button(color):
+    p = Pen(460, 160)
+    p.path(rrect(6, 18, 448, 138, 44), darken(color, .45))
+    p.path(rrect(6, 6, 448, 138, 44), p.shade(color, .35, .2), darken(color, .55), 5)
+    p.path(rrect(26, 16, 408, 44, 22), "#ffffff", None, None, .22)
+    return p.svg()
+
+
+def close_button():
+    p = Pen(130, 130)
+    p.circle(65, 70, 56, darken(RED, .5))
+    p.circle(65, 64, 56, p.shade(RED, .35, .25), "#ffffff", 6)
+    p.line("M44 43 L86 85 M86 43 L44 85", "#ffffff", 14)
+    p.path("M30 46 Q40 22 66 18", "none", "#ffffff", 5, .45)
+    return p.svg()
+
+
+def card():
+    p = Pen(170, 210)
+    p.path(rrect(4, 10, 162, 196, 24), darken(PAPER, .4))
+    p.path(rrect(4, 4, 162, 196, 24), p.linear([(0, "#ffffff"), (1, lighten(PAPER, .2))]),
+           darken(PAPER, .45), 3)
+    p.ellipse(85, 77, 62, 56, mix(PAPER, "#ffffff", .4))
+    return p.svg()
+
+
+def card_selected():
+    p = Pen(170, 210)
+    p.path(rrect(4, 4, 162, 196, 24), "none", GREEN, 8)
+    p.path(rrect(4, 4, 162, 196, 24), "none", lighten(GREEN, .6), 2.5)
+    p.circle(142, 30, 20, p.shade(GREEN, .3, .3), "#ffffff", 3.5)
+    p.line("M132 30 L140 38 L153 23", "#ffffff", 5)
+    return p.svg()
+
+
+def price_pill():
+    p = Pen(160, 62)
+    p.path(rrect(2, 2, 156, 58, 22), p.shade("#2a3556", .2, .2), "#ffffff", 2)
+    return p.svg()
+
+
+def amount_badge():
+    p = Pen(84, 44)
+    p.path(rrect(2, 2, 80, 40, 20), p.shade(BLUE, .3, .25), "#ffffff", 3)
+    return p.svg()
+
+
+def small_coin():
+    gold = "#f2b632"
+    p = Pen(40, 40)
+    p.circle(20, 21, 17, darken(gold, .45))
+    p.circle(20, 19, 17, p.shade(gold, .45, .25), darken(gold, .6), 2)
+    p.circle(20, 19, 11, "none", darken(gold, .3), 2)
+    return p.svg()
+
+
+def icon(kind):
+    """Small glyphs beside the stat captions."""
+    p = Pen(56, 56)
+    if kind == "clock":
+        p.circle(28, 30, 22, p.shade(BLUE, .3, .3), darken(BLUE, .55), 3)
+        p.circle(28, 30, 16, "#ffffff")
+        p.line("M28 30 L28 18 M28 30 L37 35", INK, 3.5)
+        p.path(rrect(22, 2, 12, 7, 2), darken(BLUE, .3))
+    elif kind == "batch":
+        for i, c in enumerate(("#ef7b2e", "#3fa35b", "#e0453a")):
+            y = 38 - i * 13
+            p.path(rrect(8 + i * 2, y, 40 - i * 4, 14, 2), p.shade(c, .25, .2), darken(c, .55),
+                   2.4)
+    elif kind == "bonus":
+        p.circle(28, 28, 22, p.shade("#f2b632", .4, .25), darken("#f2b632", .6), 3)
+        p.line("M20 38 L36 18", darken("#f2b632", .6), 4)
+        p.circle(20, 21, 4.5, "none", darken("#f2b632", .6), 3)
+        p.circle(36, 35, 4.5, "none", darken("#f2b632", .6), 3)
+    elif kind == "sale":
+        p.path("M10 20 L46 20 L42 48 L14 48 Z", p.shade(GREEN, .3, .25), darken(GREEN, .55), 3)
+        p.path("M19 20 Q19 6 28 6 Q37 6 37 20", "none", darken(GREEN, .55), 3.5)
+    return p.svg()
+
+
+def write_sprites():
+    sprite("windows/backdrop", backdrop())
+    sprite("windows/panel", panel())
+    sprite("windows/ribbon", ribbon())
+    sprite("windows/statBox2", stat_box(290))
+    sprite("windows/statBox3", stat_box(390))
+    sprite("windows/statRow", stat_row())
+    sprite("windows/arrow", arrow())
+    sprite("windows/buttonGreen", button(GREEN))
+    sprite("windows/close", close_button())
+    sprite("windows/card", card())
+    sprite("windows/cardSelected", card_selected())
+    sprite("windows/pricePill", price_pill())
+    sprite("windows/amountBadge", amount_badge())
+    sprite("windows/coin", small_coin())
+    for kind in ("clock", "batch", "bonus", "sale"):
+        sprite("windows/icon-" + kind, icon(kind))
+
+
+DARK = "#3b2a22"
+NOW_X, ARROW_X, NEXT_X = 110, 215, 320
+
+
+def stats(rows, top, box):
+    """Rows of (icon, caption, now, next, now text, next text): a box, headers, row plates."""
+    out = [node("stats", 0, top + box / 2 - 40, 820, box, image="windows/statBox%d" % len(rows)),
+           node("nowCaption", NOW_X, top - 10, 180, 40, label=text("Now", 28, "#8a6a50",
+                                                                    bold=True)),
+           node("nextCaption", NEXT_X, top - 10, 180, 40, label=text("Next", 28, "#3a8a46",
+                                                                      bold=True))]
+    for i, (glyph, caption, now, nxt, now_text, next_text) in enumerate(rows):
+        y = top + 70 + i * 100
+        out += [
+            node("row%d" % (i + 1), 0, y, 780, 88, image="windows/statRow"),
+            node("icon%d" % (i + 1), -350, y, 56, 56, image="windows/icon-" + glyph),
+            node("caption%d" % (i + 1), -160, y, 300, 60,
+                 label=text(caption, 32, DARK, bold=True, align="left")),
+            node(now, NOW_X, y, 170, 60, label=text(now_text, 40, DARK, bold=True)),
+            node("arrow%d" % (i + 1), ARROW_X, y, 64, 44, image="windows/arrow"),
+            node(nxt, NEXT_X, y, 170, 60, label=text(next_text, 40, "#2f8a3c", bold=True)),
+        ]
+    return out
+
+
+def level_button(y):
+    return node("lvlUpBtn", 0, y, 460, 160, button=True, image="windows/buttonGreen", children=[
+        node("textUpgrade", 0, -28, 420, 60, label=text("Upgrade", 46, "#ffffff", bold=True)),
+        node("price", 20, 30, 340, 50, label=text("0", 34, "#fff6c8", bold=True)),
+        node("coin", -185, 30, 40, 40, image="windows/coin"),
+    ])
+
+
+def window(root, name_label, title, rows, list_caption, content, box):
+    top = -440
+    kids = [
+        node("backdrop", 0, 0, 1080, 1920, image=img("windows/backdrop", block=True)),
+        node("panel", 0, 60, 960, 1480, image="windows/panel"),
+        node("ribbon", 0, -680, 660, 140, image="windows/ribbon"),
+        node(name_label, 0, -682, 520, 90, label=text(title, 54, "#ffffff", bold=True)),
+        node("level", 0, -570, 600, 70, label=text("Level 1", 48, DARK, bold=True)),
+    ]
+    if root == "robotWindow":
+        kids.append(node("tierText", 0, -505, 300, 50, label=text("Tier 1", 32, "#8a6a50",
+                                                                  bold=True)))
+    kids += stats(rows, top, box)
+    button_y = top + box + 60
+    kids.append(level_button(button_y))
+    list_top = button_y + 130
+    kids.append(node("listCaption", 0, list_top, 800, 50,
+                     label=text(list_caption, 32, "#8a6a50", bold=True)))
+    list_h = 740 - (list_top + 30)
+    kids.append(node("list", 0, list_top + 30 + list_h / 2, 860, list_h,
+                     scroll={"columns": 4, "spacing": 16, "padding": 20},
+                     children=[node(content, 0, 0, 860, list_h)]))
+    kids.append(node("close", 430, -655, 130, 130, button=True, image="windows/close"))
+    return node(root, 0, 0, 1080, 1920, active=False, children=kids)
+
+
+def entry(name, children):
+    return node(name, 0, 0, 170, 210, button=True, image="windows/card", children=children)
+
+
+def write_parts(part):
+    part("robotWindow", window("robotWindow", "robotName", "Robot 1", [
+        ("clock", "Make time (s)", "makeTime", "makeTime1", "10.0", "9.8"),
+        ("batch", "Shoes per batch", "concurrent", "concurrent1", "1", "+0"),
+    ], "Shoes this robot can make", "robotWindowContent", 290))
+    part("shoeSpotWindow", window("shoeSpotWindow", "shoeSpotName", "ShoeSpot 1", [
+        ("clock", "Sell time (s)", "sellTime", "sellTime1", "8.9", "8.8"),
+        ("bonus", "Bonus price", "bonusPrice", "bonusPrice1", "+0%", "+1%"),
+        ("sale", "Shoes per sale", "concurrent", "concurrent1", "1", "+0"),
+    ], "In stock: tap a shoe to sell it", "shoeSpotWindowContent", 390))
+    icon_node = node("icon", 0, -28, 130, 130,
+                     image=img("Shoes/Room0/shoe0", preserveAspect=True))
+    part("makeShoePref", entry("makeShoePref", [
+        node("selected", 0, 0, 170, 210, active=False, image="windows/cardSelected"),
+        icon_node,
+        node("price", 0, 70, 160, 62, image="windows/pricePill",
+             label=text("0", 21, "#ffffff", bold=True, wrap=True)),
+        node("lock", 0, -28, 70, 80, active=False, image="line/padlock"),
+    ]))
+    part("sellShoePref", entry("sellShoePref", [
+        node("selected", 0, 0, 170, 210, active=False, image="windows/cardSelected"),
+        icon_node,
+        node("price", 0, 70, 160, 62, image="windows/pricePill",
+             label=text("0", 21, "#ffffff", bold=True, wrap=True)),
+        node("amount", -40, -78, 84, 44, image="windows/amountBadge",
+             label=text("0", 26, "#ffffff", bold=True)),
+    ]))

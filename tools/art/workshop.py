@@ -1,0 +1,142 @@
+"""Mirra, the assistant, at her cobbler's workbench; and her speech bubble."""
+
+from common import clip, img, node, sprite, text
+from pen import Pen, capsule, darken, fmt, lighten, mix, poly, rrect, sparkle
+
+SKIN = "#f3c9a6"
+HAIR = "#a8462a"
+SHIRT = "#fbf6ec"
+APRON = "#2aa6a0"
+SCARF = "#e0453a"
+WOOD = "#b9784a"
+LINE = "#4a2c22"
+
+
+def ink(c, k=.55):
+    return darken(c, k)
+
+
+def mirra():
+    p = Pen(300, 330)
+    skin = p.shade(SKIN, .2, .12)
+    # hair behind the head, with a bun held by a pencil
+    p.path("M150 26 Q204 26 210 92 Q214 150 196 176 L104 176 Q86 150 90 92 Q96 26 150 26 Z",
+           p.shade(HAIR, .2, .3), ink(HAIR), 3)
+    p.line("M120 12 L182 40", "#f2b632", 6)
+    p.line("M120 12 L182 40", ink("#f2b632"), 1.5)
+    p.circle(150, 30, 24, p.shade(HAIR, .25, .25), ink(HAIR), 3)
+    p.path("M138 20 Q150 12 162 20", "none", lighten(HAIR, .3), 3, .8)
+    # neck and body
+    p.path(rrect(136, 140, 28, 30, 8), darken(SKIN, .08), ink(SKIN), 2.5)
+    body = "M96 196 Q98 168 128 164 L172 164 Q202 168 204 196 L210 260 L90 260 Z"
+    p.path(body, p.shade(SHIRT, .1, .15), ink(SHIRT, .45), 3)
+    p.path("M130 164 L150 184 L170 164", "none", ink(SHIRT, .4), 2.5)
+    apron = "M118 194 L182 194 L186 262 L114 262 Z"
+    p.path(apron, p.shade(APRON, .2, .2), ink(APRON), 3)
+    p.line("M118 196 L126 166 M182 196 L174 166", ink(APRON), 5)
+    p.line("M118 196 L126 166 M182 196 L174 166", APRON, 3)
+    p.path(rrect(134, 212, 32, 24, 5), darken(APRON, .12), ink(APRON), 2)
+    p.line("M140 214 L140 200", "#f2b632", 4)
+    p.line("M160 214 L162 204", SCARF, 4)
+    p.path("M122 200 L178 200", "none", lighten(APRON, .5), 1.6, .8, "5 4")
+    # the waving arm (her right, our left)
+    p.path(capsule(104, 196, 72, 166, 13), p.shade(SHIRT, .1, .15), ink(SHIRT, .45), 3)
+    p.path(capsule(72, 166, 62, 124, 10), skin, ink(SKIN), 3)
+    p.path("M46 112 Q44 92 56 94 L58 104 L60 86 Q62 78 68 82 L68 100 L72 84 Q76 78 80 84 "
+           "L78 104 L84 94 Q90 92 88 102 L80 124 Q70 134 58 128 Z", skin, ink(SKIN), 3)
+    p.path(rrect(60, 156, 26, 16, 7), p.shade(SHIRT, .1, .2), ink(SHIRT, .45), 2.5)
+    # head
+    p.ellipse(98, 104, 9, 12, skin, stroke=ink(SKIN), width=2.5)
+    p.ellipse(202, 104, 9, 12, skin, stroke=ink(SKIN), width=2.5)
+    p.ellipse(150, 100, 52, 54, skin, stroke=ink(SKIN), width=3)
+    # scarf band and fringe
+    p.path("M98 78 Q150 44 202 78 L204 66 Q150 30 96 66 Z", p.shade(SCARF, .25, .2), ink(SCARF),
+           3)
+    for x, y in ((124, 58), (150, 50), (176, 58)):
+        p.circle(x, y, 3, "#ffffff", opacity=.9)
+    p.path("M200 70 Q222 66 228 80 Q216 82 206 78 Z", p.shade(SCARF, .2, .2), ink(SCARF), 2.5)
+    p.path("M100 78 Q112 68 132 72 Q138 82 126 86 Q114 78 104 92 Q98 86 100 78 Z",
+           p.shade(HAIR, .25, .2), ink(HAIR), 2.5)
+    p.path("M200 78 Q188 68 168 72 Q162 82 174 86 Q186 78 196 92 Q202 86 200 78 Z",
+           p.shade(HAIR, .25, .2), ink(HAIR), 2.5)
+    # face
+    for x in (128, 172):
+        p.ellipse(x, 108, 10, 12, "#ffffff", stroke=ink(SKIN), width=2)
+        p.circle(x + 1, 110, 7.5, p.shade("#3f7a4a", .3, .3))
+        p.circle(x + 1, 110, 3.6, "#1a1410")
+        p.circle(x + 3.5, 106.5, 2.6, "#ffffff")
+        p.line("M%s 92 Q%s 87 %s 91" % (fmt(x - 10), fmt(x), fmt(x + 10)), ink(HAIR), 3.2)
+    for x in (118, 182):
+        p.ellipse(x, 126, 9, 5.5, "#ff7a8a", .45)
+    p.path("M148 118 Q151 124 146 126", "none", ink(SKIN, .4), 2.2)
+    p.path("M134 134 Q150 150 166 134 Q150 140 134 134 Z", "#c0394a", ink(SKIN, .6), 2.4)
+    p.path("M142 140 Q150 146 158 140 Q150 142 142 140 Z", "#ff8a8a")
+    p.path("M112 70 Q118 60 130 58", "none", "#ffffff", 3, .35)
+    # the bench in front: a thick top, a drawer front, tools and a shoe on its last
+    p.ellipse(150, 322, 140, 8, "#000000", .22)
+    for x in (28, 256):
+        p.path(rrect(x, 270, 16, 52, 3), p.shade(darken(WOOD, .15), .2, .3, horizontal=True),
+               ink(WOOD), 2.5)
+    p.path(rrect(16, 262, 268, 44, 8), p.shade(WOOD, .15, .25), ink(WOOD), 3)
+    for x0 in (36, 158):
+        p.path(rrect(x0, 272, 106, 26, 6), p.shade(lighten(WOOD, .12), .2, .2), ink(WOOD), 2.4)
+        p.path(rrect(x0 + 41, 282, 24, 7, 3), "#e9be4f", ink("#e9be4f"), 1.6)
+    p.path(rrect(6, 240, 288, 26, 8), p.shade(lighten(WOOD, .2), .3, .25), ink(WOOD), 3)
+    p.line("M18 246 L282 246", lighten(WOOD, .5), 2, .6)
+    # the other hand rests on the bench with a hammer
+    p.path(capsule(198, 198, 222, 236, 13), p.shade(SHIRT, .1, .15), ink(SHIRT, .45), 3)
+    p.path(rrect(236, 196, 14, 52, 4), p.shade("#8a5530", .3, .3, horizontal=True),
+           ink("#8a5530"), 2.2)
+    p.path(rrect(222, 186, 44, 18, 5), p.metal("#9aa2b0", False), ink("#9aa2b0"), 2.4)
+    p.ellipse(230, 240, 16, 12, skin, stroke=ink(SKIN), width=2.6)
+    # spools of thread, and a shoe on its last
+    for x, c in ((40, "#e0453a"), (64, "#2f6fd6")):
+        p.path(rrect(x - 10, 222, 20, 22, 3), p.shade(c, .3, .2), ink(c), 2)
+        p.path(rrect(x - 12, 218, 24, 6, 2), p.shade(WOOD, .3, .2), ink(WOOD), 1.6)
+        p.path(rrect(x - 12, 242, 24, 5, 2), p.shade(WOOD, .3, .2), ink(WOOD), 1.6)
+        p.line("M%d 228 L%d 228 M%d 234 L%d 234" % (x - 8, x + 8, x - 8, x + 8),
+               lighten(c, .35), 1.4)
+    p.path(rrect(88, 232, 10, 12, 2), "#6a6f7c", ink("#6a6f7c"), 1.6)
+    shoe = "M96 236 L96 214 Q96 206 104 206 L116 206 Q122 218 134 220 L150 223 Q160 226 160 236 Z"
+    p.path(shoe, p.shade("#e2588f", .3, .2), ink("#e2588f"), 2.6)
+    p.path("M94 236 L162 236 L162 242 L94 242 Z", p.shade("#f4f1ea", .2, .2), ink("#f4f1ea", .45),
+           2)
+    p.path("M118 214 L132 218", "none", "#ffffff", 2.5)
+    p.path(sparkle(170, 206, 7), "#fff6c8", ink("#fff6c8", .4), 1)
+    return p.svg()
+
+
+def bubble():
+    """A round speech bubble with its tail at the lower left, pointing down at her."""
+    p = Pen(620, 250)
+    body = rrect(8, 8, 604, 190, 70)
+    p.path("M96 186 L70 244 L150 190 Z", "#000000", None, None, .15)
+    p.path(rrect(10, 14, 604, 190, 70), "#000000", None, None, .15)
+    p.path(body, p.linear([(0, "#ffffff"), (1, "#f1f4fa")]), "#2b2f3c", 4)
+    p.path("M98 192 L72 240 L146 194", p.linear([(0, "#f1f4fa"), (1, "#f1f4fa")]), "#2b2f3c", 4)
+    p.path("M96 188 L150 188 L150 198 L96 198 Z", "#f1f4fa")
+    p.path("M40 40 Q60 20 100 20", "none", "#ffffff", 6, .9)
+    return p.svg()
+
+
+def write_sprites():
+    sprite("workshop/mirra", mirra())
+    sprite("workshop/chatCloud", bubble())
+
+
+def write_clips():
+    clip("ChatCloudShow", 4.9, [
+        ("", "active", [(0, 1), (4.9, 0)]),
+        ("", "scale", [(0, .2), (.14, 1.08), (.24, .97), (.32, 1), (4.4, 1), (4.85, .92)]),
+        ("", "alpha", [(0, 0), (.1, 1), (4.4, 1), (4.85, 0)]),
+        ("text", "labelAlpha", [(0, 0), (.16, 1), (4.4, 1), (4.8, 0)]),
+    ])
+
+
+def write_parts(part):
+    part("chatCloud", node("chatCloud", 0, 0, 620, 250, active=False, image="workshop/chatCloud",
+                           animator={"default": "ChatCloudShow", "unscaled": True}, children=[
+                               node("text", 0, -20, 540, 160,
+                                    label=text("", 30, "#2b2f3c", bold=True, wrap=True)),
+                           ]))
+    part("assistant", node("assistant", 0, 0, 300, 330, image="workshop/mirra"))
