@@ -226,9 +226,10 @@ TEST_F(ProductionLine, RobotsNeverWaitForTheirSpot) {
   State().robotLevels[0] = 30;
   RobotLine().RemoveCurrentShoeSpotShoe(0);
   RobotLine().MakeShoe(0, 0);
-  host_->Advance(3.5 * 10 + 6);
-  // Ten batches of six, each credited on arrival; two sales took two shoes.
-  EXPECT_EQ(State().shoeSpotsWarehouseAmounts[0][0], 100000 + 60 - 4);
+  host_->Advance(3.5 * 10 + 12);
+  // Ten batches of six, each credited on arrival (a belt ride takes about nine seconds); a
+  // sale every 8.9 s took five.
+  EXPECT_EQ(State().shoeSpotsWarehouseAmounts[0][0], 100000 + 60 - 5);
 }
 
 }  // namespace

@@ -18,8 +18,9 @@ constexpr Color kGearAmber{255, 182, 39};  // the spinner's gear
 constexpr Color kCream{255, 241, 222};     // boot: the title
 constexpr Color kOverlay{21, 24, 41};      // main: the loading overlay at its edges
 constexpr Color kLoadingText{244, 239, 227};
-constexpr Color kCeiling{217, 198, 163};  // main: the factory wall above the pipe
-constexpr Color kHazard{255, 194, 51};    // main: the yellow of the floor's edge
+constexpr Color kHudBar{17, 23, 42};     // main: the heads-up bar across the top
+constexpr Color kFloor{186, 190, 192};   // main: room 0's floor
+constexpr Color kBelt{74, 79, 94};       // main: a belt's frame
 
 const Rect kBootSpinner{{540, 1760}, {120, 120}};
 const Rect kLoaderSpinner{{540, 1000}, {120, 120}};
@@ -70,10 +71,13 @@ TEST_F(ScreenshotSmokeTest, TheFactoryShowsOnceTheLineHasStarted) {
   engine::Picture picture = Shot(4, "factory.png");
   PictureCheck check(picture);
   EXPECT_GT(check.Colours(), 500u);
-  EXPECT_TRUE(PictureCheck::Near(check.At({20, 20}), kCeiling, 16))
+  EXPECT_TRUE(PictureCheck::Near(check.At({20, 20}), kHudBar, 16))
       << PictureCheck::Describe(check.At({20, 20}));
+  EXPECT_TRUE(PictureCheck::Near(check.At({540, 900}), kFloor, 16))
+      << PictureCheck::Describe(check.At({540, 900}));
   EXPECT_LT(check.Share(kLoaderSpinner, kGearAmber, 40), 0.01);
-  EXPECT_GT(check.Share({{540, 1170}, {1080, 36}}, kHazard, 30), 0.3);
+  // Room 0's first belt runs down the right side.
+  EXPECT_GT(check.Share({{1040, 800}, {20, 400}}, kBelt, 30), 0.2);
 }
 
 TEST_F(ScreenshotSmokeTest, GivesTheSamePixelsOnEveryRun) {

@@ -27,15 +27,15 @@ ROBOT_TIERS = [[0, 2, 5, 9, 13, 19], [1, 5, 9, 15], [2, 6, 10, 15, 21], [1, 5, 9
 RIGHT_SIDE = [{0}, {1, 4, 5, 8, 9, 13, 14, 15}, set(), {1, 4, 5, 8, 9, 13, 14, 15}]
 
 SHIP_OFFSET = 120      # how far beside its robot a shoe is put down
-ROBOT_SIZE = (130, 150)  # touch target of a robot: at least 48 dp on a phone
-ROW_TOP = 290          # centre of the first robot row
-ROW_PITCH = 160
+ROBOT_SIZE = (150, 170)  # touch target of a robot: at least 48 dp on a phone
+ROW_TOP = 280          # centre of the first robot row
+ROW_PITCH = 172
 BELT_TOP = 215
-BELT_TURN = 1190       # where a belt turns towards its box
-BOX_Y = 1250
-SPOT_Y = 1425
+BELT_TURN = 1235       # where a belt turns towards its box
+BOX_Y = 1290
+SPOT_Y = 1440
 SEGMENT = 100          # length of one belt segment
-BELT_SPEED = 260       # design units per game second
+BELT_SPEED = 125       # design units per game second, as the belt's chevrons move
 
 
 def local(x, y):
@@ -58,9 +58,9 @@ def columns(room):
     if base == 0:
         # Robot 0 alone puts its shoes to its right: its tier stands at the right edge with the
         # belt beside the wall, the other tiers share the rest from the left.
-        last_width = 220
+        last_width = 250
         width = (WIDTH - last_width) / (tiers - 1)
-        result = {0: (WIDTH - last_width, last_width, WIDTH - 58)}
+        result = {0: (WIDTH - last_width, last_width, WIDTH - 40)}
         for t in range(1, tiers):
             left = (t - 1) * width
             result[t] = (left, width, left + 28)
@@ -113,7 +113,10 @@ def belt_segments(points):
             piece = {"include": "parts/conveyorSegment.json", "name": "segment", "x": lx, "y": ly,
                      "h": length / count}
             if horizontal:
+                # The chevrons run down the segment: turned to run along the belt.
                 piece["rotation"] = 90 if x1 < x0 else -90
+            elif y1 < y0:
+                piece["rotation"] = 180
             pieces.append(piece)
     return pieces
 
@@ -158,13 +161,16 @@ def room_view(room):
         left, width, belt_x = cols[tier]
         for row, robot in enumerate(range(first, last + 1)):
             x, y, landing = robot_place(room, robot, belt_x, row)
-            view = {"include": "parts/robot.json", "name": "Robot%d" % robot}
+            # Robots that put their shoes to their right face the other way.
+            part = "robotRight" if robot in RIGHT_SIDE[room % 4] else "robot"
+            view = {"include": "parts/%s.json" % part, "name": "Robot%d" % robot}
             view["x"], view["y"] = local(x, y)
             robots.append(view)
             landings.append((robot, tier, landing, x, y))
         spot = {"include": "parts/spot.json", "name": "Spot%d" % tier}
         spot["x"], spot["y"] = local(left + width / 2, SPOT_Y)
-        spot["w"] = min(200, width - 10)
+        if width - 10 < 200:
+            spot["scale"] = round((width - 10) / 200, 3)
         spots.append(spot)
         conveyors.append(conveyor(room, tier, cols[tier], catches[tier]))
     check_room(room, landings, catches)
@@ -293,9 +299,10 @@ def pop_up():
 def scene():
     hud = {"include": "parts/hud.json", "name": "HUD", "x": CENTER[0], "y": 90}
     assistant = {"include": "parts/assistant.json", "name": "assistant"}
-    assistant["x"], assistant["y"] = local(170, 1745)
+    assistant["x"], assistant["y"] = local(540, 1745)
     cloud = {"include": "parts/chatCloud.json", "name": "chatCloud"}
-    cloud["x"], cloud["y"] = local(560, 1640)
+    # The bubble's tail reaches down to her head.
+    cloud["x"], cloud["y"] = local(760, 1490)
     workshop = {"name": "Workshop", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
                 "children": [assistant, cloud]}
     windows = {"name": "Windows", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
