@@ -10,7 +10,8 @@ float AnimationTrack::Sample(double time) const {
     const Keyframe& a = keys[i - 1];
     const Keyframe& b = keys[i];
     if (time > b.time) continue;
-    if (step || property == AnimProperty::kActive || b.time <= a.time) {
+    if (step || property == AnimProperty::kActive || property == AnimProperty::kSprite ||
+        b.time <= a.time) {
       return time < b.time ? a.value : b.value;
     }
     double t = (time - a.time) / (b.time - a.time);

@@ -25,6 +25,7 @@ enum class AnimProperty {
   kLabelRed,
   kLabelGreen,
   kLabelBlue,
+  kSprite,  // the image shows sprite number `value` of the track's `sprites`
 };
 
 struct Keyframe {
@@ -38,6 +39,7 @@ struct AnimationTrack {
   AnimProperty property = AnimProperty::kX;
   bool step = false;  // hold each key until the next (on/off properties always step)
   std::vector<Keyframe> keys;
+  std::vector<std::string> sprites;  // resource paths, for a sprite track
 
   float Sample(double time) const;
 };

@@ -14,6 +14,18 @@ uint8_t Channel(float value) {
   return static_cast<uint8_t>(std::clamp(std::lround(value * 255.0f), 0L, 255L));
 }
 
+void ApplySprite(Node& node, const AnimationTrack& track, float value) {
+  Image* image = node.GetImage();
+  Engine* engine = node.GetEngine();
+  if (!image || !engine || !engine->GetPlatform().resources) return;
+  long frame = std::lround(value);
+  if (frame < 0 || frame >= static_cast<long>(track.sprites.size())) return;
+  if (Sprite sprite =
+          engine->GetPlatform().resources->Load(track.sprites[static_cast<size_t>(frame)])) {
+    image->sprite = sprite;
+  }
+}
+
 void ApplyProperty(Node& node, AnimProperty property, float value) {
   Vec2 position = node.LocalPosition();
   Vec2 scale = node.Scale();
@@ -73,6 +85,8 @@ void ApplyProperty(Node& node, AnimProperty property, float value) {
       break;
     case AnimProperty::kLabelBlue:
       if (Label* label = node.GetLabel()) label->color.b = Channel(value);
+      break;
+    case AnimProperty::kSprite:
       break;
   }
 }
@@ -183,7 +197,12 @@ void Animator::OnBecameActive() {
 void Animator::Apply(double clipTime) {
   for (const AnimationTrack& track : current_->tracks) {
     Node* target = track.path.empty() ? owner_ : owner_->Find(track.path);
-    if (target) ApplyProperty(*target, track.property, track.Sample(clipTime));
+    if (!target) continue;
+    if (track.property == AnimProperty::kSprite) {
+      ApplySprite(*target, track, track.Sample(clipTime));
+    } else {
+      ApplyProperty(*target, track.property, track.Sample(clipTime));
+    }
   }
 }
 

@@ -26,6 +26,7 @@ const std::map<std::string, AnimProperty>& PropertyNames() {
       {"labelRed", AnimProperty::kLabelRed},
       {"labelGreen", AnimProperty::kLabelGreen},
       {"labelBlue", AnimProperty::kLabelBlue},
+      {"sprite", AnimProperty::kSprite},
   };
   return names;
 }
@@ -45,6 +46,11 @@ AnimationTrack ParseTrack(const nlohmann::json& json, const std::string& where) 
     track.keys.push_back({key[0].get<double>(), value});
   }
   if (track.keys.empty()) throw ContentError(where + ": a track needs keys");
+  if (track.property == AnimProperty::kSprite) {
+    for (const auto& sprite : json.at("sprites"))
+      track.sprites.push_back(sprite.get<std::string>());
+    if (track.sprites.empty()) throw ContentError(where + ": a sprite track needs sprites");
+  }
   return track;
 }
 

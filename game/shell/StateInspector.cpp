@@ -67,7 +67,7 @@ const std::map<std::string, Range>& Ranges() {
   static const std::map<std::string, Range> ranges = {
       {"roomId", {0, 7}},
       {"handmadeActiveId", {0, 28}},
-      {"handmadeLevel", {1, 16}},
+      {"handmadeLevel", {0, 16}},
       {"robotLevels", {0, 30}},
       {"robotActiveShoeId", {-1, 28}},
       {"shoeSpotLevels", {0, 50}},

@@ -86,7 +86,7 @@ std::string GameDataMapping::Problem(const GameData& data) {
   for (const std::string& problem : {
            OutOfRange("roomId", data.roomId, 0, 7),
            OutOfRange("handmadeActiveId", data.handmadeActiveId, 0, kLastShoe),
-           OutOfRange("handmadeLevel", data.handmadeLevel, 1, 16),
+           OutOfRange("handmadeLevel", data.handmadeLevel, 0, 16),
            OutOfRange("robotLevels", data.robotLevels, 0, 30),
            OutOfRange("robotActiveShoeId", data.robotActiveShoeId, -1, kLastShoe),
            OutOfRange("shoeSpotLevels", data.shoeSpotLevels, 0, 50),

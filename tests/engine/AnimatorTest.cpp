@@ -16,7 +16,8 @@ class Animation : public EngineFixture {
                                                 "false": "Idle"}]},
        "children": [{"name": "ring", "image": {"fill": 0}}]},
       {"name": "box", "active": false, "animator": {"default": "Pop"}, "image": {}},
-      {"name": "marker", "animator": {"default": "Sweep", "unscaled": true}}
+      {"name": "marker", "animator": {"default": "Sweep", "unscaled": true}},
+      {"name": "belt", "image": {}, "animator": {"default": "Run"}}
     ]})"}},
                  R"({
       "Idle": {"length": 1, "tracks": [{"path": "ring", "prop": "alpha", "keys": [[0, 1], [1, 1]]}]},
@@ -25,7 +26,10 @@ class Animation : public EngineFixture {
       "ProgressCircle": {"length": 1, "tracks": [{"path": "ring", "prop": "fill", "keys": [[0, 0], [1, 1]]}]},
       "Pop": {"length": 2, "tracks": [{"prop": "scale", "keys": [[0, 0.5], [0.5, 1]]},
                                       {"prop": "active", "keys": [[0, 1], [2, 0]]}]},
-      "Sweep": {"length": 4, "tracks": [{"prop": "x", "keys": [[0, -200], [4, 200]]}]}
+      "Sweep": {"length": 4, "tracks": [{"prop": "x", "keys": [[0, -200], [4, 200]]}]},
+      "Run": {"length": 0.3, "loop": true, "tracks": [{"prop": "sprite",
+              "sprites": ["line/belt0", "line/belt1", "line/belt2"],
+              "keys": [[0, 0], [0.1, 1], [0.2, 2]]}]}
     })");
     Start();
   }
@@ -80,6 +84,16 @@ TEST_F(Animation, UnscaledClipsIgnoreTheTimeScaleAndStopHoldsThePose) {
   marker.GetAnimator()->Stop();
   Run(1);
   EXPECT_NEAR(marker.LocalPosition().x, -100, 1e-3);
+}
+
+TEST_F(Animation, AFlipBookChangesThePictureFrameByFrame) {
+  EXPECT_EQ(At("belt").GetImage()->sprite->name, "belt0");
+  Run(0.15);
+  EXPECT_EQ(At("belt").GetImage()->sprite->name, "belt1");
+  Run(0.1);
+  EXPECT_EQ(At("belt").GetImage()->sprite->name, "belt2");
+  Run(0.1);  // round again
+  EXPECT_EQ(At("belt").GetImage()->sprite->name, "belt0");
 }
 
 TEST_F(Animation, PosesAtAMomentDoNotDependOnTheFrameRate) {

@@ -122,7 +122,7 @@ GameData Playable(GameData data) {
   auto clamp = [](int value, int low, int high) { return std::min(std::max(value, low), high); };
   data.roomId = clamp(data.roomId, 0, 7);
   data.handmadeActiveId = clamp(data.handmadeActiveId, 0, 28);
-  data.handmadeLevel = clamp(data.handmadeLevel, 1, 16);
+  data.handmadeLevel = clamp(data.handmadeLevel, 0, 16);
   for (int& v : data.robotLevels) v = clamp(v, 0, 30);
   for (int& v : data.robotActiveShoeId) v = clamp(v, -1, 28);
   for (int& v : data.shoeSpotLevels) v = clamp(v, 0, 50);

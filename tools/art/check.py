@@ -81,7 +81,7 @@ def all_clips():
 
 PROPS = {"x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha", "red", "green", "blue",
          "fill", "active", "width", "height", "labelAlpha", "labelRed", "labelGreen",
-         "labelBlue"}
+         "labelBlue", "sprite"}
 IMAGE_PROPS = {"alpha", "red", "green", "blue", "fill"}
 
 

@@ -29,12 +29,15 @@ def part(name, node):
 
 
 def clip(name, length, tracks, loop=False):
-    """Registers a clip; tracks are (path, prop, keys) or (path, prop, keys, step)."""
+    """Registers a clip; tracks are (path, prop, keys), (path, prop, keys, step) or, for a
+    "sprite" track, (path, "sprite", keys, sprites) with keys picking from the sprites."""
     out = []
     for track in tracks:
         path, prop, keys = track[:3]
         entry = {"path": path, "prop": prop, "keys": [[round(t, 4), _num(v)] for t, v in keys]}
-        if len(track) > 3 and track[3]:
+        if len(track) > 3 and isinstance(track[3], list):
+            entry["sprites"] = track[3]
+        elif len(track) > 3 and track[3]:
             entry["step"] = True
         out.append(entry)
     CLIPS[name] = {"length": round(length, 4), "loop": loop, "tracks": out}

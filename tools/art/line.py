@@ -202,16 +202,11 @@ def write_sprites():
 
 
 def write_clips():
+    # A flip-book of the belt's frames: only the picture changes, nothing shows or hides.
     step = .05
-    tracks = []
-    for f in range(FRAMES):
-        keys = [(0, 1 if f == 0 else 0)]
-        if f > 0:
-            keys.append((f * step, 1))
-        if f < FRAMES - 1:
-            keys.append(((f + 1) * step, 0))
-        tracks.append(("belt/f%d" % f, "active", keys))
-    clip("ConveyorRun", FRAMES * step, tracks, loop=True)
+    frames = ["line/conveyorBelt%d" % f for f in range(FRAMES)]
+    keys = [(f * step, f) for f in range(FRAMES)]
+    clip("ConveyorRun", FRAMES * step, [("belt", "sprite", keys, frames)], loop=True)
     # A squash on the bottom edge, a little dust, back to rest.
     sq = [(0, 1), (.06, .86), (.16, 1.06), (.26, .98), (.34, 1)]
     wide = [(0, 1), (.06, 1.08), (.16, .97), (.26, 1.01), (.34, 1)]
@@ -228,10 +223,8 @@ def write_clips():
 def write_parts(part):
     part("conveyorSegment", node("conveyorSegment", 0, 0, 60, 100,
                                  image="line/conveyorFrame", animator={"default": "ConveyorRun"},
-                                 children=[node("belt", 0, 0, 44, 100, children=[
-                                     node("f%d" % f, 0, 0, 44, 100, active=f == 0,
-                                          image="line/conveyorBelt%d" % f)
-                                     for f in range(FRAMES)])]))
+                                 children=[node("belt", 0, 0, 44, 100,
+                                                image="line/conveyorBelt0")]))
     part("shoeBox", node("shoeBox", 0, 0, 120, 100, animator={"default": "BoxBump"}, children=[
         node("back", 0, 0, 120, 100, image="line/boxBack"),
         node("body", 0, 0, 120, 100, image="line/boxFront"),
