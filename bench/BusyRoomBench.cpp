@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "BusyRoom.h"
+#include "BenchHosts.h"
 #include "engine/backends/headless/HeadlessHost.h"
 #include "game/shell/GameRegistry.h"
 
@@ -11,14 +11,7 @@ namespace {
 
 std::unique_ptr<engine::HeadlessHost> BusyRoom(const engine::BehaviourRegistry& registry,
                                                const std::string& data) {
-  std::filesystem::remove_all(data);
-  engine::HeadlessHost::Settings settings;
-  settings.contentDirectory = std::string(SOLEMILL_SOURCE_DIR) + "/content";
-  settings.spritesDirectory = std::string(SOLEMILL_SOURCE_DIR) + "/assets/sprites";
-  settings.dataDirectory = data;
-  settings.utcOffsetSeconds = 0;
-  auto host = std::make_unique<engine::HeadlessHost>(settings, registry);
-  host->Start();
+  auto host = bench::StartHost(registry, data);
   bench::MakeBusyRoom(*host);
   host->Advance(3);
   return host;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchHosts.h"
 #include "engine/backends/headless/HeadlessHost.h"
 #include "game/shell/GameRegistry.h"
 
@@ -15,18 +16,11 @@ void BM_HeadlessWaitHour(benchmark::State& state) {
   std::string data = (std::filesystem::temp_directory_path() / "solemill-bench-wait").string();
   for (auto _ : state) {
     state.PauseTiming();
-    std::filesystem::remove_all(data);
-    engine::HeadlessHost::Settings settings;
-    settings.contentDirectory = std::string(SOLEMILL_SOURCE_DIR) + "/content";
-    settings.spritesDirectory = std::string(SOLEMILL_SOURCE_DIR) + "/assets/sprites";
-    settings.dataDirectory = data;
-    settings.utcOffsetSeconds = 0;
-    engine::HeadlessHost host(settings, registry);
-    host.Start();
+    auto host = bench::StartHost(registry, data);
     state.ResumeTiming();
-    host.Advance(3600);
+    host->Advance(3600);
     state.PauseTiming();
-    host.Kill();
+    host.reset();
     game::GameRegistry::ResetProcessState();
     state.ResumeTiming();
   }

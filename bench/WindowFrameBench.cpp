@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "BusyRoom.h"
+#include "BenchHosts.h"
 #include "engine/backends/headless/HeadlessHost.h"
 #include "engine/backends/sdl/SdlCanvas.h"
 #include "engine/backends/sdl/SdlRuntime.h"

@@ -39,6 +39,32 @@ std::string OneDecimal(float value) {
   return Utils::FormatFixed(value, 1, format.groupSeparator, format.decimalSeparator);
 }
 
+// Which part of each look wears which sprite of its skin set: the locked look and band 1 wear
+// set 1, band 2 set 2, band 3 set 3.
+struct SkinPart {
+  const char* path;
+  size_t sprite;
+};
+const SkinPart kSkinParts[4][8] = {
+    {{"#0", 0}, {"#1/#0", 3}, {"#1/#1/#0", 1}, {"#1/#1/#1/#0", 2}, {"#1/#1/#1/#1", 4}},
+    {{"#1", 0}, {"#2/#0", 3}, {"#2/#1/#0", 1}, {"#2/#1/#1/#0", 2}, {"#2/#1/#1/#1", 4}},
+    {{"#2", 2},
+     {"#2/#0", 5},
+     {"#2/#0/#0", 0},
+     {"#2/#0/#0/#0/#0", 3},
+     {"#2/#0/#0/#0/#1", 1},
+     {"#2/#0/#0/#1/#0", 4},
+     {"#2/#0/#0/#1/#1", 6}},
+    {{"#2", 2},
+     {"#2/#0", 4},
+     {"#2/#0/#0", 0},
+     {"#2/#0/#0/#0/#0", 5},
+     {"#2/#0/#0/#0/#1", 1},
+     {"#2/#0/#0/#1", 3},
+     {"#2/#0/#0/#2/#0", 6},
+     {"#2/#0/#0/#2/#1", 7}},
+};
+
 // Sets the sprite of the part at `path` below a look, when it has an image and the set has it.
 void Dress(engine::Node* look, const char* path, const std::vector<engine::Sprite>& set,
            size_t index) {
@@ -410,36 +436,12 @@ void Robots::RobotSkin(int i) {
     default:
       break;
   }
-  engine::Node* robot = robots[i];
-  engine::Node* locked = Look(robot, 0);
-  Dress(locked, "#0", *s1, 0);
-  Dress(locked, "#1/#0", *s1, 3);
-  Dress(locked, "#1/#1/#0", *s1, 1);
-  Dress(locked, "#1/#1/#1/#0", *s1, 2);
-  Dress(locked, "#1/#1/#1/#1", *s1, 4);
-  engine::Node* band1 = Look(robot, 1);
-  Dress(band1, "#1", *s1, 0);
-  Dress(band1, "#2/#0", *s1, 3);
-  Dress(band1, "#2/#1/#0", *s1, 1);
-  Dress(band1, "#2/#1/#1/#0", *s1, 2);
-  Dress(band1, "#2/#1/#1/#1", *s1, 4);
-  engine::Node* band2 = Look(robot, 2);
-  Dress(band2, "#2", *s2, 2);
-  Dress(band2, "#2/#0", *s2, 5);
-  Dress(band2, "#2/#0/#0", *s2, 0);
-  Dress(band2, "#2/#0/#0/#0/#0", *s2, 3);
-  Dress(band2, "#2/#0/#0/#0/#1", *s2, 1);
-  Dress(band2, "#2/#0/#0/#1/#0", *s2, 4);
-  Dress(band2, "#2/#0/#0/#1/#1", *s2, 6);
-  engine::Node* band3 = Look(robot, 3);
-  Dress(band3, "#2", *s3, 2);
-  Dress(band3, "#2/#0", *s3, 4);
-  Dress(band3, "#2/#0/#0", *s3, 0);
-  Dress(band3, "#2/#0/#0/#0/#0", *s3, 5);
-  Dress(band3, "#2/#0/#0/#0/#1", *s3, 1);
-  Dress(band3, "#2/#0/#0/#1", *s3, 3);
-  Dress(band3, "#2/#0/#0/#2/#0", *s3, 6);
-  Dress(band3, "#2/#0/#0/#2/#1", *s3, 7);
+  const std::vector<engine::Sprite>* sets[] = {s1, s1, s2, s3};
+  for (int look = 0; look < 4; ++look) {
+    for (const SkinPart& part : kSkinParts[look]) {
+      if (part.path) Dress(Look(robots[i], look), part.path, *sets[look], part.sprite);
+    }
+  }
 }
 
 void Robots::UpdateRobotSkins() {

@@ -1,11 +1,29 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
+#include <string>
+
 #include "engine/Engine.h"
 #include "engine/backends/headless/HeadlessHost.h"
 #include "game/balance/StatManager.h"
 #include "game/state/SaveManager.h"
 
 namespace bench {
+
+// The game headless on a fresh data directory, started.
+inline std::unique_ptr<engine::HeadlessHost> StartHost(const engine::BehaviourRegistry& registry,
+                                                       const std::string& data) {
+  std::filesystem::remove_all(data);
+  engine::HeadlessHost::Settings settings;
+  settings.contentDirectory = std::string(SOLEMILL_SOURCE_DIR) + "/content";
+  settings.spritesDirectory = std::string(SOLEMILL_SOURCE_DIR) + "/assets/sprites";
+  settings.dataDirectory = data;
+  settings.utcOffsetSeconds = 0;
+  auto host = std::make_unique<engine::HeadlessHost>(settings, registry);
+  host->Start();
+  return host;
+}
 
 // Room 2 with everything bought, set up before its line starts: 22 robots at level 30 making
 // the dearest shoe of their tier, five spots at level 50.
