@@ -11,7 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/backends/headless/HeadlessClock.h"
 #include "engine/backends/headless/RecordingAudio.h"
-#include "engine/platform/Random.h"
+#include "engine/platform/SeededRandom.h"
 #include "engine/platform/Resources.h"
 
 namespace engine::testing {

@@ -14,7 +14,7 @@
 #include "engine/backends/headless/RecordingAudio.h"
 #include "engine/backends/headless/RecordingLinks.h"
 #include "engine/backends/posix/PosixFileSystem.h"
-#include "engine/platform/Random.h"
+#include "engine/platform/SeededRandom.h"
 
 namespace engine {
 
