@@ -14,9 +14,9 @@ namespace {
 
 Engine* currentEngine = nullptr;
 
+// Lower order first; equals keep the order they came in (stable sort, upper bound).
 bool RunsBefore(const Behaviour* a, const Behaviour* b) {
-  if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
-  return false;
+  return a->ExecutionOrder() < b->ExecutionOrder();
 }
 
 }  // namespace
