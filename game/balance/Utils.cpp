@@ -131,6 +131,11 @@ std::string Utils::SufixMoney(float num) {
   return text;
 }
 
+std::string Utils::OneDecimal(float value) {
+  const engine::NumberFormat& format = engine::NumberFormat::Current();
+  return FormatFixed(value, 1, format.groupSeparator, format.decimalSeparator);
+}
+
 std::string Utils::TimePrefix(int seconds) {
   std::string hours;
   int minutes = 0;

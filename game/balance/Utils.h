@@ -23,6 +23,8 @@ class Utils {
   static std::string SufixMoney(float num);
   // A clock reading: "mm:ss", or "hh:mm:ss" from an hour on; hours never wrap into days.
   static std::string TimePrefix(int seconds);
+  // A value with exactly one decimal in the device's number format ("8.9"; "8,9" in de).
+  static std::string OneDecimal(float value);
 
   // `value` in fixed-point with `decimals` places as floats print: rounded to 7 significant
   // digits first, then to the places, halves away from zero. `group` goes between thousands.

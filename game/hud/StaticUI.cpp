@@ -5,21 +5,10 @@
 #include "game/balance/Utils.h"
 #include "game/production/Robots.h"
 #include "game/selling/ShoeSpots.h"
+#include "game/shell/ViewParts.h"
 #include "game/state/SaveManager.h"
 
 namespace game {
-
-namespace {
-
-void Play(engine::Node* node, const char* clip) {
-  if (engine::Animator* animator = node->GetAnimator()) animator->Play(clip);
-}
-
-void PlayDefault(engine::Node* node) {
-  if (engine::Animator* animator = node->GetAnimator()) animator->PlayDefault();
-}
-
-}  // namespace
 
 void StaticUI::Bind(engine::Binder& binder) {
   binder.Ref("shoeSpots", shoeSpots);
@@ -43,10 +32,10 @@ void StaticUI::Start() {
 
 void StaticUI::UpdateCashUI(bool add, bool playAnim) {
   cash->GetLabel()->text = Utils::SufixMoney(saveManager->cash);
-  Play(moneyFillerAnim, add ? "MoneyAddCircle" : "MoneyMinusCircle");
+  ViewParts::Play(moneyFillerAnim, add ? "MoneyAddCircle" : "MoneyMinusCircle");
   shoeSpots->HandleLvlUpIndicators();
   robots->HandleLvlUpIndicators();
-  if (playAnim) PlayDefault(moneyIcon);
+  if (playAnim) ViewParts::PlayDefault(moneyIcon);
 }
 
 void StaticUI::UpdateMoneyPerMin(float amount) {
@@ -55,9 +44,9 @@ void StaticUI::UpdateMoneyPerMin(float amount) {
 }
 
 void StaticUI::ShowMoneyPerMin(int state) {
-  PlayDefault(moneyPerMinBg);
-  if (state == 1) Play(moneyPerMin, "MoneyPerMinUp");
-  if (state == 2) Play(moneyPerMin, "MoneyPerMinDown");
+  ViewParts::PlayDefault(moneyPerMinBg);
+  if (state == 1) ViewParts::Play(moneyPerMin, "MoneyPerMinUp");
+  if (state == 2) ViewParts::Play(moneyPerMin, "MoneyPerMinDown");
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/selling/ShoeSpots.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ResourceManager.h"
+#include "game/shell/ViewParts.h"
 #include "game/state/SaveManager.h"
 
 namespace game {
@@ -29,15 +30,6 @@ constexpr float kShipOffset = 120;
 constexpr double kShipInterval = 0.35;
 const engine::Color kLockedShoeTint{120, 120, 120, 255};
 const engine::Color kSilhouette{0, 0, 0, 255};
-
-void SetText(engine::Node* node, const std::string& text) {
-  if (node && node->GetLabel()) node->GetLabel()->text = text;
-}
-
-std::string OneDecimal(float value) {
-  const engine::NumberFormat& format = engine::NumberFormat::Current();
-  return Utils::FormatFixed(value, 1, format.groupSeparator, format.decimalSeparator);
-}
 
 // Which part of each look wears which sprite of its skin set: the locked look and band 1 wear
 // set 1, band 2 set 2, band 3 set 3.
@@ -125,20 +117,11 @@ void Robots::Start() {
     spotConveyors[i] = conveyors->Child(count - 1 - i);
   }
   currentRobotWindowId = -1;
-  BindWindowClose();
+  ViewParts::BindClose(*robotWindow, [this] { UpdateRobotWindowId(-1); });
 }
 
 void Robots::OnDestroy() {
   if (saveManager && SaveManager::Instance == saveManager) saveManager->SetRobots(nullptr);
-}
-
-void Robots::BindWindowClose() {
-  engine::Node* close = engine::FindDeep(*robotWindow, "close");
-  if (!close || !close->GetButton()) return;
-  close->GetButton()->onClick.AddListener([this] {
-    robotWindow->SetActive(false);
-    UpdateRobotWindowId(-1);
-  });
 }
 
 int Robots::Level(int robotId) const {
@@ -182,7 +165,7 @@ void Robots::InitializeRobots() {
         productions[r] = StartRoutine(StartShoeProduction(r));
       }
     }
-    SetText(StatusPanel(robots[r])->Child(1), std::to_string(lvl));
+    ViewParts::SetText(StatusPanel(robots[r])->Child(1), std::to_string(lvl));
   }
   shoeSpots->InitializeShoeSpots();
 }
@@ -259,7 +242,7 @@ void Robots::UpdateShoeMake(int robotId) {
       engine::Event& click = entry.GetButton()->onClick;
       click.RemoveAllListeners();
       if (Level(robotId) > 0) {
-        SetText(entry.Child(2), Utils::SufixMoney(StatManager::ShoeSellPrice(id)));
+        ViewParts::SetText(entry.Child(2), Utils::SufixMoney(StatManager::ShoeSellPrice(id)));
         entry.Child(0)->SetActive(id == saveManager->robotActiveShoeId[robotId]);
         click.AddListener([this, robotId, id] { MakeShoe(robotId, id); });
       } else {
@@ -341,27 +324,30 @@ void Robots::ShowRobotWindow(int robotId) {
   int lvl = Level(robotId);
   int tier = FindRobotTier(robotId);
   currentRobotWindowId = robotId;
-  SetText(robotName, "Robot " + std::to_string(robotId + 1));
-  SetText(level, "Level " + std::to_string(lvl));
-  SetText(tierText, "Tier " + std::to_string(
-                                  tier + Blueprinter::AddExtraVisualTier(saveManager->roomId) + 1));
-  SetText(makeTime, OneDecimal(StatManager::RobotMakeTimePerLvl(tier, lvl)));
-  SetText(concurrent, std::to_string(StatManager::RobotStatConcurrentPerLvl(lvl)));
+  ViewParts::SetText(robotName, "Robot " + std::to_string(robotId + 1));
+  ViewParts::SetText(level, "Level " + std::to_string(lvl));
+  ViewParts::SetText(
+      tierText,
+      "Tier " + std::to_string(tier + Blueprinter::AddExtraVisualTier(saveManager->roomId) + 1));
+  ViewParts::SetText(makeTime, Utils::OneDecimal(StatManager::RobotMakeTimePerLvl(tier, lvl)));
+  ViewParts::SetText(concurrent, std::to_string(StatManager::RobotStatConcurrentPerLvl(lvl)));
   if (lvl == kMaxLevel) {
-    SetText(makeTime1, "");
-    SetText(concurrent1, "");
-    SetText(textUpgrade, "Maxed");
+    ViewParts::SetText(makeTime1, "");
+    ViewParts::SetText(concurrent1, "");
+    ViewParts::SetText(textUpgrade, "Maxed");
     lvlUpBtn->SetActive(false);
   } else {
     float cost = StatManager::RobotLevelUpCost(robotId, lvl + 1);
-    SetText(makeTime1, OneDecimal(StatManager::RobotMakeTimePerLvl(tier, lvl + 1)));
-    SetText(concurrent1, "+" + std::to_string(StatManager::RobotStatConcurrentPerLvl(lvl + 1) -
-                                              StatManager::RobotStatConcurrentPerLvl(lvl)));
-    SetText(lvlUpBtn->FindChild("price"), Utils::SufixMoney(cost));
+    ViewParts::SetText(makeTime1,
+                       Utils::OneDecimal(StatManager::RobotMakeTimePerLvl(tier, lvl + 1)));
+    ViewParts::SetText(concurrent1,
+                       "+" + std::to_string(StatManager::RobotStatConcurrentPerLvl(lvl + 1) -
+                                            StatManager::RobotStatConcurrentPerLvl(lvl)));
+    ViewParts::SetText(lvlUpBtn->FindChild("price"), Utils::SufixMoney(cost));
     engine::Event& click = lvlUpBtn->GetButton()->onClick;
     click.RemoveAllListeners();
     click.AddListener([this, robotId] { RobotLevelUp(robotId, false); });
-    SetText(textUpgrade, lvl > 0 ? "Upgrade" : "Unlock");
+    ViewParts::SetText(textUpgrade, lvl > 0 ? "Upgrade" : "Unlock");
     lvlUpBtn->SetActive(true);
     lvlUpBtn->GetButton()->interactable = saveManager->cash >= cost;
   }
@@ -378,7 +364,7 @@ void Robots::RobotLevelUp(int robotId, bool free) {
   saveManager->cash -= cost;
   staticUI->UpdateCashUI(false, false);
   engine::Node* robot = robots[robotId];
-  SetText(StatusPanel(robot)->Child(1), std::to_string(next));
+  ViewParts::SetText(StatusPanel(robot)->Child(1), std::to_string(next));
   bool making = saveManager->robotActiveShoeId[robotId] != -1;
   if (next == 1) {
     Look(robot, kLockedLook)->SetActive(false);

@@ -94,7 +94,6 @@ class Robots : public engine::Behaviour {
   bool IsRightSide(int robotId) const;
   int Level(int robotId) const;
   void ShowUnlockedParts(engine::Node* robot);
-  void BindWindowClose();
 };
 
 }  // namespace game

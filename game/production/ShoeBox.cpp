@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "game/production/ObjectPooler.h"
 #include "game/selling/ShoeSpots.h"
+#include "game/shell/ViewParts.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ void ShoeBox::OnTriggerEnter(engine::Node& other) {
   std::optional<int> shoeId = image && image->sprite ? ShoeIdOf(image->sprite->name) : std::nullopt;
   // An object with no shoe's icon is no shoe: it goes back to the pool uncounted.
   if (shoeId) shoeSpot->AddShoe(*shoeId);
-  if (engine::Animator* animator = GetNode().GetAnimator()) animator->PlayDefault();
+  ViewParts::PlayDefault(&GetNode());
   ObjectPooler::Instance->AddToPool(&other);
 }
 

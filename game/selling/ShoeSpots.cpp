@@ -13,6 +13,7 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/GPGManager.h"
 #include "game/shell/ResourceManager.h"
+#include "game/shell/ViewParts.h"
 #include "game/state/SaveManager.h"
 #include "game/workshop/Handmade.h"
 
@@ -31,19 +32,6 @@ const char* const kUnlockLines[] = {
     "Let's GO!!!",
     "Damn! On to the next already?",
 };
-
-void SetText(engine::Node* node, const std::string& text) {
-  if (node && node->GetLabel()) node->GetLabel()->text = text;
-}
-
-std::string OneDecimal(float value) {
-  const engine::NumberFormat& format = engine::NumberFormat::Current();
-  return Utils::FormatFixed(value, 1, format.groupSeparator, format.decimalSeparator);
-}
-
-void Play(engine::Node* node, const char* clip) {
-  if (engine::Animator* animator = node->GetAnimator()) animator->Play(clip);
-}
 
 }  // namespace
 
@@ -127,16 +115,7 @@ void ShoeSpots::Start() {
     click.AddListener([this, spotId] { ShowShoeSpotWindow(spotId); });
   }
   currentShoeSpotWindowId = -1;
-  BindWindowClose();
-}
-
-void ShoeSpots::BindWindowClose() {
-  engine::Node* close = engine::FindDeep(*shoeSpotWindow, "close");
-  if (!close || !close->GetButton()) return;
-  close->GetButton()->onClick.AddListener([this] {
-    shoeSpotWindow->SetActive(false);
-    UpdateShoeSpotWindowId(-1);
-  });
+  ViewParts::BindClose(*shoeSpotWindow, [this] { UpdateShoeSpotWindowId(-1); });
 }
 
 void ShoeSpots::InitializeShoeSpots() {
@@ -147,7 +126,7 @@ void ShoeSpots::InitializeShoeSpots() {
       ShoeSpotSkin(s);
       int shoe = saveManager->shoeSpotActiveShoeId[s];
       if (shoe != -1) sellings[s] = StartRoutine(StartSellingShoe(s, shoe));
-      SetText(LevelLabel(spot), std::to_string(lvl));
+      ViewParts::SetText(LevelLabel(spot), std::to_string(lvl));
       Badge(spot)->SetActive(true);
       LevelLabel(spot)->SetActive(true);
     } else {
@@ -175,7 +154,7 @@ void ShoeSpots::AddShoe(int shoeId) {
     saveManager->shoeSpotActiveShoeId[s] = -1;
     SellShoe(s, shoeId, false);
   } else if (selling == shoeId) {
-    SetText(SellingDisplay(shoeSpots[s])->Child(1), std::to_string(stock));
+    ViewParts::SetText(SellingDisplay(shoeSpots[s])->Child(1), std::to_string(stock));
   }
   if (s == currentShoeSpotWindowId) UpdateShoeSell(s);
   UpdateBoxes(s);
@@ -211,13 +190,13 @@ engine::Routine ShoeSpots::StartSellingShoe(int spotId, int shoeId) {
   engine::Node* icon = display->Child(0);
   engine::Node* amount = display->Child(1);
   engine::Node* ring = display->Child(2);
-  SetText(amount, std::to_string(Stock(spotId, shoeId)));
+  ViewParts::SetText(amount, std::to_string(Stock(spotId, shoeId)));
   icon->GetImage()->sprite = ResourceManager::Instance->GetShoeIcon(shoeId);
   display->SetActive(true);
-  Play(icon, "ShoeFloating");
+  ViewParts::Play(icon, "ShoeFloating");
   staticUI->UpdateMoneyPerMin(MoneyPerMinute(spotId, shoeId, Level(spotId)));
   while (Stock(spotId, shoeId) > 0) {
-    Play(ring, "ProgressCircle");
+    ViewParts::Play(ring, "ProgressCircle");
     float seconds = StatManager::ShoeSpotSellTimePerLvl(spotId, Level(spotId));
     if (engine::Animator* animator = ring->GetAnimator())
       animator->SetFloat("speed", 1.0f / seconds);
@@ -227,13 +206,13 @@ engine::Routine ShoeSpots::StartSellingShoe(int spotId, int shoeId) {
     if (stock < 1) continue;
     int sold = std::min(StatManager::ShoeSpotConcurrentPerLvl(lvl), stock);
     stock -= sold;
-    SetText(amount, std::to_string(stock));
+    ViewParts::SetText(amount, std::to_string(stock));
     float money = UnitPrice(shoeId, lvl) * static_cast<float>(sold);
     saveManager->cash += money;
     staticUI->UpdateCashUI(true, false);
     engine::Node* income = IncomePopUp(spot);
-    SetText(income->Child(0), "+" + Utils::SufixMoney(money));
-    if (engine::Animator* animator = income->GetAnimator()) animator->PlayDefault();
+    ViewParts::SetText(income->Child(0), "+" + Utils::SufixMoney(money));
+    ViewParts::PlayDefault(income);
     UpdateBoxes(spotId);
     if (spotId == currentShoeSpotWindowId) UpdateShoeSell(spotId);
   }
@@ -269,8 +248,8 @@ void ShoeSpots::UpdateShoeSell(int spotId) {
     entry.SetAsFirstSibling();
     ++made;
     entry.Child(1)->GetImage()->sprite = ResourceManager::Instance->GetShoeIcon(i);
-    SetText(entry.Child(2), Utils::SufixMoney(UnitPrice(i, lvl)));
-    SetText(entry.Child(3), std::to_string(Stock(spotId, i)));
+    ViewParts::SetText(entry.Child(2), Utils::SufixMoney(UnitPrice(i, lvl)));
+    ViewParts::SetText(entry.Child(3), std::to_string(Stock(spotId, i)));
     entry.Child(0)->SetActive(i == saveManager->shoeSpotActiveShoeId[spotId]);
     engine::Event& click = entry.GetButton()->onClick;
     click.RemoveAllListeners();
@@ -292,31 +271,33 @@ void ShoeSpots::UpdateBoxes(int spotId) {
 void ShoeSpots::ShowShoeSpotWindow(int spotId) {
   int lvl = Level(spotId);
   currentShoeSpotWindowId = spotId;
-  SetText(shoeSpotName, "ShoeSpot " + std::to_string(spotId + 1));
-  SetText(level, "Level " + std::to_string(lvl));
-  SetText(sellTime, OneDecimal(StatManager::ShoeSpotSellTimePerLvl(spotId, lvl)));
-  SetText(bonusPrice, "+" + std::to_string(ShoeSpotBonusPercentagePerLvl(lvl)) + "%");
-  SetText(concurrent, std::to_string(StatManager::ShoeSpotConcurrentPerLvl(lvl)));
+  ViewParts::SetText(shoeSpotName, "ShoeSpot " + std::to_string(spotId + 1));
+  ViewParts::SetText(level, "Level " + std::to_string(lvl));
+  ViewParts::SetText(sellTime, Utils::OneDecimal(StatManager::ShoeSpotSellTimePerLvl(spotId, lvl)));
+  ViewParts::SetText(bonusPrice, "+" + std::to_string(ShoeSpotBonusPercentagePerLvl(lvl)) + "%");
+  ViewParts::SetText(concurrent, std::to_string(StatManager::ShoeSpotConcurrentPerLvl(lvl)));
   if (lvl == kMaxLevel) {
-    SetText(sellTime1, "");
-    SetText(bonusPrice1, "");
-    SetText(concurrent1, "");
-    SetText(textUpgrade, "Maxed");
+    ViewParts::SetText(sellTime1, "");
+    ViewParts::SetText(bonusPrice1, "");
+    ViewParts::SetText(concurrent1, "");
+    ViewParts::SetText(textUpgrade, "Maxed");
     lvlUpBtn->SetActive(false);
   } else {
     float cost = StatManager::ShoeSpotLevelUpCost(spotId, lvl + 1);
-    SetText(sellTime1, OneDecimal(StatManager::ShoeSpotSellTimePerLvl(spotId, lvl + 1)));
-    SetText(bonusPrice1, "+" +
-                             std::to_string(ShoeSpotBonusPercentagePerLvl(lvl + 1) -
-                                            ShoeSpotBonusPercentagePerLvl(lvl)) +
-                             "%");
-    SetText(concurrent1, "+" + std::to_string(StatManager::ShoeSpotConcurrentPerLvl(lvl + 1) -
-                                              StatManager::ShoeSpotConcurrentPerLvl(lvl)));
-    SetText(lvlUpBtn->FindChild("price"), Utils::SufixMoney(cost));
+    ViewParts::SetText(sellTime1,
+                       Utils::OneDecimal(StatManager::ShoeSpotSellTimePerLvl(spotId, lvl + 1)));
+    ViewParts::SetText(bonusPrice1, "+" +
+                                        std::to_string(ShoeSpotBonusPercentagePerLvl(lvl + 1) -
+                                                       ShoeSpotBonusPercentagePerLvl(lvl)) +
+                                        "%");
+    ViewParts::SetText(concurrent1,
+                       "+" + std::to_string(StatManager::ShoeSpotConcurrentPerLvl(lvl + 1) -
+                                            StatManager::ShoeSpotConcurrentPerLvl(lvl)));
+    ViewParts::SetText(lvlUpBtn->FindChild("price"), Utils::SufixMoney(cost));
     engine::Event& click = lvlUpBtn->GetButton()->onClick;
     click.RemoveAllListeners();
     click.AddListener([this, spotId] { ShoeSpotLevelUp(spotId); });
-    SetText(textUpgrade, lvl > 0 ? "Upgrade" : "Unlock");
+    ViewParts::SetText(textUpgrade, lvl > 0 ? "Upgrade" : "Unlock");
     lvlUpBtn->SetActive(true);
     lvlUpBtn->GetButton()->interactable = saveManager->cash >= cost;
   }
@@ -333,7 +314,7 @@ void ShoeSpots::ShoeSpotLevelUp(int spotId) {
   staticUI->UpdateCashUI(false, false);
   ShoeSpotSkin(spotId);
   engine::Node* spot = shoeSpots[spotId];
-  SetText(LevelLabel(spot), std::to_string(next));
+  ViewParts::SetText(LevelLabel(spot), std::to_string(next));
   if (next == 1) Unlocked(spotId);
   if (next == kMaxLevel) Indicator(spot)->SetActive(false);
   ShowShoeSpotWindow(spotId);

@@ -98,7 +98,6 @@ class ShoeSpots : public engine::Behaviour {
  private:
   int Level(int spotId) const;
   int& Stock(int spotId, int shoeId) const;
-  void BindWindowClose();
   void Unlocked(int spotId);
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/Binder.h"
 #include "engine/scene/Node.h"
+#include "game/shell/ViewParts.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ void Handmade::ShowChatCloud(const std::string& text) {
   chatCloud->SetActive(false);
   chatCloud->SetActive(true);
   chatCloud->Child(0)->GetLabel()->text = text;
-  if (engine::Animator* animator = chatCloud->GetAnimator()) animator->PlayDefault();
+  ViewParts::PlayDefault(chatCloud);
 }
 
 }  // namespace game
