@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/backends/posix/PosixFileSystem.h"
-#include "game/state/LastDate.h"
-#include "game/state/SaveFileCodec.h"
+#include "game/state/savefile/LastDate.h"
+#include "game/state/savefile/SaveFileCodec.h"
 #include "game/state/SaveFileStore.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "game/state/SaveFileCodec.h"
+#include "game/state/savefile/SaveFileCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using game::SaveFileCodec;

@@ -21,13 +21,13 @@ if(SOLEMILL_FUZZ_WORKS AND SOLEMILL_TESTS)
   # The reader and what it needs, nothing of the engine.
   set(fuzz_sources
     ${PROJECT_SOURCE_DIR}/fuzz/SaveFileFuzzer.cpp
-    ${PROJECT_SOURCE_DIR}/game/state/SaveFileCodec.cpp
-    ${PROJECT_SOURCE_DIR}/game/state/SaveFileDecoder.cpp
-    ${PROJECT_SOURCE_DIR}/game/state/NrbfReader.cpp
-    ${PROJECT_SOURCE_DIR}/game/state/NrbfWriter.cpp
-    ${PROJECT_SOURCE_DIR}/game/state/MemberType.cpp
-    ${PROJECT_SOURCE_DIR}/game/state/LastDate.cpp)
-  file(GLOB fuzz_headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/game/state/*.h)
+    ${PROJECT_SOURCE_DIR}/game/state/savefile/SaveFileCodec.cpp
+    ${PROJECT_SOURCE_DIR}/game/state/savefile/SaveFileDecoder.cpp
+    ${PROJECT_SOURCE_DIR}/game/state/savefile/NrbfReader.cpp
+    ${PROJECT_SOURCE_DIR}/game/state/savefile/NrbfWriter.cpp
+    ${PROJECT_SOURCE_DIR}/game/state/savefile/MemberType.cpp
+    ${PROJECT_SOURCE_DIR}/game/state/savefile/LastDate.cpp)
+  file(GLOB fuzz_headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/game/state/savefile/*.h)
   set(save_fuzzer ${CMAKE_BINARY_DIR}/fuzz/save_fuzzer)
   add_custom_command(
     OUTPUT ${save_fuzzer}

@@ -3,7 +3,7 @@
 #include "game/state/GameDataMapping.h"
 
 #include "engine/platform/DurableFile.h"
-#include "game/state/SaveFileCodec.h"
+#include "game/state/savefile/SaveFileCodec.h"
 
 namespace game {
 

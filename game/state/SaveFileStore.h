@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/platform/FileSystem.h"
-#include "game/state/GameData.h"
+#include "game/state/savefile/GameData.h"
 
 namespace game {
 

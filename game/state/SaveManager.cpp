@@ -7,7 +7,7 @@
 #include "game/production/Robots.h"
 #include "game/shell/PopUpPanel.h"
 #include "game/state/GameDataMapping.h"
-#include "game/state/LastDate.h"
+#include "game/state/savefile/LastDate.h"
 #include "game/state/SaveFileStore.h"
 
 namespace game {

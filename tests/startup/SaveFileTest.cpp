@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/backends/posix/PosixFileSystem.h"
 #include "game/state/GameDataMapping.h"
-#include "game/state/SaveFileCodec.h"
+#include "game/state/savefile/SaveFileCodec.h"
 
 namespace game::testing {
 namespace {

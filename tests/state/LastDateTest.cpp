@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "game/state/LastDate.h"
+#include "game/state/savefile/LastDate.h"
 
 namespace game {
 namespace {

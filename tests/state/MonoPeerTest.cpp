@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/state/SaveFileCodec.h"
+#include "game/state/savefile/SaveFileCodec.h"
 #include "tests/state/FileBytes.h"
 #include "tests/state/SampleStates.h"
 #include "tests/state/SaveText.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#include "game/state/LastDate.h"
+#include "game/state/savefile/LastDate.h"
 
 namespace game::samples {
 

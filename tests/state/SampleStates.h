@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/state/GameData.h"
+#include "game/state/savefile/GameData.h"
 
 namespace game::samples {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "game/state/LastDate.h"
-#include "game/state/Nrbf.h"
-#include "game/state/NrbfWriter.h"
-#include "game/state/SaveFileCodec.h"
+#include "game/state/savefile/LastDate.h"
+#include "game/state/savefile/Nrbf.h"
+#include "game/state/savefile/NrbfWriter.h"
+#include "game/state/savefile/SaveFileCodec.h"
 #include "tests/state/SampleStates.h"
 #include "tests/state/SaveText.h"
 #include "tests/state/StreamBuilder.h"

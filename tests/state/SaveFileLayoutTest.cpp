@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/state/SaveFileCodec.h"
+#include "game/state/savefile/SaveFileCodec.h"
 #include "tests/state/SampleStates.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game/state/GameDataMembers.h"
+#include "game/state/savefile/GameDataMembers.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <functional>
 
-#include "game/state/GameDataMembers.h"
-#include "game/state/Nrbf.h"
-#include "game/state/NrbfWriter.h"
+#include "game/state/savefile/GameDataMembers.h"
+#include "game/state/savefile/Nrbf.h"
+#include "game/state/savefile/NrbfWriter.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/state/GameData.h"
-#include "game/state/MemberType.h"
+#include "game/state/savefile/GameData.h"
+#include "game/state/savefile/MemberType.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/state/NrbfReader.h"
+#include "game/state/savefile/NrbfReader.h"
 
 #include <cstring>
 

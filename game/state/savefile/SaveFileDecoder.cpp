@@ -1,10 +1,10 @@
-#include "game/state/SaveFileDecoder.h"
+#include "game/state/savefile/SaveFileDecoder.h"
 
 #include <cstring>
 
-#include "game/state/GameDataMembers.h"
-#include "game/state/LastDate.h"
-#include "game/state/Nrbf.h"
+#include "game/state/savefile/GameDataMembers.h"
+#include "game/state/savefile/LastDate.h"
+#include "game/state/savefile/Nrbf.h"
 
 namespace game {
 

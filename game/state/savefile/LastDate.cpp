@@ -1,4 +1,4 @@
-#include "game/state/LastDate.h"
+#include "game/state/savefile/LastDate.h"
 
 #include <charconv>
 #include <limits>

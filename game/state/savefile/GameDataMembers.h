@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/state/GameData.h"
+#include "game/state/savefile/GameData.h"
 
 namespace game {
 

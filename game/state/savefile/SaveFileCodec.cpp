@@ -1,12 +1,12 @@
-#include "game/state/SaveFileCodec.h"
+#include "game/state/savefile/SaveFileCodec.h"
 
 #include <type_traits>
 
-#include "game/state/GameDataMembers.h"
-#include "game/state/MemberType.h"
-#include "game/state/Nrbf.h"
-#include "game/state/NrbfWriter.h"
-#include "game/state/SaveFileDecoder.h"
+#include "game/state/savefile/GameDataMembers.h"
+#include "game/state/savefile/MemberType.h"
+#include "game/state/savefile/Nrbf.h"
+#include "game/state/savefile/NrbfWriter.h"
+#include "game/state/savefile/SaveFileDecoder.h"
 
 namespace game {
 

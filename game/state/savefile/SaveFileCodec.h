@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/state/GameData.h"
+#include "game/state/savefile/GameData.h"
 
 namespace game {
 

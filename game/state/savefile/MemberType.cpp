@@ -1,4 +1,4 @@
-#include "game/state/MemberType.h"
+#include "game/state/savefile/MemberType.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/state/NrbfWriter.h"
+#include "game/state/savefile/NrbfWriter.h"
 
 #include <cstring>
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/state/GameData.h"
-#include "game/state/MemberType.h"
-#include "game/state/NrbfReader.h"
+#include "game/state/savefile/GameData.h"
+#include "game/state/savefile/MemberType.h"
+#include "game/state/savefile/NrbfReader.h"
 
 namespace game {
 

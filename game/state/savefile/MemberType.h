@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/state/GameData.h"
-#include "game/state/Nrbf.h"
-#include "game/state/NrbfWriter.h"
+#include "game/state/savefile/GameData.h"
+#include "game/state/savefile/Nrbf.h"
+#include "game/state/savefile/NrbfWriter.h"
 
 namespace game {
 
