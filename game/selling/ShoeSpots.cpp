@@ -16,6 +16,7 @@
 #include "game/shell/ViewParts.h"
 #include "game/state/SaveManager.h"
 #include "game/workshop/Handmade.h"
+#include "game/shell/ProcessState.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ const char* const kUnlockLines[] = {
 
 }  // namespace
 
-bool ShoeSpots::finishedSetup = false;
+bool& ShoeSpots::finishedSetup = ProcessState::Current().spotsFinishedSetup;
 
 int ShoeSpots::ShoeSpotBonusPercentagePerLvl(int lvl) {
   int bonus = StatManager::ShoeSpotBonusPercentagePerLvlPartial(lvl);

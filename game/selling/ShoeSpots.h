@@ -27,7 +27,7 @@ class ShoeSpots : public engine::Behaviour {
   static constexpr int kMaxLevel = 50;
 
   // The spots have been set up at least once in this process.
-  static bool finishedSetup;
+  static bool& finishedSetup;
 
   SaveManager* saveManager = nullptr;
   Robots* robots = nullptr;
