@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "../startup/GameHost.h"
 #include "engine/Engine.h"
+#include "engine/content/ContentError.h"
 #include "game/balance/StatManager.h"
 #include "game/hud/StaticUI.h"
 #include "game/production/ObjectPooler.h"
+#include "game/production/RobotView.h"
 #include "game/production/Robots.h"
 #include "game/production/ShoeBox.h"
 #include "game/progression/Rooms.h"
 #include "game/selling/ShoeSpots.h"
+#include "game/selling/SpotView.h"
 
 namespace game::testing {
 namespace {
@@ -230,6 +235,54 @@ TEST_F(ProductionLine, RobotsNeverWaitForTheirSpot) {
   // Ten batches of six, each credited on arrival (a belt ride takes about nine seconds); a
   // sale every 8.9 s took five.
   EXPECT_EQ(State().shoeSpotsWarehouseAmounts[0][0], 100000 + 60 - 5);
+}
+
+// A save edited or damaged so that a hidden tier's robot makes and a locked spot holds stock:
+// the tier ships nothing onto its hidden belt and the spot sells nothing.
+TEST_F(ProductionLine, AHiddenTierMakesNothingAndALockedSpotSellsNothing) {
+  Launch();
+  State().robotLevels[3] = 5;
+  State().robotActiveShoeId[3] = 10;
+  State().shoeSpotsWarehouseAmounts[2][10] = 7;
+  State().shoeSpotActiveShoeId[2] = 10;
+  State().robotActiveShoeId[0] = -1;
+  host_->Advance(3 + 120);
+  EXPECT_EQ(ObjectPooler::Instance->availableObjects.size(), 20u) << "no shoe left the pool";
+  EXPECT_EQ(State().shoeSpotsWarehouseAmounts[2][10], 7);
+  Spots().AddShoe(12);
+  EXPECT_EQ(State().shoeSpotsWarehouseAmounts[2][12], 1) << "counted, not sold";
+  host_->Advance(30);
+  EXPECT_EQ(State().shoeSpotsWarehouseAmounts[2][12], 1);
+  EXPECT_FALSE(At("**/Room0/Spots/#2/selling").ActiveSelf());
+}
+
+// Stock near the largest count a save holds: arrivals stop there, the piles still show.
+TEST_F(ProductionLine, StockAtTheTopOfItsRangeStaysThere) {
+  LaunchIn(0);
+  constexpr int kMost = std::numeric_limits<int>::max();
+  State().shoeSpotsWarehouseAmounts[0][1] = kMost;
+  State().shoeSpotsWarehouseAmounts[0][2] = kMost;
+  Spots().AddShoe(1);
+  EXPECT_EQ(State().shoeSpotsWarehouseAmounts[0][1], kMost);
+  EXPECT_TRUE(At("**/Room0/Spots/#0/box/pile2").ActiveSelf());
+}
+
+// Content that lacks a part the controllers drive fails loudly with the part's name, instead of
+// a robot or spot that silently ignores it.
+TEST_F(ProductionLine, AViewLackingAPartIsToldByName) {
+  Launch();
+  engine::Node& robot = At("**/Room0/Robots/#0");
+  EXPECT_NO_THROW(RobotView::Bind(robot));
+  At("**/Room0/Robots/#0/looks/band2").SetName("bandTwo");
+  try {
+    RobotView::Bind(robot);
+    ADD_FAILURE() << "bound a robot without band2";
+  } catch (const engine::ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("has no part band2"), std::string::npos) << e.what();
+  }
+  engine::Node& spot = At("**/Room0/Spots/#0");
+  At("**/Room0/Spots/#0/selling/amount").SetName("count");
+  EXPECT_THROW(SpotView::Bind(spot), engine::ContentError);
 }
 
 }  // namespace
