@@ -1,12 +1,12 @@
 """The shoe painter: what a shoe is made of (sole, upper, panels, laces, trims), drawn in a
 room's style. Shapes say where each part goes; the room's style says how it looks."""
 
-from svgpen import Pen, darken, fmt, lighten, mix
+from svg.pen import IconPen, darken, fmt, lighten, mix
 
 
 class Painter:
     def __init__(self, style, colors, finery):
-        self.pen = Pen()
+        self.pen = IconPen()
         self.style = style
         self.main, self.second = colors
         self.finery = finery  # 0 (plainest) .. 4 (finest)

@@ -1,7 +1,7 @@
 """The three shared sprites: the reward-button icon and the two parts of the assistant's
 workbench skin."""
 
-from svgpen import Pen, darken, lighten
+from svg.pen import IconPen, darken, lighten
 
 GOLD = "#e9be4f"
 VELVET = "#6a2c8a"
@@ -14,7 +14,7 @@ def _gold(pen):
 
 def noads():
     """A white gift glyph: reward buttons tint it, so it is drawn light on a soft dark rim."""
-    pen = Pen()
+    pen = IconPen()
     rim = "#1a1a2a"
     body = pen.linear([(0, "#ffffff", 1), (1, "#e4e6ee", 1)])
     lid = pen.linear([(0, "#ffffff", 1), (1, "#eef0f6", 1)])
@@ -40,7 +40,7 @@ def noads():
 
 def handmade_bench():
     """The workbench station: carved wood, a velvet mat, gold fittings and a shoe on the last."""
-    pen = Pen()
+    pen = IconPen()
     pen.ellipse(128, 236, 110, 9, "#000000", .2)
     wood = pen.linear([(0, lighten(WOOD, .25), 1), (.6, WOOD, 1), (1, darken(WOOD, .3), 1)])
     ink = darken(WOOD, .6)
@@ -82,7 +82,7 @@ def handmade_bench():
 
 def handmade_stand():
     """The skin's second part: a gilded shelf of leather rolls and a pattern board."""
-    pen = Pen()
+    pen = IconPen()
     pen.ellipse(128, 236, 96, 8, "#000000", .2)
     wood = pen.linear([(0, lighten(WOOD, .25), 1), (.6, WOOD, 1), (1, darken(WOOD, .3), 1)])
     ink = darken(WOOD, .6)
