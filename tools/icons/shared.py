@@ -1,7 +1,7 @@
 """The three shared sprites: the reward-button icon and the two parts of the assistant's
 workbench skin."""
 
-from svg.pen import IconPen, darken, lighten
+from svg.pen import IconPen, darken, lighten, sparkle
 
 GOLD = "#e9be4f"
 VELVET = "#6a2c8a"
@@ -73,10 +73,7 @@ def handmade_bench():
     pen.path("M194 78 L230 78 L230 84 L194 84 Z M194 96 L230 96 L230 102 L194 102 Z", _gold(pen),
              darken(GOLD, .5), 1.5)
     for x, y, s in ((44, 40, 12), (232, 40, 9), (108, 22, 7)):
-        k = s * .22
-        pen.path("M{x} {a} Q{p} {q} {b} {y} Q{p} {r} {x} {c} Q{m} {r} {e} {y} Q{m} {q} {x} {a} Z".format(
-            x=x, y=y, a=y - s, b=x + s, c=y + s, e=x - s, p=x + k, m=x - k, q=y - k, r=y + k),
-            "#ffe9a6", darken(GOLD, .4), 1.2)
+        pen.path(sparkle(x, y, s), "#ffe9a6", darken(GOLD, .4), 1.2)
     return pen.svg(False)
 
 
