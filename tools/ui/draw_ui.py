@@ -35,6 +35,7 @@ def vertical(name, top, bottom, colours):
     """A top-to-bottom gradient in user space (bounding-box units come out flat)."""
     return user_linear(name, 0, top, 0, bottom, colours)
 
+
 # ---------- spinner: a turning gear with a shoe sole in its hub ----------
 def gear(cx, cy, teeth, r_out, r_root, tip_frac=0.42, root_frac=0.40):
     pts = []
