@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
 
 #include "../startup/GameHost.h"
 #include "engine/Engine.h"
 #include "engine/content/ContentError.h"
+#include "engine/physics/Carrier.h"
 #include "game/balance/StatManager.h"
 #include "game/hud/StaticUI.h"
 #include "game/production/ObjectPooler.h"
@@ -283,6 +285,42 @@ TEST_F(ProductionLine, AViewLackingAPartIsToldByName) {
   engine::Node& spot = At("**/Room0/Spots/#0");
   At("**/Room0/Spots/#0/selling/amount").SetName("count");
   EXPECT_THROW(SpotView::Bind(spot), engine::ContentError);
+}
+
+// Where each robot puts its shoes down is content: the side it ships to follows its room's rule,
+// and the point, with the whole scatter along the belt, is its own tier's belt's to carry and no
+// other's.
+TEST_F(ProductionLine, EveryRobotPutsItsShoesOnItsOwnBeltOnItsRoomsSide) {
+  Launch();
+  const std::set<int> rightSide[4] = {
+      {0}, {1, 4, 5, 8, 9, 13, 14, 15}, {}, {1, 4, 5, 8, 9, 13, 14, 15}};
+  for (int room = 0; room < 8; ++room) {
+    SCOPED_TRACE(room);
+    engine::Node& view = *Rooms::Instance->rooms[static_cast<size_t>(room)];
+    view.SetActive(true);
+    engine::Node& robots = *view.FindChild("Robots");
+    engine::Node& conveyors = *view.FindChild("Conveyors");
+    for (size_t r = 0; r < robots.ChildCount(); ++r) {
+      engine::Node& robot = *robots.Child(r);
+      engine::Node& drop = *robot.FindChild("drop");
+      int id = static_cast<int>(r);
+      EXPECT_EQ(drop.LocalPosition().x > 0, rightSide[room % 4].count(id) == 1) << "robot " << id;
+      int tier = StatManager::RobotTierOfRobot(room, id);
+      for (int jitter : {-30, 29}) {
+        drop.SetLocalPosition(drop.LocalPosition() + engine::Vec2{0, static_cast<float>(jitter)});
+        for (size_t c = 0; c < conveyors.ChildCount(); ++c) {
+          const auto* belt = conveyors.Child(c)->GetBehaviour<engine::Carrier>();
+          int beltTier = static_cast<int>(conveyors.ChildCount() - 1 - c);
+          engine::Vec2 at = drop.WorldPosition();
+          bool caught = engine::Rect{belt->catchCenter, belt->catchSize}.Contains(
+              belt->GetNode().WorldToLocal(at));
+          EXPECT_EQ(caught, beltTier == tier) << "robot " << id << " belt " << beltTier;
+        }
+        drop.SetLocalPosition(drop.LocalPosition() - engine::Vec2{0, static_cast<float>(jitter)});
+      }
+    }
+    view.SetActive(room == 0);
+  }
 }
 
 }  // namespace
