@@ -211,5 +211,56 @@ TEST(SaveCrashSweep, EveryFaultLeavesTheOldOrTheNewSave) {
   RecordProperty("cases", total);
 }
 
+// A start that finds "zarn.data" damaged moves it aside and puts the backup back in its place.
+// Every step of that fails in turn or the process dies there, with every power cut after it:
+// the damaged bytes stay, the next start gives the backup's save and leaves a "zarn.data", and
+// its save keeps that save as the backup.
+TEST(SaveCrashSweep, EveryFaultWhileRestoringTheBackupKeepsItAndTheDamagedFile) {
+  const GameData backup = samples::NewPlayer();
+  int cases = 0;
+  for (bool hardLinks : {true, false}) {
+    auto prepared = [&] {
+      FaultyFileSystem files;
+      if (!hardLinks) files.WithoutHardLinks();
+      files.PutFile(kBackup, SaveFileCodec::Encode(backup));
+      files.PutFile(kMain, kDamaged);
+      return files;
+    };
+    FaultyFileSystem clean = prepared();
+    SaveFileStore(clean, kDir).Load("t0");
+    std::vector<std::string> steps = clean.Trace();
+    for (int step = 0; step < static_cast<int>(steps.size()); ++step) {
+      for (bool die : {false, true}) {
+        FaultyFileSystem faulty = prepared();
+        die ? faulty.DieAtStep(step) : faulty.FailStep(step);
+        SaveFileStore(faulty, kDir).Load("t0");
+        faulty.ClearFaults();
+        std::string what = std::string(die ? "died at" : "failed") + " load step " +
+                           std::to_string(step) + " (" + steps[step] + ")" +
+                           (hardLinks ? "" : " (no hard links)");
+        for (size_t kept = 0; kept <= faulty.UnsyncedDirectoryChanges(); ++kept) {
+          ++cases;
+          std::string name = what + ", power cut keeping " + std::to_string(kept);
+          FaultyFileSystem files = faulty;
+          files.PowerCut(kept);
+          bool damagedKept = false;
+          for (const std::string& path : files.Paths())
+            damagedKept = damagedKept || files.FileAt(path) == kDamaged;
+          EXPECT_TRUE(damagedKept) << name << ": the damaged file was lost";
+          SaveFileStore store(files, kDir);
+          SaveFileStore::LoadReport report = store.Load("t1");
+          ASSERT_TRUE(report.Usable()) << name << ": " << report.problem;
+          EXPECT_EQ(SaveText(report.data), SaveText(backup)) << name;
+          EXPECT_TRUE(files.FileAt(kMain)) << name << ": the start left no zarn.data";
+          ASSERT_TRUE(store.Save(samples::LateGame()).ok) << name;
+          EXPECT_EQ(files.FileAt(kBackup), SaveFileCodec::Encode(backup)) << name;
+        }
+      }
+    }
+  }
+  std::cout << "[ sweep    ] restoring the backup at a start: " << cases << " cases\n";
+  RecordProperty("cases", cases);
+}
+
 }  // namespace
 }  // namespace game
