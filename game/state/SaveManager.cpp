@@ -6,9 +6,10 @@
 #include "engine/platform/DateTime.h"
 #include "game/production/Robots.h"
 #include "game/shell/PopUpPanel.h"
-#include "game/state/GameDataMapping.h"
-#include "game/state/savefile/LastDate.h"
+#include "game/shell/ProcessState.h"
 #include "game/state/SaveFileStore.h"
+#include "game/state/SaveTransfer.h"
+#include "game/state/savefile/LastDate.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ namespace {
 
 // A crash or a killed process loses at most this much play.
 constexpr double kAutosaveSeconds = 60;
+constexpr int kBootScene = 0;
 
 // The local time as it goes into the names of damaged files set aside.
 std::string Stamp(int64_t localTicks) {
@@ -28,7 +30,7 @@ std::string Stamp(int64_t localTicks) {
 
 }  // namespace
 
-SaveManager* SaveManager::Instance = nullptr;
+SaveManager*& SaveManager::Instance = ProcessState::Current().saveManager;
 
 SaveManager::SaveManager() = default;
 SaveManager::~SaveManager() = default;
@@ -58,32 +60,6 @@ void SaveManager::OnApplicationPause(bool paused) {
   }
 }
 
-void SaveManager::InitialData() {
-  robotLevels.fill(0);
-  shoeSpotLevels.fill(0);
-  handmadeShoeAmounts.fill(0);
-  unlockedShoes.fill(false);
-  robotActiveShoeId.fill(-1);
-  shoeSpotActiveShoeId.fill(-1);
-  handmadeOrdersAmountTier.fill(-1);
-  // Shoe 0's first order in room r asks for order size r.
-  handmadeOrdersAmountTier[0] = roomId;
-  for (auto& row : shoeSpotsWarehouseAmounts)
-    row.fill(0);
-  unlockedShoes[0] = true;
-  robotLevels[0] = 1;
-  shoeSpotLevels[0] = 1;
-  handmadeActiveId = 0;
-  shoeSpotsWarehouseAmounts[0][0] = 5;
-  robotActiveShoeId[0] = 0;
-  shoeSpotActiveShoeId[0] = 0;
-  if (roomId == 0) {
-    handmadeLevel = 1;
-    idleLvl = 1;
-  }
-  moneyPerMin = 0;
-}
-
 SaveFileStore& SaveManager::Store() {
   if (!store_) {
     const engine::Platform& platform = GetEngine().GetPlatform();
@@ -102,16 +78,40 @@ void SaveManager::LoadData() {
     InitialData();
     return;
   }
-  GameDataMapping::ToState(report.data, *this);
+  static_cast<GameData&>(*this) = report.data;
   idleSecondsPassed = SecondsAway();
 }
 
 void SaveManager::SaveData() {
   afterPause = true;
   lastDate = LastDate::Format(GetEngine().GetPlatform().clock->NowUtcTicks());
-  SaveFileStore::SaveReport report = Store().Save(GameDataMapping::FromState(*this));
+  SaveFileStore::SaveReport report = Store().Save(*this);
   // The game goes on either way; the last good file stays where it was.
   if (report.tellPlayer) Tell(report.PlayerMessage());
+}
+
+std::string SaveManager::ExportText() const {
+  GameData now = *this;
+  now.lastDate = LastDate::Format(GetEngine().GetPlatform().clock->NowUtcTicks());
+  return SaveTransfer::ToText(now);
+}
+
+bool SaveManager::ImportText(const std::string& text, std::string& error) {
+  GameData data;
+  if (!SaveTransfer::FromText(text, data, error)) return false;
+  SaveFileStore::SaveReport saved = Store().Save(data);
+  if (!saved.ok) {
+    error = "the game could not save it: " + saved.problem;
+    return false;
+  }
+  static_cast<GameData&>(*this) = data;
+  afterPause = true;
+  newRoom = false;
+  idleSecondsPassed = SecondsAway();
+  // The scene starts again from the boot scene, as after a room change, so every view is built
+  // from the new state and its time away is settled.
+  GetEngine().LoadScene(kBootScene);
+  return true;
 }
 
 int SaveManager::SecondsAway() const {
