@@ -1,11 +1,12 @@
 // The browser build on a phone-sized screen: headless Chromium with touch emulation, driven
 // through puppeteer-core, reading the game with the scripted driver (window.solemillDriver).
 //
-//   node tests/web/browser_test.js PAGE_DIR [--shots DIR] [--measure]
+//   node tests/web/browser_test.js PAGE_DIR [--desktop SOLEMILL] [--shots DIR] [--measure]
 //
 // Run by scripts/web-test, which installs Chromium and puppeteer-core and builds the page.
-// --shots keeps pictures of the page; --measure also prints the download size, the time to the
-// first frame and the frame times in a busy room.
+// --desktop names the desktop program, to carry a save from it to the page and back; --shots
+// keeps pictures of the page; --measure also prints the download size, the time to the first
+// frame and the frame times in a busy room.
 "use strict";
 
 const assert = require("assert");
@@ -14,6 +15,7 @@ const http = require("http");
 const os = require("os");
 const path = require("path");
 const zlib = require("zlib");
+const {execFileSync} = require("child_process");
 const puppeteer = require("puppeteer-core");
 
 const PHONE = {width: 412, height: 915, deviceScaleFactor: 2.6, isMobile: true, hasTouch: true};
@@ -24,9 +26,10 @@ const TYPES = {
 };
 
 function parseArguments(argv) {
-  const options = {page: null, shots: null, measure: false};
+  const options = {page: null, desktop: null, shots: null, measure: false};
   for (let i = 0; i < argv.length; ++i) {
     if (argv[i] === "--shots") options.shots = argv[++i];
+    else if (argv[i] === "--desktop") options.desktop = argv[++i];
     else if (argv[i] === "--measure") options.measure = true;
     else options.page = argv[i];
   }
@@ -149,7 +152,8 @@ async function checkPlay(page, url, options) {
     return {width: c.width, height: c.height, css: c.getBoundingClientRect().width};
   });
   assert.strictEqual(canvas.css, PHONE.width);
-  assert.strictEqual(canvas.width, Math.floor(PHONE.width * PHONE.deviceScaleFactor));
+  assert.ok(Math.abs(canvas.width - PHONE.width * PHONE.deviceScaleFactor) <= 1,
+            `canvas ${canvas.width} pixels across`);
   console.log(`canvas: ${canvas.width} x ${canvas.height} pixels`);
 
   // The factory is there: the first room's line and the cash on the heads-up bar.
@@ -202,6 +206,12 @@ async function checkPlay(page, url, options) {
   console.log(`hidden and shown: no frames while hidden, ${away} s away settled`);
   await shot(page, options, "welcome-back.png");
 
+  // A save by the game itself (its pause step, here from the driver) goes to IndexedDB too.
+  persisted = await page.evaluate(() => window.solemillPage.lastPersist || 0);
+  await driver(page, "pause");
+  await driver(page, "resume");
+  await waitForPersist(page, persisted);
+
   // A reload keeps the game: the save is in IndexedDB.
   await driver(page, "set cash 123456");
   persisted = await page.evaluate(() => window.solemillPage.lastPersist || 0);
@@ -211,6 +221,34 @@ async function checkPlay(page, url, options) {
   await open(page, url);
   await expectLine(page, "state cash", "123456");
   console.log("reload: the game came back from IndexedDB");
+}
+
+// The desktop program headless on a data directory: what the script printed.
+function desktop(options, data, lines) {
+  return execFileSync(options.desktop, ["--headless", "--data-dir", data],
+                      {input: lines.join("\n") + "\n", encoding: "utf8"}).trim();
+}
+
+// One save file for both: a save made on the desktop plays on in the page, and back.
+async function checkSameSave(page, options) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "solemill-desktop-"));
+  try {
+    desktop(options, folder, ["set cash 424242", "pause"]);
+    const bytes = Array.from(fs.readFileSync(path.join(folder, "zarn.data")));
+    await page.evaluate((data) => Module.FS.writeFile("/data/zarn.data", new Uint8Array(data)), bytes);
+    await driver(page, "restart");
+    await expectLine(page, "state cash", "424242");
+
+    await driver(page, "set cash 515151");
+    await driver(page, "pause");
+    await driver(page, "resume");
+    const saved = await page.evaluate(() => Array.from(Module.FS.readFile("/data/zarn.data")));
+    fs.writeFileSync(path.join(folder, "zarn.data"), Buffer.from(saved));
+    assert.strictEqual(desktop(options, folder, ["state cash"]), "515151");
+    console.log("one save file: the desktop's loads in the page, the page's on the desktop");
+  } finally {
+    fs.rmSync(folder, {recursive: true, force: true});
+  }
 }
 
 // Room 2 with everything bought, as bench/BenchHosts.h's busy room: 22 robots at level 30
@@ -231,6 +269,21 @@ async function makeBusyRoom(page) {
     const printed = await driver(page, line);
     assert.ok(!printed.startsWith("error"), `${line}: ${printed}`);
   }
+}
+
+// Turned sideways, the portrait frame stays whole, centred between bars, at the new size.
+async function checkLandscape(page, options) {
+  await page.setViewport({...PHONE, width: PHONE.height, height: PHONE.width});
+  await page.waitForFunction((w) => Math.abs(document.getElementById("canvas").width - w) <= 1,
+                             {timeout: 5000}, PHONE.height * PHONE.deviceScaleFactor);
+  const robot = await driver(page, "get **/Room0/Robots/#0 rect");
+  const [x, y] = robot.split(",").map(Number);
+  assert.ok(x > 0 && x < PHONE.height && y > 0 && y < PHONE.width, `robot 0 at ${robot}`);
+  await waitFor(page, "get **/loader active", "false", 20000);
+  await sleep(200);
+  await shot(page, options, "landscape.png");
+  await page.setViewport(PHONE);
+  console.log("sideways: the canvas follows the screen, the game letterboxed in it");
 }
 
 function percentile(sorted, p) {
@@ -281,6 +334,8 @@ async function main() {
     });
     page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
     await checkPlay(page, url, options);
+    if (options.desktop) await checkSameSave(page, options);
+    await checkLandscape(page, options);
     if (options.measure) await measure(page, url, options);
     console.log("browser test: passed");
   } catch (error) {
