@@ -6,6 +6,7 @@
 #include <emscripten/html5.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,9 @@ void OneFrame() {
 }
 
 void StartGame() {
+  // The game takes no keys: SDL listens for them on the canvas alone, so the browser's own
+  // (reload, zoom, the address bar) still work.
+  setenv("SDL_EMSCRIPTEN_KEYBOARD_ELEMENT", "#canvas", 1);
   app::WebHost::Setup setup;
   setup.root = kRoot;
   setup.dataDirectory = kData;

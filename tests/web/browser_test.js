@@ -156,6 +156,34 @@ async function checkPlay(page, url, options) {
             `canvas ${canvas.width} pixels across`);
   console.log(`canvas: ${canvas.width} x ${canvas.height} pixels`);
 
+  // The viewport is locked: no zoom, no browser gestures or scrolling on the game, no
+  // long-press menu, no selection.
+  const locked = await page.evaluate(() => {
+    const cancelled = (type) => {
+      const event = new MouseEvent(type, {bubbles: true, cancelable: true});
+      document.getElementById("canvas").dispatchEvent(event);
+      return event.defaultPrevented;
+    };
+    const style = getComputedStyle(document.body);
+    return {
+      viewport: document.querySelector("meta[name=viewport]").content,
+      touchAction: getComputedStyle(document.getElementById("canvas")).touchAction,
+      overscroll: style.overscrollBehaviorY,
+      select: style.userSelect || style.webkitUserSelect,
+      menu: cancelled("contextmenu"),
+      manifest: document.querySelector("link[rel=manifest]").href,
+    };
+  });
+  assert.match(locked.viewport, /user-scalable=no/);
+  assert.strictEqual(locked.touchAction, "none");
+  assert.strictEqual(locked.overscroll, "none");
+  assert.strictEqual(locked.select, "none");
+  assert.ok(locked.menu, "a long press would open the context menu");
+  const manifest = await page.evaluate((url) => fetch(url).then((r) => r.json()), locked.manifest);
+  assert.strictEqual(manifest.display, "fullscreen");
+  assert.strictEqual(manifest.orientation, "portrait");
+  console.log("locked: no zoom, no scrolling, no selection, no long-press menu; full screen, upright");
+
   // The factory is there: the first room's line and the cash on the heads-up bar.
   await expectLine(page, "get **/Room0/Robots active", "true");
   const robot = centre(await driver(page, "get **/Room0/Robots/#0 rect"));
@@ -290,6 +318,20 @@ function percentile(sorted, p) {
   return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * p))];
 }
 
+// Ten seconds of frames: how long the game's frames took to run and draw (the WebGL drawing
+// itself runs after, in the browser's compositor), and the gaps between the browser's frames.
+async function frameFigures(page, where) {
+  await page.evaluate(() => { window.solemillPage.frameGaps = []; });
+  await sleep(10000);
+  const times = (await page.evaluate(() => window.solemillFrameTimes())).sort((a, b) => a - b);
+  const gaps = (await page.evaluate(() => window.solemillPage.frameGaps)).sort((a, b) => a - b);
+  await page.evaluate(() => { window.solemillPage.frameGaps = null; });
+  console.log(`${where} frame (run and draw): p50 ${percentile(times, 0.5).toFixed(2)} ms, ` +
+              `p99 ${percentile(times, 0.99).toFixed(2)} ms over ${times.length} frames`);
+  console.log(`${where} frame interval: p50 ${percentile(gaps, 0.5).toFixed(2)} ms, ` +
+              `p99 ${percentile(gaps, 0.99).toFixed(2)} ms over ${gaps.length} frames`);
+}
+
 async function measure(page, url, options) {
   const sizes = {};
   for (const name of ["index.html", "index.js", "index.wasm", "index.data"]) {
@@ -302,17 +344,11 @@ async function measure(page, url, options) {
   }
   console.log(`size total gzip: ${(total / 1024).toFixed(0)} KiB`);
 
+  await frameFigures(page, "first room");
   await makeBusyRoom(page);
   await waitFor(page, "state roomId", "2");
-  await sleep(3000);  // the line fills up
-  await page.evaluate(() => { window.solemillPage.frameGaps = []; });
-  await sleep(10000);
-  const times = (await page.evaluate(() => window.solemillFrameTimes())).sort((a, b) => a - b);
-  const gaps = (await page.evaluate(() => window.solemillPage.frameGaps)).sort((a, b) => a - b);
-  console.log(`busy room frame (run and draw): p50 ${percentile(times, 0.5).toFixed(2)} ms, ` +
-              `p99 ${percentile(times, 0.99).toFixed(2)} ms over ${times.length} frames`);
-  console.log(`busy room frame interval: p50 ${percentile(gaps, 0.5).toFixed(2)} ms, ` +
-              `p99 ${percentile(gaps, 0.99).toFixed(2)} ms over ${gaps.length} frames`);
+  await sleep(5000);  // the line fills up
+  await frameFigures(page, "busy room");
   await shot(page, options, "busy-room.png");
 }
 
