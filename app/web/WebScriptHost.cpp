@@ -3,10 +3,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <cstdio>
-
+#include "app/HeadlessScriptHost.h"
 #include "app/web/WebHost.h"
-#include "game/shell/GameRegistry.h"
 
 namespace app {
 
@@ -26,9 +24,7 @@ void WebScriptHost::Advance(double seconds) {
 }
 
 void WebScriptHost::Restart() {
-  web_.Game().Kill();
-  game::GameRegistry::ResetProcessState();
-  web_.Game().Start();
+  HeadlessScriptHost::RestartGame(web_.Game());
 }
 
 void WebScriptHost::SetClockLocal(int64_t localTicks) {
@@ -44,13 +40,7 @@ void WebScriptHost::SetUtcOffset(int seconds) {
 }
 
 std::vector<std::string> WebScriptHost::TakeSounds() {
-  std::vector<std::string> sounds;
-  for (const auto& played : web_.Game().Audio().TakeEffects()) {
-    char volume[32];
-    std::snprintf(volume, sizeof volume, "%g", static_cast<double>(played.volume));
-    sounds.push_back(played.clip + "@" + volume);
-  }
-  return sounds;
+  return HeadlessScriptHost::SoundsOf(web_.Game());
 }
 
 std::vector<std::string> WebScriptHost::TakeLinks() {
@@ -58,10 +48,7 @@ std::vector<std::string> WebScriptHost::TakeLinks() {
 }
 
 std::vector<std::string> WebScriptHost::TakeScores() {
-  std::vector<std::string> scores;
-  for (int64_t score : web_.Game().Services().TakeScores())
-    scores.push_back(std::to_string(score));
-  return scores;
+  return HeadlessScriptHost::ScoresOf(web_.Game());
 }
 
 bool WebScriptHost::Shot(const std::string&, std::string& error) {
