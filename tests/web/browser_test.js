@@ -299,6 +299,40 @@ async function makeBusyRoom(page) {
   }
 }
 
+// The page killed while the save is being copied to IndexedDB: the next page finds the old or
+// the new save whole, never a damaged one.
+async function checkKilledMidCopy(browser, page, url) {
+  await driver(page, "set cash 777");
+  const persisted = await page.evaluate(() => window.solemillPage.lastPersist || 0);
+  await driver(page, "pause");
+  await driver(page, "resume");
+  await waitForPersist(page, persisted);
+  await driver(page, "set cash 888");
+  await driver(page, "pause");  // the save is written, and its copy out begins
+  const client = await page.target().createCDPSession();
+  client.send("Page.crash").catch(() => {});
+  await sleep(500);
+  await page.close().catch(() => {});
+  const next = await newPhonePage(browser);
+  await open(next, url);
+  const cash = await driver(next, "state cash");
+  assert.ok(cash === "777" || cash === "888", `after the crash the cash is ${cash}`);
+  console.log(`killed mid-copy: the next page has the ${cash === "888" ? "new" : "old"} save`);
+  return next;
+}
+
+async function newPhonePage(browser) {
+  const page = await browser.newPage();
+  await page.emulate({viewport: PHONE, userAgent:
+    "Mozilla/5.0 (Linux; Android 14; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) " +
+    "Chrome/126.0 Mobile Safari/537.36"});
+  page.on("console", (message) => {
+    if (message.type() === "error") console.log(`page: ${message.text()}`);
+  });
+  page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
+  return page;
+}
+
 // Turned sideways, the portrait frame stays whole, centred between bars, at the new size.
 async function checkLandscape(page, options) {
   await page.setViewport({...PHONE, width: PHONE.height, height: PHONE.width});
@@ -361,17 +395,11 @@ async function main() {
   const browser = await launch(profile);
   let failed = false;
   try {
-    const page = await browser.newPage();
-    await page.emulate({viewport: PHONE, userAgent:
-      "Mozilla/5.0 (Linux; Android 14; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) " +
-      "Chrome/126.0 Mobile Safari/537.36"});
-    page.on("console", (message) => {
-      if (message.type() === "error") console.log(`page: ${message.text()}`);
-    });
-    page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
+    let page = await newPhonePage(browser);
     await checkPlay(page, url, options);
     if (options.desktop) await checkSameSave(page, options);
     await checkLandscape(page, options);
+    page = await checkKilledMidCopy(browser, page, url);
     if (options.measure) await measure(page, url, options);
     console.log("browser test: passed");
   } catch (error) {
