@@ -237,6 +237,11 @@ bool ScriptDriver::Get(const std::vector<std::string>& args) {
   if (property == "children") return Print(std::to_string(node->ChildCount()));
   if (property == "x") return Print(FormatFloat(node->LocalPosition().x));
   if (property == "y") return Print(FormatFloat(node->LocalPosition().y));
+  if (property == "rect") {
+    engine::Rect screen = host_.ToScreen(node->WorldRect());
+    return Print(FormatFloat(screen.Left()) + "," + FormatFloat(screen.Top()) + "," +
+                 FormatFloat(screen.size.x) + "," + FormatFloat(screen.size.y));
+  }
   if (property == "text") {
     const engine::Label* label = node->GetLabel();
     return label ? Print(Escaped(label->DisplayText())) : Fail("no label: " + path);
