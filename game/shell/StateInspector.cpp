@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "game/production/Robots.h"
+#include "game/progression/AdBox.h"
 #include "game/selling/ShoeSpots.h"
 #include "game/shell/GPGManager.h"
 #include "game/state/SaveManager.h"
@@ -95,6 +96,8 @@ std::function<FieldRef()> Of(Field T::*field) {
 // Values of the controllers and class-wide values, as "Class.field".
 const std::map<std::string, std::function<FieldRef()>>& ClassValues() {
   static const std::map<std::string, std::function<FieldRef()>> values = {
+      {"AdBox.adBoxShoeId", Of(&AdBox::adBoxShoeId)},
+      {"AdBox.adBoxShoeAmount", Of(&AdBox::adBoxShoeAmount)},
       {"ShoeSpots.finishedSetup", [] { return Ref(ShoeSpots::finishedSetup); }},
       {"GPGManager.finishedSignIn", [] { return Ref(GPGManager::finishedSignIn); }},
       {"Robots.currentRobotWindowId", Of(&Robots::currentRobotWindowId)},

@@ -233,9 +233,10 @@ TEST_F(ProductionLine, RobotsNeverWaitForTheirSpot) {
   State().robotLevels[0] = 30;
   RobotLine().RemoveCurrentShoeSpotShoe(0);
   RobotLine().MakeShoe(0, 0);
-  host_->Advance(3.5 * 10 + 12);
+  host_->Advance(3.5 * 10 + 11.25);
   // Ten batches of six, each credited on arrival (a belt ride takes about nine seconds); a
-  // sale every 8.9 s took five.
+  // sale every 8.9 s took five. The moment is between the tenth batch's last shoe and the
+  // eleventh's first, clear of the scatter along the belt whatever the random draws before it.
   EXPECT_EQ(State().shoeSpotsWarehouseAmounts[0][0], 100000 + 60 - 5);
 }
 

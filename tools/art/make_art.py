@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the production line's art: the sprites (robots, spots, belt, box, markers, heads-up
-bar, windows, the assistant and the room backgrounds), the content parts that place them, and
+bar, windows, the assistant, the room backgrounds, the doors, shelves and bonus box), the content parts that place them, and
 the clips that move them.
 
     python3 tools/art/make_art.py [--out-root DIR]
@@ -17,16 +17,19 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [HERE, os.path.dirname(HERE)]
 
 import common  # noqa: E402
+import door  # noqa: E402
 from generated import Output  # noqa: E402
 import hud  # noqa: E402
 import line  # noqa: E402
 import robots  # noqa: E402
+import room_windows  # noqa: E402
 import rooms  # noqa: E402
+import shelves  # noqa: E402
 import spots  # noqa: E402
 import windows  # noqa: E402
 import workshop  # noqa: E402
 
-MODULES = [line, robots, spots, hud, windows, workshop, rooms]
+MODULES = [line, robots, spots, hud, windows, workshop, rooms, door, shelves, room_windows]
 
 
 def main():

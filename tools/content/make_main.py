@@ -22,9 +22,11 @@ import os
 import sys
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path[:0] = [os.path.dirname(os.path.abspath(__file__)),
+                os.path.dirname(os.path.dirname(os.path.abspath(__file__)))]
 
 from generated import Output, load_json  # noqa: E402
+import room_views  # noqa: E402
 
 WIDTH, HEIGHT = 1080, 1920
 CENTER = (WIDTH / 2, HEIGHT / 2)
@@ -205,6 +207,9 @@ def room_view(room, drops):
         spots.append(spot)
         conveyors.append(conveyor(room, tier, cols[tier], catches[tier]))
     check_room(room, landings, catches)
+    half_w, half_h = ROBOT_SIZE[0] / 2, ROBOT_SIZE[1] / 2
+    blocked = [(x - half_w, y - half_h, x + half_w, y + half_h) for _, _, _, x, y in landings]
+    blocked += [(cols[t][2] - 30, BELT_TOP, cols[t][2] + 30, BELT_TURN) for t in cols]
     return {
         "name": "Room%d" % room, "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
         "active": room == 0,
@@ -216,7 +221,7 @@ def room_view(room, drops):
             {"name": "Spots", "w": WIDTH, "h": HEIGHT, "children": spots},
             {"name": "Robots", "w": WIDTH, "h": HEIGHT, "children": robots},
             {"name": "Shoes", "w": WIDTH, "h": HEIGHT},
-        ],
+        ] + room_views.door_area(room, blocked),
     }
 
 
@@ -257,7 +262,7 @@ def controllers():
     return {"name": "Controllers", "children": [
         ctrl("ResourceManager", order=-100),
         ctrl("AudioManager", {"music": "music"}, order=-100),
-        ctrl("Rooms", {"rooms": ["Rooms/Room%d" % r for r in range(8)]}, order=-50),
+        ctrl("Rooms", room_views.rooms_fields(), order=-50),
         ctrl("CheatManager"),
         ctrl("ObjectPooler", {"shoePref": "shoePref"}),
         ctrl("Robots", dict({
@@ -297,7 +302,7 @@ def controllers():
         ctrl("SkinManager", {"robots": "Controllers/Robots"}),
         ctrl("GPGManager", {"loader": "Overlay/loader",
                             "leaderboard_highest_room": "solemill_highest_room"}),
-    ]}
+    ] + room_views.controllers(ctrl)}
 
 
 def overlay():
@@ -339,12 +344,14 @@ def scene(drops):
                 "children": [assistant, cloud]}
     windows = {"name": "Windows", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
                "children": [{"include": "parts/robotWindow.json", "name": "robotWindow"},
-                            {"include": "parts/shoeSpotWindow.json", "name": "shoeSpotWindow"}]}
+                            {"include": "parts/shoeSpotWindow.json", "name": "shoeSpotWindow"}]
+               + room_views.windows()}
     return {
         "templates": {
             "shoePref": {"include": "parts/shoe.json", "name": "shoe"},
             "makeShoePref": {"include": "parts/makeShoePref.json", "name": "entry"},
             "sellShoePref": {"include": "parts/sellShoePref.json", "name": "entry"},
+            **room_views.templates(),
         },
         "objects": [
             {"name": "Game", "behaviours": [{"type": "SaveManager", "order": -1000}]},

@@ -1,0 +1,138 @@
+#include "game/progression/AdBox.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/content/Binder.h"
+#include "engine/scene/Node.h"
+#include "game/balance/Utils.h"
+#include "game/hud/StaticUI.h"
+#include "game/progression/BonusBoxReward.h"
+#include "game/progression/Rooms.h"
+#include "game/shell/ResourceManager.h"
+#include "game/shell/ViewParts.h"
+#include "game/state/SaveManager.h"
+#include "game/state/savefile/Limits.h"
+
+namespace game {
+
+namespace {
+
+// Where a box stands in the shelf layer's units.
+constexpr engine::Vec2 kBoxPlace{-207, -920};
+const engine::Color kPlainWhite{255, 255, 255, 255};
+
+}  // namespace
+
+void AdBox::Bind(engine::Binder& binder) {
+  binder.Template("adBoxPref", adBoxPref);
+  binder.Ref("adBoxWindow", adBoxWindow);
+  binder.Ref("descText", descText);
+  binder.Ref("shoeIcon", shoeIcon);
+  binder.Ref("moneyText", moneyText);
+  binder.Ref("watchAdBtn", watchAdBtn);
+  binder.Ref("adsIcons", adsIcons);
+  binder.Ref("staticUI", staticUI);
+}
+
+void AdBox::Start() {
+  adsContent = &ViewParts::Need(*Rooms::Instance->CurrentRoom(), "Shelves/adsContent");
+  ViewParts::NeedLabel(*descText, "");
+  ViewParts::NeedLabel(*moneyText, "");
+  ViewParts::NeedImage(*shoeIcon, "");
+  ViewParts::NeedImage(*adsIcons, "");
+  ViewParts::NeedButton(*watchAdBtn, "");
+  notReady_ = &ViewParts::Need(*watchAdBtn, "notReady");
+  // Closing without claiming leaves the box on the shelf until its time is up.
+  ViewParts::BindClose(*adBoxWindow, [] {});
+  if (engine::Node* backdrop = adBoxWindow->FindChild("backdrop");
+      backdrop && backdrop->GetButton()) {
+    backdrop->GetButton()->onClick.AddListener([this] { adBoxWindow->SetActive(false); });
+  }
+  StartRoutine(BoxOnShelves());
+}
+
+int AdBox::Draw(BonusBox::Draw range) {
+  return GetEngine().GetPlatform().random->Range(range.low, range.high);
+}
+
+int AdBox::NextShoeIdToUnlock() const {
+  // The first shoe not unlocked yet, or the count of shoes when all are. The printer owns this
+  // rule (Blueprinter.NextShoeIdToUnlock, with the blueprint printer); the box asks it once
+  // the printer is part of the game.
+  const GameState& state = *SaveManager::Instance;
+  for (int id = 0; id < Limits::shoes; ++id) {
+    if (!state.unlockedShoes[id]) return id;
+  }
+  return Limits::shoes;
+}
+
+engine::Routine AdBox::BoxOnShelves() {
+  while (true) {
+    const int wait = Draw(BonusBox::waitBeforeBox);
+    co_await engine::WaitReal{static_cast<double>(wait)};
+    // After a doubled welcome-back (WelcomeBack.watchedIdleAd, with the offline earnings) the
+    // next decision waits BonusBox::waitAfterDoubledEarnings more, once.
+    const int decision = Draw(BonusBox::decision);
+    if (!BonusBox::ShowsUp(*SaveManager::Instance, decision)) {
+      const int idle = Draw(BonusBox::waitWithoutBox);
+      co_await engine::WaitReal{static_cast<double>(idle)};
+      continue;
+    }
+    PutBoxOnShelf();
+    const int stays = Draw(BonusBox::boxStays);
+    co_await engine::WaitReal{static_cast<double>(stays)};
+    RemoveBox();
+    adBoxWindow->SetActive(false);
+  }
+}
+
+void AdBox::PutBoxOnShelf() {
+  box_ = &GetEngine().Instantiate(*adBoxPref, *adsContent);
+  box_->SetLocalPosition(kBoxPlace);
+  const int base = Draw(BonusBox::baseAmount);
+  BonusBox::Offer offer = BonusBox::MakeOffer(*SaveManager::Instance, NextShoeIdToUnlock(), base);
+  adBoxShoeId = offer.shoeId;
+  adBoxShoeAmount = offer.amount;
+  if (engine::Button* button = box_->GetButton()) {
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([this] { ShowAdBoxWindow(); });
+  }
+}
+
+void AdBox::RemoveBox() {
+  if (box_ && !box_->IsDestroyed()) GetEngine().Destroy(*box_);
+  box_ = nullptr;
+}
+
+void AdBox::ShowAdBoxWindow() {
+  BonusBoxReward reward(BonusBox::Offer{adBoxShoeId, adBoxShoeAmount});
+  ViewParts::SetText(descText, "Sell " + std::to_string(adBoxShoeAmount) + " best tier shoes!");
+  shoeIcon->GetImage()->sprite = ResourceManager::Instance->GetShoeIcon(adBoxShoeId);
+  ViewParts::SetText(moneyText, Utils::SufixMoney(reward.Value(*SaveManager::Instance)));
+  engine::Button& claim = *watchAdBtn->GetButton();
+  claim.onClick.RemoveAllListeners();
+  claim.onClick.AddListener([this] { WatchAdBoxAd(); });
+  claim.interactable = true;
+  notReady_->SetActive(false);
+  adsIcons->GetImage()->sprite = ResourceManager::Instance->noAdsIcon;
+  adsIcons->GetImage()->color = kPlainWhite;
+  adBoxWindow->SetActive(true);
+}
+
+void AdBox::WatchAdBoxAd() {
+  RewardAdBox();
+}
+
+void AdBox::RewardAdBox() {
+  if (adsContent->ChildCount() > 0) {
+    engine::Node* first = adsContent->Child(0);
+    if (first == box_) box_ = nullptr;
+    GetEngine().Destroy(*first);
+  }
+  adBoxWindow->SetActive(false);
+  BonusBoxReward(BonusBox::Offer{adBoxShoeId, adBoxShoeAmount}).Apply(*SaveManager::Instance);
+  staticUI->UpdateCashUI(true, false);
+}
+
+}  // namespace game
