@@ -233,6 +233,7 @@ def controllers():
         ctrl("ObjectPooler", {"shoePref": "shoePref"}),
         ctrl("Robots", dict({
             "shoeSpots": "Controllers/ShoeSpots", "staticUI": "Controllers/StaticUI",
+            "blueprinter": "Controllers/Blueprinter",
             "robotWindow": "Windows/robotWindow",
             "robotWindowContent": "**/robotWindow/robotWindowContent",
             "makeShoePref": "makeShoePref",
@@ -260,12 +261,13 @@ def controllers():
         }),
         ctrl("StaticUI", {
             "shoeSpots": "Controllers/ShoeSpots", "robots": "Controllers/Robots",
+            "blueprinter": "Controllers/Blueprinter",
             "cash": "**/HUD/cash", "moneyPerMin": "**/HUD/moneyPerMin",
             "tutorialHand": "**/HUD/tutorialHand", "moneyIcon": "**/HUD/moneyIcon",
             "moneyPerMinBg": "**/HUD/moneyPerMinBg", "moneyFillerAnim": "**/HUD/moneyFillerAnim",
         }),
         ctrl("Handmade", workshop_views.handmade_fields()),
-    ] + ([ctrl("Blueprinter", workshop_views.blueprinter_fields())]
+    ] + ([ctrl("Blueprinter", workshop_views.blueprinter_fields(), order=-1)]
          if workshop_views.game_has("Blueprinter") else []) + [
         ctrl("SkinManager", {"robots": "Controllers/Robots"}),
         ctrl("GPGManager", {"loader": "Overlay/loader",
