@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "game/balance/Utils.h"
 #include "game/production/Robots.h"
+#include "game/progression/Blueprinter.h"
 #include "game/selling/ShoeSpots.h"
 #include "game/shell/ViewParts.h"
 #include "game/state/SaveManager.h"
@@ -13,6 +14,7 @@ namespace game {
 void StaticUI::Bind(engine::Binder& binder) {
   binder.Ref("shoeSpots", shoeSpots);
   binder.Ref("robots", robots);
+  binder.Ref("blueprinter", blueprinter);
   binder.Ref("cash", cash);
   binder.Ref("moneyPerMin", moneyPerMin);
   binder.Ref("tutorialHand", tutorialHand);
@@ -35,6 +37,7 @@ void StaticUI::UpdateCashUI(bool add, bool playAnim) {
   ViewParts::Play(moneyFillerAnim, add ? "MoneyAddCircle" : "MoneyMinusCircle");
   shoeSpots->HandleLvlUpIndicators();
   robots->HandleLvlUpIndicators();
+  blueprinter->HandleUnlockNewBlueprint();
   if (playAnim) ViewParts::PlayDefault(moneyIcon);
 }
 

@@ -8,6 +8,7 @@ class Node;
 
 namespace game {
 
+class Blueprinter;
 class Robots;
 class SaveManager;
 class ShoeSpots;
@@ -19,6 +20,7 @@ class StaticUI : public engine::Behaviour {
   SaveManager* saveManager = nullptr;
   ShoeSpots* shoeSpots = nullptr;
   Robots* robots = nullptr;
+  Blueprinter* blueprinter = nullptr;
   engine::Node* cash = nullptr;
   engine::Node* moneyPerMin = nullptr;
   engine::Node* tutorialHand = nullptr;

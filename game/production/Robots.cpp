@@ -35,6 +35,7 @@ const engine::Color kSilhouette{0, 0, 0, 255};
 void Robots::Bind(engine::Binder& binder) {
   binder.Ref("shoeSpots", shoeSpots);
   binder.Ref("staticUI", staticUI);
+  binder.Ref("blueprinter", blueprinter);
   binder.Ref("robotWindow", robotWindow);
   binder.Ref("robotWindowContent", robotWindowContent);
   binder.Template("makeShoePref", makeShoePref);
@@ -207,6 +208,7 @@ void Robots::FillShoeEntry(int robotId, int shoeId, bool owned) {
     entry.price->SetActive(false);
     entry.last->SetActive(true);
     click.AddListener([this] {
+      blueprinter->ShowBlueprintWindow();
       robotWindow->SetActive(false);
       UpdateRobotWindowId(-1);
     });
@@ -241,6 +243,10 @@ void Robots::RemoveCurrentShoeSpotShoe(int robotId) {
 
 engine::Node* Robots::GetRobot(int i) const {
   return i >= 0 && i < kSlots ? robots[static_cast<size_t>(i)] : nullptr;
+}
+
+void Robots::ShowNewShoeMarker(int robotId) {
+  if (GetRobot(robotId)) View(robotId).newShoe->SetActive(true);
 }
 
 int Robots::FindRobotTier(int robotId) const {

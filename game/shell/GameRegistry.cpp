@@ -5,6 +5,7 @@
 #include "game/production/ObjectPooler.h"
 #include "game/production/Robots.h"
 #include "game/production/ShoeBox.h"
+#include "game/progression/Blueprinter.h"
 #include "game/progression/Rooms.h"
 #include "game/progression/SkinManager.h"
 #include "game/selling/ShoeSpots.h"
@@ -14,9 +15,9 @@
 #include "game/shell/GPGManager.h"
 #include "game/shell/IconSheet.h"
 #include "game/shell/LoadingCircle.h"
-#include "game/shell/ResourceManager.h"
 #include "game/shell/PopUpPanel.h"
 #include "game/shell/ProcessState.h"
+#include "game/shell/ResourceManager.h"
 #include "game/state/CheatManager.h"
 #include "game/state/SaveManager.h"
 #include "game/workshop/Handmade.h"
@@ -25,6 +26,7 @@ namespace game {
 
 void GameRegistry::RegisterBehaviours(engine::BehaviourRegistry& registry) {
   registry.Register<AudioManager>("AudioManager");
+  registry.Register<Blueprinter>("Blueprinter");
   registry.Register<Booter>("Booter");
   registry.Register<CheatManager>("CheatManager");
   registry.Register<FPSDisplay>("FPSDisplay");

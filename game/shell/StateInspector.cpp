@@ -15,6 +15,7 @@
 #include "game/shell/GPGManager.h"
 #include "game/state/SaveManager.h"
 #include "game/state/savefile/GameDataMembers.h"
+#include "game/workshop/Handmade.h"
 
 namespace game {
 
@@ -71,8 +72,9 @@ std::map<std::string, StateField> StateFields(SaveManager& state) {
                        [&](const GameDataMember& member, auto& field) {
                          fields[std::string(member.stateName)] = {Ref(field), member.range};
                        });
-  VisitUnsavedFields(state,
-                     [&](const char* name, auto& field) { fields[name] = {Ref(field), {}}; });
+  VisitUnsavedFields(state, [&](const char* name, auto& field) {
+    fields[name] = {Ref(field), {}};
+  });
   return fields;
 }
 
@@ -99,6 +101,12 @@ const std::map<std::string, std::function<FieldRef()>>& ClassValues() {
       {"GPGManager.finishedSignIn", [] { return Ref(GPGManager::finishedSignIn); }},
       {"Robots.currentRobotWindowId", Of(&Robots::currentRobotWindowId)},
       {"ShoeSpots.currentShoeSpotWindowId", Of(&ShoeSpots::currentShoeSpotWindowId)},
+      {"Handmade.handMadeActive", Of(&Handmade::handMadeActive)},
+      {"Handmade.disableHandmade", Of(&Handmade::disableHandmade)},
+      {"Handmade.handmadeComboCounter", Of(&Handmade::handmadeComboCounter)},
+      {"Handmade.trashOpen", Of(&Handmade::trashOpen)},
+      {"Handmade.adBlueprintId", Of(&Handmade::adBlueprintId)},
+      {"Handmade.adBlueprintAmount", Of(&Handmade::adBlueprintAmount)},
   };
   return values;
 }

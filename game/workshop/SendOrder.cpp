@@ -18,7 +18,10 @@ bool SendOrder::Check(const GameState& state) const {
 }
 
 float SendOrder::Apply(GameState& state) const {
-  const int need = OrderChain::Need(state, shoeId_);
+  return Apply(state, OrderChain::Need(state, shoeId_));
+}
+
+float SendOrder::Apply(GameState& state, int need) const {
   state.handmadeShoeAmounts[shoeId_] -= need;
   ++state.handmadeOrdersAmountTier[shoeId_];
   const float reward = Reward(state, need);

@@ -19,6 +19,8 @@ class SendOrder {
   bool Check(const GameState& state) const;
   // Takes the shoes, moves the chain on and pays; returns the cash paid.
   float Apply(GameState& state) const;
+  // The same for an order of `need` shoes held since it was sent (an extra order's payment).
+  float Apply(GameState& state, int need) const;
 
  private:
   int shoeId_;
