@@ -148,15 +148,8 @@ void Handmade::AddWarehouseShoe(int i) {
   ViewParts::SetText(view.amount, std::to_string(saveManager->handmadeShoeAmounts[i]));
   view.del->SetActive(false);
   warehouseShoes[i] = view;
+  // Items come with their wiggle; they keep still unless the bin is out.
   if (!trashOpen) Quiet(view.root);
-  if (trashOpen) {
-    // A shoe made while the bin is out wiggles with the others.
-    ViewParts::PlayDefault(view.root);
-    view.del->SetActive(true);
-    engine::Event& click = ViewParts::NeedButton(*view.del, "").onClick;
-    click.RemoveAllListeners();
-    click.AddListener([this, i] { DeleteShoe(i); });
-  }
 }
 
 void Handmade::RemoveWarehouseItem(int shoeId) {
