@@ -98,8 +98,9 @@ void Blueprinter::InitializeBlueprints() {
 }
 
 void Blueprinter::AddBlueprint(int blueprintId) {
+  // Cards follow each other in id order, so the printed ones lead and the next to print comes
+  // right after them.
   engine::Node& root = GetEngine().Instantiate(*blueprintPref, *blueprintWindowContent);
-  root.SetAsFirstSibling();
   BlueprintCardView card = BlueprintCardView::Bind(root);
   blueprints[blueprintId] = card;
   const GameState& state = *saveManager;
