@@ -79,11 +79,15 @@ void Handmade::Bind(engine::Binder& binder) {
   binder.Ref("orderPercentage", orderPercentage);
 }
 
-void Handmade::Start() {
+void Handmade::Awake() {
   saveManager = SaveManager::Instance;
+  // Bound at creation: other controllers may make her speak from their own start steps.
   bench_ = WorkbenchView::Bind(*handmade);
   stock_ = WarehouseStockView::Bind(*handmadeWarehouseAndOrders);
   cloud_ = ChatCloudView::Bind(*chatCloud);
+}
+
+void Handmade::Start() {
   engine::Button& press = ViewParts::NeedButton(*bench_.assistant, "");
   press.onPointerDown.AddListener([this] { HandMadeProcess(); });
   press.onPointerUp.AddListener([this] { HandMadeResult(); });

@@ -56,6 +56,7 @@ class Handmade : public engine::Behaviour {
   std::array<OrderView, Limits::shoes> orders{};
 
   void Bind(engine::Binder& binder) override;
+  void Awake() override;
   void Start() override;
 
   void InitializeHandmade();
