@@ -67,6 +67,11 @@ def order_slip():
     # the perforation between the shoe and the text
     for y in range(24, 210, 16):
         p.circle(214, y, 3.2, darken(PAPER, .3))
+    # the dispatch side: a dark counter the send button and the chain's progress stand on
+    p.path("M566 4 L808 4 Q836 4 836 32 L836 190 Q836 218 808 218 L566 218 Z",
+           p.shade("#2a3556", .15, .2), darken(PAPER, .45), 3)
+    p.path("M578 16 L804 16 Q824 16 824 36 L824 186 Q824 206 804 206 L578 206 Z", "none",
+           "#ffffff", 1.5, .25, "8 6")
     return p.svg()
 
 
@@ -147,8 +152,12 @@ def write_sprites():
 
 
 def write_clips():
+    # Trash mode: the red crosses wobble. Only the cross moves, so an item that plays this on
+    # being created (a default clip plays whenever its object becomes active) stays still
+    # outside trash mode, where its cross is hidden.
     clip("StockWiggle", .5, [
-        ("", "rotation", [(0, 0), (.12, -4), (.25, 0), (.37, 4), (.5, 0)]),
+        ("delete", "rotation", [(0, 0), (.12, -14), (.25, 0), (.37, 14), (.5, 0)]),
+        ("delete", "scale", [(0, 1), (.12, 1.12), (.25, 1), (.37, 1.12), (.5, 1)]),
     ], loop=True)
     clip("OrderAppear", .35, [
         ("", "scale", [(0, .85), (.15, 1.04), (.25, .99), (.35, 1)]),
@@ -194,7 +203,7 @@ def handmade_item():
 
 def order_window():
     kids = window_frame("orderWindow", "Orders",
-                        "Send the shoes customers ask for and get paid")
+                        "Send shoes to customers to get paid")
     list_top, list_bottom = -535, 760
     h = list_bottom - list_top
     kids += [
@@ -230,7 +239,7 @@ def order_view():
                         node("rewardIcon", -130, 42, 40, 40, image="workshop/coin"),
                     ]),
                     send,
-                    node("progress", 270, 72, 130, 50, label=text("0/2", 32, "#2a3556",
+                    node("progress", 270, 72, 130, 50, label=text("0/2", 32, "#ffffff",
                                                                   bold=True)),
                     node("extraBadge", 378, -86, 64, 64, active=False,
                          image=img("noads", "#ffffff")),

@@ -198,7 +198,7 @@ def rays():
         a0, a1 = math.radians(i * 22.5 - 5), math.radians(i * 22.5 + 5)
         p.path(poly([(c, c), (c + 220 * math.sin(a0), c - 220 * math.cos(a0)),
                      (c + 220 * math.sin(a1), c - 220 * math.cos(a1))]),
-               p.radial([(0, "#fff6c8", .9), (1, "#fff6c8", 0)], c, c, 220))
+               p.radial([(0, "#ffe27a", 1), (1, "#ffe27a", 0)], c, c, 220))
     p.circle(c, c, 120, p.radial([(0, "#ffffff", .9), (1, "#ffffff", 0)], c, c, 120))
     return p.svg()
 
@@ -295,7 +295,8 @@ def window_frame(root, title, caption):
              image=img("windows/backdrop", block=True)),
         node("panel", 0, 60, 960, 1480, image=img("windows/panel", block=True)),
         node("ribbon", 0, -680, 660, 140, image="windows/ribbon"),
-        node("title", 0, -682, 520, 90, label=text(title, 54, "#ffffff", bold=True)),
+        node("title", 0, -682, 520, 90, label=text(title, 54 if len(title) < 12 else 46,
+                                                   "#ffffff", bold=True)),
         node("caption", 0, -575, 820, 60, label=text(caption, 32, "#8a6a50", bold=True)),
     ]
 
@@ -316,12 +317,12 @@ def blueprint_window():
         node("blueprintUnlockButton", 90, 590, 460, 160, button=True,
              image="windows/buttonGreen", animator={"default": "UnlockButtonPulse"},
              children=[
-                 node("textUnlock", 0, -28, 420, 60,
+                 node("textUnlock", -70, -28, 260, 60,
                       label=text("Unlock", 46, "#ffffff", bold=True)),
                  node("price", 20, 30, 340, 50, label=text("0", 34, "#fff6c8", bold=True)),
                  node("coin", -185, 30, 40, 40, image="windows/coin"),
-                 node("tier", 330, -2, 170, 50, label=text("Tier 1", 32, "#ffffff",
-                                                           bold=True)),
+                 node("tier", 120, -28, 150, 46, image="windows/pricePill",
+                      label=text("Tier 1", 30, "#ffffff", bold=True)),
              ]),
         node("close", 430, -655, 130, 130, button=True, image="windows/close"),
     ]
@@ -359,7 +360,7 @@ def unlock_window():
                     node("orderHint1", 0, 130, 700, 70, children=[
                         node("hintIcon", -310, 0, 70, 70, image="printer/hint"),
                         node("hintText", 40, 0, 600, 70, label=text(
-                            "Customers order this shoe now!", 34, "#2f8a3c", bold=True)),
+                            "Customers order this shoe!", 34, "#2f8a3c", bold=True)),
                     ]),
                     node("orderHint2", 0, 225, 700, 90, label=text(
                         "Make it at the workbench, then send it from the order boxes.", 30,
