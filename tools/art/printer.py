@@ -248,7 +248,7 @@ def write_clips():
                           (3.2, 1)]),
     ], loop=True)
     clip("PrinterIndicator", 1.0, [
-        ("", "y", [(0, -118), (.25, -130), (.5, -118), (1, -118)]),
+        ("", "y", [(0, -118), (.25, -128), (.5, -118), (1, -118)]),
         ("", "scale", [(0, 1), (.22, 1.1), (.5, .96), (.6, 1), (1, 1)]),
         ("", "rotation", [(0, 0), (.12, -8), (.3, 6), (.5, 0), (1, 0)]),
     ], loop=True)
@@ -273,7 +273,7 @@ def printer_view():
                     node("head", -52, -95, 44, 40, image="printer/head"),
                     node("led", 67, 38, 20, 20, image="printer/led"),
                     node("caption", 0, 88, 136, 34, label=text("Printer", 28, INK, bold=True)),
-                    node("indicator", 76, -118, 72, 72, active=False,
+                    node("indicator", 62, -118, 72, 72, active=False,
                          image="printer/indicator", animator={"default": "PrinterIndicator"}),
                     # Shown while the first blueprint is waiting to be bought: the fingertip
                     # is at this object's own place, on the printer's glass.
