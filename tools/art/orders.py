@@ -37,10 +37,11 @@ def trash_button():
 
 
 def delete_badge():
-    p = Pen(64, 64)
-    p.circle(32, 35, 27, darken(RED, .55))
-    p.circle(32, 32, 27, p.shade(RED, .35, .25), "#ffffff", 4)
-    p.line("M22 22 L42 42 M42 22 L22 42", "#ffffff", 6)
+    """A red cross 64 across in the middle of a 130 touch target."""
+    p = Pen(130, 130)
+    p.circle(65, 68, 30, darken(RED, .55))
+    p.circle(65, 65, 30, p.shade(RED, .35, .25), "#ffffff", 4)
+    p.line("M54 54 L76 76 M76 54 L54 76", "#ffffff", 6.5)
     return p.svg()
 
 
@@ -196,7 +197,7 @@ def handmade_item():
                          image=img("Shoes/Room0/shoe0", preserveAspect=True)),
                     node("amount", 0, 72, 140, 50, image="workshop/progressPill",
                          label=text("0", 32, "#ffffff", bold=True)),
-                    node("delete", 56, -76, 64, 64, active=False, button=True,
+                    node("delete", 48, -68, 130, 130, active=False, button=True,
                          image="workshop/delete"),
                 ])
 
@@ -241,7 +242,7 @@ def order_view():
                     send,
                     node("progress", 270, 72, 130, 50, label=text("0/2", 32, "#ffffff",
                                                                   bold=True)),
-                    node("extraBadge", 378, -86, 64, 64, active=False,
+                    node("extraBadge", 372, 72, 56, 56, active=False,
                          image=img("noads", "#ffffff")),
                 ])
 

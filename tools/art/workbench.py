@@ -197,8 +197,10 @@ def pile(n):
 
 
 def crate():
-    """The open crate the handmade shoes go into: slats, rope handles, shoes peeking out."""
-    p = Pen(160, 120)
+    """The open crate the handmade shoes go into: slats, rope handles, shoes peeking out.
+    Drawn 14 units down a 134-high canvas, so the button is a full touch target."""
+    p = Pen(160, 134)
+    p.group("translate(0 14)")
     p.ellipse(80, 114, 74, 6, "#000000", .22)
     for x, c in ((30, "#e2588f"), (66, "#2f6fd6"), (104, "#f2b632")):
         shoe = ("M{a} 40 L{a} 22 Q{a} 14 {b} 14 L{c} 14 Q{d} 26 {e} 28 L{f} 31 Q{g} 34 {g} 40 Z"
@@ -214,6 +216,7 @@ def crate():
     p.path("M58 52 Q80 66 102 52", "none", "#d8c59a", 5)
     p.path("M58 52 Q80 66 102 52", "none", ink("#d8c59a"), 1.4)
     p.path(rrect(6, 36, 148, 8, 4), lighten(WOOD, .3), ink(WOOD), 2)
+    p.end()
     return p.svg()
 
 
@@ -391,7 +394,7 @@ def stock_view():
     return node("handmadeWarehouseAndOrders", 0, 0, 420, 300, children=[
         node("pile1", -100, -17, 150, 84, active=False, image="workshop/pile1"),
         node("pile2", -100, -86, 130, 64, active=False, image="workshop/pile2"),
-        node("stock", -100, 75, 160, 120, button=True, image="workshop/crate",
+        node("stock", -100, 68, 160, 134, button=True, image="workshop/crate",
              animator={"default": "StockGain"}),
         node("ordersBtn", 92, 20, 200, 230, button=True, image="workshop/orders",
              animator={"default": "OrdersBounce", "clips": ["OrdersCanComplete"]}, children=[
