@@ -358,9 +358,10 @@ def unlock_window():
                     node("tier", 0, 20, 400, 64, label=text("Tier 1", 46, DARK, bold=True)),
                     # The two order hints, shown only for a shoe that takes orders.
                     node("orderHint1", 0, 130, 700, 70, children=[
-                        node("hintIcon", -310, 0, 70, 70, image="printer/hint"),
-                        node("hintText", 40, 0, 600, 70, label=text(
-                            "Customers order this shoe!", 34, "#2f8a3c", bold=True)),
+                        node("hintIcon", -255, 0, 70, 70, image="printer/hint"),
+                        node("hintText", 60, 0, 520, 70, label=text(
+                            "Customers order this shoe!", 34, "#2f8a3c", bold=True,
+                            align="left")),
                     ]),
                     node("orderHint2", 0, 225, 700, 90, label=text(
                         "Make it at the workbench, then send it from the order boxes.", 30,
