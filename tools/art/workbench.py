@@ -308,7 +308,7 @@ def write_clips():
     clip("ExpGain", 1.0, [
         ("", "alpha", [(0, 0), (.06, 1), (.7, 1), (1, 0)]),
         ("", "labelAlpha", [(0, 0), (.06, 1), (.7, 1), (1, 0)]),
-        ("", "y", [(0, -92), (.2, -106), (1, -112)]),
+        ("", "y", [(0, -106), (.2, -113), (1, -116)]),
         ("", "scale", [(0, .6), (.1, 1.15), (.2, 1), (1, 1)]),
     ])
     clip("WorkbenchHit", .5, [
@@ -350,7 +350,7 @@ def handmade_view():
     return node("handmade", 0, 0, 560, 300, animator={"default": "WorkbenchHit"}, children=[
         {"include": "parts/assistant.json", "name": "assistant"},
         node("icon", -19, 32, 84, 84, image=img("Shoes/Room0/shoe0", preserveAspect=True)),
-        node("levelPanel", -232, 6, 170, 210, image="workshop/levelPanel", children=[
+        node("levelPanel", -232, 14, 170, 210, image="workshop/levelPanel", children=[
             node("level", 0, -6, 110, 70, label=text("1", 52, "#5a3a12", bold=True)),
             node("expBar", 0, 73, 136, 20,
                  image=img("workshop/expFill", fillMethod="horizontal", fill=0)),
@@ -358,7 +358,7 @@ def handmade_view():
                  animator={"default": "LevelPanelEffect"}),
             node("caption", 0, -70, 120, 34, label=text("LEVEL", 28, "#ffffff", bold=True)),
         ]),
-        node("expGain", -232, -92, 150, 54, image=img("workshop/gainPill", "#ffffff00"),
+        node("expGain", -232, -106, 140, 46, image=img("workshop/gainPill", "#ffffff00"),
              label=text("", 36, "#d2ffa8", bold=True), animator={"default": "ExpGain"}),
         node("track", 0, TRACK_Y, TRACK_W, TRACK_H, scale=TRACK_SCALE,
              image="workshop/track", children=[
