@@ -231,13 +231,16 @@ def order_view():
                     node("icon", -308, -4, 150, 150,
                          image=img("Shoes/Room0/shoe0", preserveAspect=True)),
                     node("info", -20, 0, 330, 170, image="workshop/infoPlate", children=[
-                        node("need", 30, -42, 200, 60,
+                        node("need", -10, -42, 200, 60,
                              label=text("10", 40, DARK, bold=True, align="left")),
-                        node("reward", 30, 42, 200, 60,
-                             label=text("0", 40, "#2f8a3c", bold=True, align="left")),
-                        node("skinBadge", 112, 42, 96, 56, image="workshop/skinBadge"),
-                        node("needIcon", -130, -42, 48, 48, image="workshop/shoesGlyph"),
-                        node("rewardIcon", -130, 42, 40, 40, image="workshop/coin"),
+                        # Rewards run up to "999.99 dekabli": the whole row is theirs.
+                        node("reward", 24, 42, 270, 60,
+                             label=text("0", 32, "#2f8a3c", bold=True, align="left",
+                                        wrap=False)),
+                        # A sticker on the plate's corner: Mirra's outfit doubles the pay.
+                        node("skinBadge", 118, -62, 96, 56, image="workshop/skinBadge"),
+                        node("needIcon", -136, -42, 48, 48, image="workshop/shoesGlyph"),
+                        node("rewardIcon", -136, 42, 40, 40, image="workshop/coin"),
                     ]),
                     send,
                     node("progress", 270, 72, 130, 50, label=text("0/2", 32, "#ffffff",

@@ -358,8 +358,8 @@ def unlock_window():
                     node("tier", 0, 20, 400, 64, label=text("Tier 1", 46, DARK, bold=True)),
                     # The two order hints, shown only for a shoe that takes orders.
                     node("orderHint1", 0, 130, 700, 70, children=[
-                        node("hintIcon", -255, 0, 70, 70, image="printer/hint"),
-                        node("hintText", 60, 0, 520, 70, label=text(
+                        node("hintIcon", -262, 0, 70, 70, image="printer/hint"),
+                        node("hintText", 72, 0, 580, 70, label=text(
                             "Customers order this shoe!", 34, "#2f8a3c", bold=True,
                             align="left")),
                     ]),
