@@ -252,9 +252,14 @@ def write_clips():
         ("", "scale", [(0, 1), (.22, 1.1), (.5, .96), (.6, 1), (1, 1)]),
         ("", "rotation", [(0, 0), (.12, -8), (.3, 6), (.5, 0), (1, 0)]),
     ], loop=True)
-    clip("UnlockButtonPulse", 1.0, [
-        ("", "scale", [(0, 1), (.2, 1.08), (.4, .98), (.55, 1.02), (.7, 1), (1, 1)]),
-    ], loop=True)
+    # Three pulses, then still: the clip also plays whenever the printer's window opens, so
+    # it must not go on for a button that cannot be used; the tutorial replays it at every
+    # change of cash.
+    keys = []
+    for k in range(3):
+        t = k * .9
+        keys += [(t, 1), (t + .2, 1.08), (t + .4, .98), (t + .55, 1.02), (t + .7, 1)]
+    clip("UnlockButtonPulse", 2.7, [("", "scale", keys + [(2.7, 1)])])
     clip("UnlockWindowShow", .9, [
         ("rays", "rotation", [(0, 0), (.9, 30)]),
         ("rays", "scale", [(0, .2), (.3, 1.05), (.9, 1)]),
