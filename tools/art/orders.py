@@ -37,10 +37,11 @@ def trash_button():
 
 
 def delete_badge():
-    p = Pen(64, 64)
-    p.circle(32, 35, 27, darken(RED, .55))
-    p.circle(32, 32, 27, p.shade(RED, .35, .25), "#ffffff", 4)
-    p.line("M22 22 L42 42 M42 22 L22 42", "#ffffff", 6)
+    """A red cross 64 across in the middle of a 130 touch target."""
+    p = Pen(130, 130)
+    p.circle(65, 68, 30, darken(RED, .55))
+    p.circle(65, 65, 30, p.shade(RED, .35, .25), "#ffffff", 4)
+    p.line("M54 54 L76 76 M76 54 L54 76", "#ffffff", 6.5)
     return p.svg()
 
 
@@ -67,6 +68,11 @@ def order_slip():
     # the perforation between the shoe and the text
     for y in range(24, 210, 16):
         p.circle(214, y, 3.2, darken(PAPER, .3))
+    # the dispatch side: a dark counter the send button and the chain's progress stand on
+    p.path("M566 4 L808 4 Q836 4 836 32 L836 190 Q836 218 808 218 L566 218 Z",
+           p.shade("#2a3556", .15, .2), darken(PAPER, .45), 3)
+    p.path("M578 16 L804 16 Q824 16 824 36 L824 186 Q824 206 804 206 L578 206 Z", "none",
+           "#ffffff", 1.5, .25, "8 6")
     return p.svg()
 
 
@@ -147,8 +153,12 @@ def write_sprites():
 
 
 def write_clips():
+    # Trash mode: the red crosses wobble. Only the cross moves, so an item that plays this on
+    # being created (a default clip plays whenever its object becomes active) stays still
+    # outside trash mode, where its cross is hidden.
     clip("StockWiggle", .5, [
-        ("", "rotation", [(0, 0), (.12, -4), (.25, 0), (.37, 4), (.5, 0)]),
+        ("delete", "rotation", [(0, 0), (.12, -14), (.25, 0), (.37, 14), (.5, 0)]),
+        ("delete", "scale", [(0, 1), (.12, 1.12), (.25, 1), (.37, 1.12), (.5, 1)]),
     ], loop=True)
     clip("OrderAppear", .35, [
         ("", "scale", [(0, .85), (.15, 1.04), (.25, .99), (.35, 1)]),
@@ -187,14 +197,14 @@ def handmade_item():
                          image=img("Shoes/Room0/shoe0", preserveAspect=True)),
                     node("amount", 0, 72, 140, 50, image="workshop/progressPill",
                          label=text("0", 32, "#ffffff", bold=True)),
-                    node("delete", 56, -76, 64, 64, active=False, button=True,
+                    node("delete", 48, -68, 130, 130, active=False, button=True,
                          image="workshop/delete"),
                 ])
 
 
 def order_window():
     kids = window_frame("orderWindow", "Orders",
-                        "Send the shoes customers ask for and get paid")
+                        "Send shoes to customers to get paid")
     list_top, list_bottom = -535, 760
     h = list_bottom - list_top
     kids += [
@@ -221,18 +231,21 @@ def order_view():
                     node("icon", -308, -4, 150, 150,
                          image=img("Shoes/Room0/shoe0", preserveAspect=True)),
                     node("info", -20, 0, 330, 170, image="workshop/infoPlate", children=[
-                        node("need", 30, -42, 200, 60,
+                        node("need", -10, -42, 200, 60,
                              label=text("10", 40, DARK, bold=True, align="left")),
-                        node("reward", 30, 42, 200, 60,
-                             label=text("0", 40, "#2f8a3c", bold=True, align="left")),
-                        node("skinBadge", 112, 42, 96, 56, image="workshop/skinBadge"),
-                        node("needIcon", -130, -42, 48, 48, image="workshop/shoesGlyph"),
-                        node("rewardIcon", -130, 42, 40, 40, image="workshop/coin"),
+                        # Rewards run up to "999.99 dekabli": the whole row is theirs.
+                        node("reward", 24, 42, 270, 60,
+                             label=text("0", 32, "#2f8a3c", bold=True, align="left",
+                                        wrap=False)),
+                        # A sticker on the plate's corner: Mirra's outfit doubles the pay.
+                        node("skinBadge", 118, -62, 96, 56, image="workshop/skinBadge"),
+                        node("needIcon", -136, -42, 48, 48, image="workshop/shoesGlyph"),
+                        node("rewardIcon", -136, 42, 40, 40, image="workshop/coin"),
                     ]),
                     send,
-                    node("progress", 270, 72, 130, 50, label=text("0/2", 32, "#2a3556",
+                    node("progress", 270, 72, 130, 50, label=text("0/2", 32, "#ffffff",
                                                                   bold=True)),
-                    node("extraBadge", 378, -86, 64, 64, active=False,
+                    node("extraBadge", 372, 72, 56, 56, active=False,
                          image=img("noads", "#ffffff")),
                 ])
 

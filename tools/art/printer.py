@@ -198,7 +198,7 @@ def rays():
         a0, a1 = math.radians(i * 22.5 - 5), math.radians(i * 22.5 + 5)
         p.path(poly([(c, c), (c + 220 * math.sin(a0), c - 220 * math.cos(a0)),
                      (c + 220 * math.sin(a1), c - 220 * math.cos(a1))]),
-               p.radial([(0, "#fff6c8", .9), (1, "#fff6c8", 0)], c, c, 220))
+               p.radial([(0, "#ffe27a", 1), (1, "#ffe27a", 0)], c, c, 220))
     p.circle(c, c, 120, p.radial([(0, "#ffffff", .9), (1, "#ffffff", 0)], c, c, 120))
     return p.svg()
 
@@ -248,13 +248,18 @@ def write_clips():
                           (3.2, 1)]),
     ], loop=True)
     clip("PrinterIndicator", 1.0, [
-        ("", "y", [(0, -118), (.25, -130), (.5, -118), (1, -118)]),
+        ("", "y", [(0, -118), (.25, -128), (.5, -118), (1, -118)]),
         ("", "scale", [(0, 1), (.22, 1.1), (.5, .96), (.6, 1), (1, 1)]),
         ("", "rotation", [(0, 0), (.12, -8), (.3, 6), (.5, 0), (1, 0)]),
     ], loop=True)
-    clip("UnlockButtonPulse", 1.0, [
-        ("", "scale", [(0, 1), (.2, 1.08), (.4, .98), (.55, 1.02), (.7, 1), (1, 1)]),
-    ], loop=True)
+    # Three pulses, then still: the clip also plays whenever the printer's window opens, so
+    # it must not go on for a button that cannot be used; the tutorial replays it at every
+    # change of cash.
+    keys = []
+    for k in range(3):
+        t = k * .9
+        keys += [(t, 1), (t + .2, 1.08), (t + .4, .98), (t + .55, 1.02), (t + .7, 1)]
+    clip("UnlockButtonPulse", 2.7, [("", "scale", keys + [(2.7, 1)])])
     clip("UnlockWindowShow", .9, [
         ("rays", "rotation", [(0, 0), (.9, 30)]),
         ("rays", "scale", [(0, .2), (.3, 1.05), (.9, 1)]),
@@ -273,7 +278,7 @@ def printer_view():
                     node("head", -52, -95, 44, 40, image="printer/head"),
                     node("led", 67, 38, 20, 20, image="printer/led"),
                     node("caption", 0, 88, 136, 34, label=text("Printer", 28, INK, bold=True)),
-                    node("indicator", 76, -118, 72, 72, active=False,
+                    node("indicator", 62, -118, 72, 72, active=False,
                          image="printer/indicator", animator={"default": "PrinterIndicator"}),
                     # Shown while the first blueprint is waiting to be bought: the fingertip
                     # is at this object's own place, on the printer's glass.
@@ -295,7 +300,8 @@ def window_frame(root, title, caption):
              image=img("windows/backdrop", block=True)),
         node("panel", 0, 60, 960, 1480, image=img("windows/panel", block=True)),
         node("ribbon", 0, -680, 660, 140, image="windows/ribbon"),
-        node("title", 0, -682, 520, 90, label=text(title, 54, "#ffffff", bold=True)),
+        node("title", 0, -682, 520, 90, label=text(title, 54 if len(title) < 12 else 46,
+                                                   "#ffffff", bold=True)),
         node("caption", 0, -575, 820, 60, label=text(caption, 32, "#8a6a50", bold=True)),
     ]
 
@@ -316,12 +322,12 @@ def blueprint_window():
         node("blueprintUnlockButton", 90, 590, 460, 160, button=True,
              image="windows/buttonGreen", animator={"default": "UnlockButtonPulse"},
              children=[
-                 node("textUnlock", 0, -28, 420, 60,
+                 node("textUnlock", -70, -28, 260, 60,
                       label=text("Unlock", 46, "#ffffff", bold=True)),
                  node("price", 20, 30, 340, 50, label=text("0", 34, "#fff6c8", bold=True)),
                  node("coin", -185, 30, 40, 40, image="windows/coin"),
-                 node("tier", 330, -2, 170, 50, label=text("Tier 1", 32, "#ffffff",
-                                                           bold=True)),
+                 node("tier", 120, -28, 150, 46, image="windows/pricePill",
+                      label=text("Tier 1", 30, "#ffffff", bold=True)),
              ]),
         node("close", 430, -655, 130, 130, button=True, image="windows/close"),
     ]
@@ -357,9 +363,10 @@ def unlock_window():
                     node("tier", 0, 20, 400, 64, label=text("Tier 1", 46, DARK, bold=True)),
                     # The two order hints, shown only for a shoe that takes orders.
                     node("orderHint1", 0, 130, 700, 70, children=[
-                        node("hintIcon", -310, 0, 70, 70, image="printer/hint"),
-                        node("hintText", 40, 0, 600, 70, label=text(
-                            "Customers order this shoe now!", 34, "#2f8a3c", bold=True)),
+                        node("hintIcon", -262, 0, 70, 70, image="printer/hint"),
+                        node("hintText", 72, 0, 580, 70, label=text(
+                            "Customers order this shoe!", 34, "#2f8a3c", bold=True,
+                            align="left")),
                     ]),
                     node("orderHint2", 0, 225, 700, 90, label=text(
                         "Make it at the workbench, then send it from the order boxes.", 30,

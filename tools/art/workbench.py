@@ -77,10 +77,14 @@ def marker():
 
 
 def flash():
-    """The track's glow, tinted green for a hit and red for a miss."""
-    p = Pen(TRACK_W + 24, TRACK_H + 24)
-    p.path(rrect(2, 2, TRACK_W + 20, TRACK_H + 20, 28), "#ffffff", None, None, .35)
-    p.path(rrect(8, 8, TRACK_W + 8, TRACK_H + 8, 22), "none", "#ffffff", 5)
+    """The track's glow, tinted green for a hit and red for a miss: a halo round its rim and
+    a faint wash inside, so the badges and the circle read through it."""
+    w, h = TRACK_W + 24, TRACK_H + 24
+    p = Pen(w, h)
+    p.path(rrect(0, 0, w, h, 30) + " " + rrect(9, 9, w - 18, h - 18, 21), "#ffffff", None, None,
+           .55, fill_rule="evenodd")
+    p.path(rrect(9, 9, w - 18, h - 18, 21), "#ffffff", None, None, .14)
+    p.path(rrect(6, 6, w - 12, h - 12, 24), "none", "#ffffff", 3)
     return p.svg()
 
 
@@ -140,7 +144,7 @@ def medal_glow():
 
 def gain_pill():
     p = Pen(150, 54)
-    p.path(rrect(2, 2, 146, 50, 25), "#12301a", "#ffffff", 2.5, .8)
+    p.path(rrect(2, 2, 146, 50, 25), "#12301a", "#ffffff", 2.5, .92)
     return p.svg()
 
 
@@ -177,24 +181,26 @@ def box(p, x, y, w, h, color=CARD, tape=True, label=False):
 
 
 def pile(n):
-    """Parcels of handmade shoes stacked on the crate: three, or a taller top of three more."""
+    """Parcels of handmade shoes stacked on the crate: a first layer, then a second on top."""
     if n == 1:
-        p = Pen(170, 110)
-        p.ellipse(85, 104, 78, 5, "#000000", .18)
-        box(p, 6, 52, 76, 56, label=True)
-        box(p, 88, 50, 76, 58)
-        box(p, 40, 4, 84, 56, lighten(CARD, .08), label=True)
+        p = Pen(150, 84)
+        p.ellipse(75, 80, 70, 4, "#000000", .18)
+        box(p, 6, 30, 66, 52, label=True)
+        box(p, 76, 28, 68, 54)
+        box(p, 36, 0, 70, 40, lighten(CARD, .08))
     else:
-        p = Pen(170, 100)
-        box(p, 4, 44, 70, 54, darken(CARD, .06))
-        box(p, 96, 40, 70, 58, lighten(CARD, .05), label=True)
-        box(p, 52, 2, 66, 48, "#d9a86c")
+        p = Pen(130, 64)
+        box(p, 4, 20, 58, 44, darken(CARD, .06), label=True)
+        box(p, 66, 16, 60, 48, lighten(CARD, .05))
+        box(p, 38, 0, 52, 30, "#d9a86c", tape=False)
     return p.svg()
 
 
 def crate():
-    """The open crate the handmade shoes go into: slats, rope handles, shoes peeking out."""
-    p = Pen(160, 120)
+    """The open crate the handmade shoes go into: slats, rope handles, shoes peeking out.
+    Drawn 14 units down a 134-high canvas, so the button is a full touch target."""
+    p = Pen(160, 134)
+    p.group("translate(0 14)")
     p.ellipse(80, 114, 74, 6, "#000000", .22)
     for x, c in ((30, "#e2588f"), (66, "#2f6fd6"), (104, "#f2b632")):
         shoe = ("M{a} 40 L{a} 22 Q{a} 14 {b} 14 L{c} 14 Q{d} 26 {e} 28 L{f} 31 Q{g} 34 {g} 40 Z"
@@ -210,6 +216,7 @@ def crate():
     p.path("M58 52 Q80 66 102 52", "none", "#d8c59a", 5)
     p.path("M58 52 Q80 66 102 52", "none", ink("#d8c59a"), 1.4)
     p.path(rrect(6, 36, 148, 8, 4), lighten(WOOD, .3), ink(WOOD), 2)
+    p.end()
     return p.svg()
 
 
@@ -222,12 +229,12 @@ def orders():
     box(p, 30, 44, 110, 92, CARD)
     box(p, 132, 84, 60, 54, "#d9a86c")
     # the clipboard: a brown board, a steel clip and the order sheet (the percentage is a label)
-    p.path(rrect(48, 70, 104, 120, 10), p.shade(DARK_WOOD, .25, .2), ink(DARK_WOOD, .6), 3)
-    p.path(rrect(56, 86, 88, 96, 6), p.linear([(0, "#ffffff"), (1, "#f1ead8")]), "#b8a888", 2)
+    p.path(rrect(36, 70, 128, 122, 10), p.shade(DARK_WOOD, .25, .2), ink(DARK_WOOD, .6), 3)
+    p.path(rrect(44, 86, 112, 98, 6), p.linear([(0, "#ffffff"), (1, "#f1ead8")]), "#b8a888", 2)
     p.path(rrect(78, 62, 44, 20, 6), p.metal("#9aa2b0", False), ink("#9aa2b0"), 2)
-    p.line("M66 98 L134 98", "#c9bca0", 2.4)
-    p.path("M70 170 L78 177 L92 162", "none", GREEN, 4)
-    p.line("M100 171 L134 171", "#c9bca0", 2.4)
+    p.line("M56 98 L144 98", "#c9bca0", 2.4)
+    p.path("M58 170 L66 177 L80 162", "none", GREEN, 4)
+    p.line("M90 171 L144 171", "#c9bca0", 2.4)
     return p.svg()
 
 
@@ -246,7 +253,7 @@ def write_sprites():
     sprite("workshop/trackFlash", flash())
     sprite("workshop/pillGreen", pill(GREEN))
     sprite("workshop/pillRed", pill(RED))
-    sprite("workshop/pillGold", pill("#e8a21a"))
+    sprite("workshop/pillGold", pill("#d9770f"))
     sprite("workshop/burst", burst())
     sprite("workshop/levelPanel", level_panel())
     sprite("workshop/expFill", exp_fill())
@@ -301,7 +308,7 @@ def write_clips():
     clip("ExpGain", 1.0, [
         ("", "alpha", [(0, 0), (.06, 1), (.7, 1), (1, 0)]),
         ("", "labelAlpha", [(0, 0), (.06, 1), (.7, 1), (1, 0)]),
-        ("", "y", [(0, -100), (.2, -124), (1, -132)]),
+        ("", "y", [(0, -106), (.2, -113), (1, -116)]),
         ("", "scale", [(0, .6), (.1, 1.15), (.2, 1), (1, 1)]),
     ])
     clip("WorkbenchHit", .5, [
@@ -343,7 +350,7 @@ def handmade_view():
     return node("handmade", 0, 0, 560, 300, animator={"default": "WorkbenchHit"}, children=[
         {"include": "parts/assistant.json", "name": "assistant"},
         node("icon", -19, 32, 84, 84, image=img("Shoes/Room0/shoe0", preserveAspect=True)),
-        node("levelPanel", -232, 6, 170, 210, image="workshop/levelPanel", children=[
+        node("levelPanel", -232, 14, 170, 210, image="workshop/levelPanel", children=[
             node("level", 0, -6, 110, 70, label=text("1", 52, "#5a3a12", bold=True)),
             node("expBar", 0, 73, 136, 20,
                  image=img("workshop/expFill", fillMethod="horizontal", fill=0)),
@@ -351,8 +358,8 @@ def handmade_view():
                  animator={"default": "LevelPanelEffect"}),
             node("caption", 0, -70, 120, 34, label=text("LEVEL", 28, "#ffffff", bold=True)),
         ]),
-        node("expGain", -232, -100, 150, 54, image=img("workshop/gainPill", "#ffffff00"),
-             label=text("", 34, "#b6ff8a", bold=True), animator={"default": "ExpGain"}),
+        node("expGain", -232, -106, 140, 46, image=img("workshop/gainPill", "#ffffff00"),
+             label=text("", 36, "#d2ffa8", bold=True), animator={"default": "ExpGain"}),
         node("track", 0, TRACK_Y, TRACK_W, TRACK_H, scale=TRACK_SCALE,
              image="workshop/track", children=[
                  node("target", 0, 0, 48, 48, image="workshop/target",
@@ -385,15 +392,15 @@ def handmade_view():
 def stock_view():
     """The crate with its piles, the orders boxes and the amount gained; centre (870, 1775)."""
     return node("handmadeWarehouseAndOrders", 0, 0, 420, 300, children=[
-        node("pile1", -100, -34, 170, 110, active=False, image="workshop/pile1"),
-        node("pile2", -100, -118, 170, 100, active=False, image="workshop/pile2"),
-        node("stock", -100, 75, 160, 120, button=True, image="workshop/crate",
+        node("pile1", -100, -17, 150, 84, active=False, image="workshop/pile1"),
+        node("pile2", -100, -86, 130, 64, active=False, image="workshop/pile2"),
+        node("stock", -100, 68, 160, 134, button=True, image="workshop/crate",
              animator={"default": "StockGain"}),
         node("ordersBtn", 92, 20, 200, 230, button=True, image="workshop/orders",
              animator={"default": "OrdersBounce", "clips": ["OrdersCanComplete"]}, children=[
                  node("ready", 0, 0, 230, 260, image=img("workshop/readyGlow", "#ffffff00")),
                  # On the order sheet: how far the shoe being made is towards its order.
-                 node("orderPercentage", 0, 24, 84, 40,
+                 node("orderPercentage", 0, 24, 104, 40,
                       label=text("", 30, "#2e3d66", bold=True)),
              ]),
         node("amountGain", -100, 60, 150, 54, image=img("workshop/gainPill", "#ffffff00"),

@@ -114,14 +114,16 @@ def bench():
 
 
 def bubble():
-    """A round speech bubble with its tail at the lower left, pointing down at her."""
+    """A round speech bubble with its tail at the lower right, pointing down at her: it floats
+    up and to her left, over the spots of the first tiers, clear of the timing track."""
     p = Pen(620, 250)
     body = rrect(8, 8, 604, 190, 70)
-    p.path("M96 186 L70 244 L150 190 Z", "#000000", None, None, .15)
+    p.path("M524 186 L550 244 L470 190 Z", "#000000", None, None, .15)
     p.path(rrect(10, 14, 604, 190, 70), "#000000", None, None, .15)
     p.path(body, p.linear([(0, "#ffffff"), (1, "#f1f4fa")]), "#2b2f3c", 4)
-    p.path("M98 192 L72 240 L146 194", p.linear([(0, "#f1f4fa"), (1, "#f1f4fa")]), "#2b2f3c", 4)
-    p.path("M96 188 L150 188 L150 198 L96 198 Z", "#f1f4fa")
+    p.path("M522 192 L548 240 L474 194", p.linear([(0, "#f1f4fa"), (1, "#f1f4fa")]), "#2b2f3c",
+           4)
+    p.path("M524 188 L470 188 L470 198 L524 198 Z", "#f1f4fa")
     p.path("M40 40 Q60 20 100 20", "none", "#ffffff", 6, .9)
     return p.svg()
 

@@ -16,8 +16,9 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 WORKBENCH = (540, 1775)
 STOCK = (870, 1775)
 PRINTER = (125, 1772)
-# The bubble's tail tip reaches down to just above the track, over her head.
-CHAT_CLOUD = (760, 1432)
+# The bubble floats to her upper left, over the first tiers' spots (locked the longest in the
+# first room), its tail tip just above the track over her head; the track stays clear.
+CHAT_CLOUD = (320, 1432)
 
 
 def local(x, y):
