@@ -8,8 +8,10 @@ units: the target circle is 36 units across (a release within 18 units of its ce
 its gold dot 10 (the perfect window), and the marker sweeps from -200 at 180 units a second.
 """
 
+import math
+
 from common import clip, img, node, sprite, text
-from pen import Pen, darken, fmt, lighten, mix, poly, ring, rrect, sparkle, star
+from pen import Pen, darken, fmt, lighten, poly, ring, rrect, sparkle, star
 
 WOOD = "#b9784a"
 DARK_WOOD = "#6b3f24"
@@ -103,7 +105,6 @@ def burst():
                                               58), None, None, .9)
     p.path(ring(60, 60, 26, 31), "#ffffff")
     for a in range(0, 360, 60):
-        import math
         x = 60 + 44 * math.sin(math.radians(a + 30))
         y = 60 - 44 * math.cos(math.radians(a + 30))
         p.path(sparkle(x, y, 7), "#ffffff")

@@ -4,8 +4,8 @@
 (`figure`, which breathes and leans in while pressed) and the bench in front of her (`bench`).
 The shoe on her last is the workbench's icon (tools/art/workbench.py)."""
 
-from common import clip, img, node, sprite, text
-from pen import Pen, capsule, darken, fmt, lighten, mix, poly, rrect, sparkle
+from common import clip, node, sprite, text
+from pen import Pen, capsule, darken, fmt, lighten, rrect
 
 SKIN = "#f3c9a6"
 HAIR = "#a8462a"
