@@ -59,8 +59,10 @@ void Blueprinter::Awake() {
   saveManager = SaveManager::Instance;
   // Bound at creation: the heads-up display asks for the indicator from its own start step.
   indicator_ = &ViewParts::Need(*blueprinterObj, "indicator");
-  ViewParts::Need(*blueprintUnlockButton, "price");
-  ViewParts::Need(*blueprintUnlockButton, "tier");
+  unlockPrice_ = &ViewParts::Need(*blueprintUnlockButton, "price");
+  ViewParts::NeedLabel(*unlockPrice_, "");
+  unlockTier_ = &ViewParts::Need(*blueprintUnlockButton, "tier");
+  ViewParts::NeedLabel(*unlockTier_, "");
   unlockWindow_ = BlueprintUnlockWindowView::Bind(*blueprintUnlockWindow);
 }
 
@@ -132,9 +134,8 @@ void Blueprinter::UpdateUnlockBlueprintButton() {
     return;
   }
   const int room = saveManager->roomId;
-  ViewParts::SetText(blueprintUnlockButton->FindChild("price"),
-                     Utils::SufixMoney(StatManager::BlueprintUnlockCost(room, next)));
-  ViewParts::SetText(blueprintUnlockButton->FindChild("tier"), TierText(room, next));
+  ViewParts::SetText(unlockPrice_, Utils::SufixMoney(StatManager::BlueprintUnlockCost(room, next)));
+  ViewParts::SetText(unlockTier_, TierText(room, next));
   HandleUnlockNewBlueprint();
 }
 

@@ -73,6 +73,8 @@ class Blueprinter : public engine::Behaviour {
   void BindCardButton(int shoeId);
 
   engine::Node* indicator_ = nullptr;
+  engine::Node* unlockPrice_ = nullptr;
+  engine::Node* unlockTier_ = nullptr;
   BlueprintUnlockWindowView unlockWindow_;
 };
 
