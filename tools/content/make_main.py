@@ -23,8 +23,10 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from generated import Output, load_json  # noqa: E402
+import workshop_views  # noqa: E402
 
 WIDTH, HEIGHT = 1080, 1920
 CENTER = (WIDTH / 2, HEIGHT / 2)
@@ -293,7 +295,9 @@ def controllers():
             "tutorialHand": "**/HUD/tutorialHand", "moneyIcon": "**/HUD/moneyIcon",
             "moneyPerMinBg": "**/HUD/moneyPerMinBg", "moneyFillerAnim": "**/HUD/moneyFillerAnim",
         }),
-        ctrl("Handmade", {"chatCloud": "**/Workshop/chatCloud"}),
+        ctrl("Handmade", workshop_views.handmade_fields()),
+    ] + ([ctrl("Blueprinter", workshop_views.blueprinter_fields())]
+         if workshop_views.game_has("Blueprinter") else []) + [
         ctrl("SkinManager", {"robots": "Controllers/Robots"}),
         ctrl("GPGManager", {"loader": "Overlay/loader",
                             "leaderboard_highest_room": "solemill_highest_room"}),
@@ -330,21 +334,17 @@ def pop_up():
 
 def scene(drops):
     hud = {"include": "parts/hud.json", "name": "HUD", "x": CENTER[0], "y": 90}
-    assistant = {"include": "parts/assistant.json", "name": "assistant"}
-    assistant["x"], assistant["y"] = local(540, 1745)
-    cloud = {"include": "parts/chatCloud.json", "name": "chatCloud"}
-    # The bubble's tail reaches down to her head.
-    cloud["x"], cloud["y"] = local(760, 1490)
-    workshop = {"name": "Workshop", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
-                "children": [assistant, cloud]}
+    workshop = workshop_views.workshop()
     windows = {"name": "Windows", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
                "children": [{"include": "parts/robotWindow.json", "name": "robotWindow"},
-                            {"include": "parts/shoeSpotWindow.json", "name": "shoeSpotWindow"}]}
+                            {"include": "parts/shoeSpotWindow.json", "name": "shoeSpotWindow"}]
+               + workshop_views.windows()}
     return {
         "templates": {
             "shoePref": {"include": "parts/shoe.json", "name": "shoe"},
             "makeShoePref": {"include": "parts/makeShoePref.json", "name": "entry"},
             "sellShoePref": {"include": "parts/sellShoePref.json", "name": "entry"},
+            **workshop_views.templates(),
         },
         "objects": [
             {"name": "Game", "behaviours": [{"type": "SaveManager", "order": -1000}]},
