@@ -17,7 +17,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 SPRITES = os.path.join(REPO, "assets", "sprites")
 CONTENT = os.path.join(REPO, "content")
-MINE = ["Robots", "ShoeSpots", "line", "hud", "windows", "workshop", "rooms"]
+MINE = ["Robots", "ShoeSpots", "line", "hud", "windows", "workshop", "rooms", "welcome", "idle",
+        "hourglass"]
 
 PROBLEMS = []
 

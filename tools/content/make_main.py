@@ -17,6 +17,8 @@ import json
 import os
 import sys
 
+import offline_views
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 WIDTH, HEIGHT = 1080, 1920
 CENTER = (WIDTH / 2, HEIGHT / 2)
@@ -307,7 +309,8 @@ def scene():
                 "children": [assistant, cloud]}
     windows = {"name": "Windows", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
                "children": [{"include": "parts/robotWindow.json", "name": "robotWindow"},
-                            {"include": "parts/shoeSpotWindow.json", "name": "shoeSpotWindow"}]}
+                            {"include": "parts/shoeSpotWindow.json", "name": "shoeSpotWindow"},
+                            offline_views.welcome_window()]}
     return {
         "templates": {
             "shoePref": {"include": "parts/shoe.json", "name": "shoe"},
@@ -320,6 +323,7 @@ def scene():
             {"name": "Rooms", "children": [room_view(r) for r in range(8)]},
             workshop,
             hud,
+            offline_views.hud_views(),
             windows,
         ] + pop_up() + [overlay()],
     }
