@@ -255,19 +255,16 @@ int StatManager::PlateauSlot(const std::array<int, Slots>& row, int id) {
   return -1;
 }
 
-int StatManager::IdleShoeAmount() {
-  return SaveManager::Instance->idleLvl * 20;
+int StatManager::IdleShoeAmount(int idleLvl) {
+  return idleLvl * 20;
 }
 
-float StatManager::RoomDoorCost() {
-  const int room = Room();
+float StatManager::RoomDoorCost(int room, float cash) {
   if (room != 3) return doorCost[room];
-  const float cash = SaveManager::Instance->cash;
   return cash > doorCost[3] ? cash : doorCost[3];
 }
 
-float StatManager::ShoeSpotLevelUpCost(int spotId, int lvl) {
-  const int room = Room();
+float StatManager::ShoeSpotLevelUpCost(int room, int spotId, int lvl) {
   const float base = spotCost[room][spotId];
   float cost = base;
   if (lvl == 1) {
@@ -300,8 +297,7 @@ int StatManager::ShoeSpotConcurrentPerLvl(int lvl) {
   return lvl / 10 + 1;
 }
 
-float StatManager::RobotMakeTimePerLvl(int tier, int lvl) {
-  const int room = Room();
+float StatManager::RobotMakeTimePerLvl(int room, int tier, int lvl) {
   const float start = robotMakeTimeStart[room][tier];
   const float end = robotMakeTimeEnd[room][tier];
   return start + ((end - start) / 30.0f) * static_cast<float>(lvl);
@@ -314,8 +310,7 @@ int StatManager::RobotStatConcurrentPerLvl(int lvl) {
   return 6;
 }
 
-float StatManager::ShoeSellPrice(int shoeId) {
-  const int room = Room();
+float StatManager::ShoeSellPrice(int room, int shoeId) {
   float price = shoeSell[room][shoeId];
   const int slot = PlateauSlot(plateauShoeIds[room], shoeId);
   if (slot >= 0) {
@@ -328,21 +323,19 @@ float StatManager::ShoeSellPrice(int shoeId) {
   return price;
 }
 
-float StatManager::BlueprintUnlockCost(int shoeId) {
-  const int room = Room();
+float StatManager::BlueprintUnlockCost(int room, int shoeId) {
   const int band = BlueprintBand(shoeId);
   const int extra = blueprintUnlockExtraShoes[room][band];
   const int share = band == 4 ? shoeId * shoeId * extra : extra * shoeId;
   const int priceId = shoeId == 0 ? 0 : shoeId - 1;
-  float cost = ShoeSellPrice(priceId) * static_cast<float>(share + 20);
+  float cost = ShoeSellPrice(room, priceId) * static_cast<float>(share + 20);
   const int slot = PlateauSlot(plateauShoeIds[room], shoeId);
   if (slot >= 0) cost = cost * static_cast<float>(plateauShoeMultiplier[room][slot]);
   if (IsUpperRoom(room)) cost = cost * kBlueprintFactor[room - 4];
   return cost;
 }
 
-bool StatManager::ShoeHasOrder(int shoeId) {
-  const int room = Room();
+bool StatManager::ShoeHasOrder(int room, int shoeId) {
   if (room < 0 || room >= roomCount) return true;
   return PlateauSlot(shoeIdsWithoutOrder[room], shoeId) < 0;
 }
@@ -361,14 +354,13 @@ StatManager::RoomTable<float, StatManager::robotBaseColumns> StatManager::BuildR
   return bases;
 }
 
-float StatManager::RobotBaseCost(int robotId) {
+float StatManager::RobotBaseCost(int room, int robotId) {
   static const RoomTable<float, robotBaseColumns> bases = BuildRobotBases();
-  return bases[Room()][robotId];
+  return bases[room][robotId];
 }
 
-float StatManager::RobotLevelUpCost(int robotId, int lvl) {
-  const int room = Room();
-  const float base = RobotBaseCost(robotId);
+float StatManager::RobotLevelUpCost(int room, int robotId, int lvl) {
+  const float base = RobotBaseCost(room, robotId);
   float cost = base;
   if (lvl == 1) {
     // The room's four plateau robots are bought at five times their base.
@@ -380,20 +372,66 @@ float StatManager::RobotLevelUpCost(int robotId, int lvl) {
   return cost;
 }
 
-int StatManager::ShoeSpotOfShoe(int shoeId) {
-  const auto& tiers = shoeTiers[Room()];
+int StatManager::ShoeSpotOfShoe(int room, int shoeId) {
+  const auto& tiers = shoeTiers[room];
   for (int spot = 0; spot < tierColumns; ++spot) {
     if (tiers[spot] >= shoeId) return spot;
   }
   return -1;
 }
 
-int StatManager::RobotTierOfRobot(int robotId) {
-  const auto& tiers = robotTiers[Room()];
+int StatManager::RobotTierOfRobot(int room, int robotId) {
+  const auto& tiers = robotTiers[room];
   for (int tier = 0; tier < tierColumns; ++tier) {
     if (tiers[tier] >= robotId) return tier;
   }
   return -1;
+}
+
+// The same formulas for the room the player is in.
+
+int StatManager::IdleShoeAmount() {
+  return IdleShoeAmount(SaveManager::Instance->idleLvl);
+}
+
+float StatManager::RoomDoorCost() {
+  return RoomDoorCost(Room(), SaveManager::Instance->cash);
+}
+
+float StatManager::ShoeSpotLevelUpCost(int spotId, int lvl) {
+  return ShoeSpotLevelUpCost(Room(), spotId, lvl);
+}
+
+float StatManager::RobotMakeTimePerLvl(int tier, int lvl) {
+  return RobotMakeTimePerLvl(Room(), tier, lvl);
+}
+
+float StatManager::ShoeSellPrice(int shoeId) {
+  return ShoeSellPrice(Room(), shoeId);
+}
+
+float StatManager::BlueprintUnlockCost(int shoeId) {
+  return BlueprintUnlockCost(Room(), shoeId);
+}
+
+bool StatManager::ShoeHasOrder(int shoeId) {
+  return ShoeHasOrder(Room(), shoeId);
+}
+
+float StatManager::RobotLevelUpCost(int robotId, int lvl) {
+  return RobotLevelUpCost(Room(), robotId, lvl);
+}
+
+int StatManager::ShoeSpotOfShoe(int shoeId) {
+  return ShoeSpotOfShoe(Room(), shoeId);
+}
+
+int StatManager::RobotTierOfRobot(int robotId) {
+  return RobotTierOfRobot(Room(), robotId);
+}
+
+float StatManager::RobotBaseCost(int robotId) {
+  return RobotBaseCost(Room(), robotId);
 }
 
 }  // namespace game

@@ -3,18 +3,21 @@
 #include <array>
 #include <cstddef>
 
+#include "game/state/savefile/Limits.h"
+
 namespace game {
 
 // The game's economy: the fixed balance tables of the eight rooms and the formulas that turn
-// them into prices, costs, times and batch sizes for the current room (SaveManager::roomId).
+// them into prices, costs, times and batch sizes. Every formula is a pure function of the room
+// it is for; the forms without a room read the room the player is in (SaveManager::roomId).
 //
 // Every money value and time is single precision and every formula rounds step by step in the
 // order it is written, so a price is the same on every device.
 class StatManager {
  public:
-  static constexpr int roomCount = 8;
-  static constexpr int shoeCount = 29;
-  static constexpr int tierColumns = 6;
+  static constexpr int roomCount = Limits::rooms;
+  static constexpr int shoeCount = Limits::shoes;
+  static constexpr int tierColumns = Limits::tiers;
   static constexpr int robotBaseColumns = 22;
 
   template <typename T, std::size_t Columns>
@@ -35,6 +38,23 @@ class StatManager {
   // Extra idle production of each robot skin.
   static const std::array<int, 4> robotSkinExtraBonus;
 
+  // Each formula for a given room (and, for the idle amount and the door, the one other value it
+  // reads), as a pure function; then the same for the room the player is in.
+  static int IdleShoeAmount(int idleLvl);
+  static float RoomDoorCost(int room, float cash);
+  static float ShoeSpotLevelUpCost(int room, int spotId, int lvl);
+  static float RobotMakeTimePerLvl(int room, int tier, int lvl);
+  static float ShoeSellPrice(int room, int shoeId);
+  static float BlueprintUnlockCost(int room, int shoeId);
+  static bool ShoeHasOrder(int room, int shoeId);
+  static float RobotLevelUpCost(int room, int robotId, int lvl);
+  // The spot that sells a shoe (-1 past the room's last spot).
+  static int ShoeSpotOfShoe(int room, int shoeId);
+  // The tier a robot belongs to (-1 past the room's last robot).
+  static int RobotTierOfRobot(int room, int robotId);
+  // The base of a robot's price, before level and plateau.
+  static float RobotBaseCost(int room, int robotId);
+
   static int IdleShoeAmount();
   static float RoomDoorCost();
   static float ShoeSpotLevelUpCost(int spotId, int lvl);
@@ -42,17 +62,14 @@ class StatManager {
   static int ShoeSpotBonusPercentagePerLvlPartial(int lvl);
   static int ShoeSpotConcurrentPerLvl(int lvl);
   static float RobotMakeTimePerLvl(int tier, int lvl);
+  // The batch a robot ships at the end of each making cycle: the one rule for the batch size.
   static int RobotStatConcurrentPerLvl(int lvl);
   static float ShoeSellPrice(int shoeId);
   static float BlueprintUnlockCost(int shoeId);
   static bool ShoeHasOrder(int shoeId);
   static float RobotLevelUpCost(int robotId, int lvl);
-
-  // The spot that sells a shoe in the current room (-1 past the room's last spot).
   static int ShoeSpotOfShoe(int shoeId);
-  // The tier a robot belongs to in the current room (-1 past the room's last robot).
   static int RobotTierOfRobot(int robotId);
-  // The base of a robot's price in the current room, before level and plateau.
   static float RobotBaseCost(int robotId);
 
  private:
@@ -77,5 +94,16 @@ class StatManager {
   static int PlateauSlot(const std::array<int, Slots>& row, int id);
   static RoomTable<float, robotBaseColumns> BuildRobotBases();
 };
+
+// The tables are sized by the limits of the game state.
+static_assert(std::tuple_size_v<decltype(StatManager::handmadeOrdersAmountTiers)> ==
+              Limits::orderSizes);
+static_assert(std::tuple_size_v<decltype(StatManager::handmadeExpPerLvl)> >
+              Limits::handmadeMaxLevel);
+static_assert(std::tuple_size_v<decltype(StatManager::handmadeMultiplierPerLvl)> >
+              Limits::handmadeMaxLevel);
+static_assert(std::tuple_size_v<decltype(StatManager::shoeSpotSkinExtraBonus)> == Limits::skins);
+static_assert(std::tuple_size_v<decltype(StatManager::robotSkinExtraBonus)> == Limits::skins);
+static_assert(StatManager::robotBaseColumns <= Limits::robots);
 
 }  // namespace game

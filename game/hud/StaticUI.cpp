@@ -38,8 +38,8 @@ void StaticUI::UpdateCashUI(bool add, bool playAnim) {
   if (playAnim) ViewParts::PlayDefault(moneyIcon);
 }
 
-void StaticUI::UpdateMoneyPerMin(float amount) {
-  saveManager->moneyPerMin += amount;
+void StaticUI::UpdateMoneyPerMin() {
+  saveManager->moneyPerMin = shoeSpots->IncomePerMinute();
   moneyPerMin->GetLabel()->text = Utils::SufixMoney(saveManager->moneyPerMin) + "/min";
 }
 

@@ -33,7 +33,9 @@ class StaticUI : public engine::Behaviour {
   // After every change of cash: `add` tells a gain from a spend, `playAnim` adds the coin's
   // bounce.
   void UpdateCashUI(bool add, bool playAnim);
-  void UpdateMoneyPerMin(float amount);
+  // Shows the income per minute of the spots that are selling now. It is summed afresh from
+  // them each time, so it cannot drift from a running total and reads 0 when none sells.
+  void UpdateMoneyPerMin();
   // The income change effect: 1 up, 2 down.
   void ShowMoneyPerMin(int state);
 };

@@ -3,10 +3,11 @@
 #include "engine/Engine.h"
 #include "engine/content/Binder.h"
 #include "game/progression/Rooms.h"
+#include "game/shell/ProcessState.h"
 
 namespace game {
 
-ObjectPooler* ObjectPooler::Instance = nullptr;
+ObjectPooler*& ObjectPooler::Instance = ProcessState::Current().objectPooler;
 
 void ObjectPooler::Bind(engine::Binder& binder) {
   binder.Template("shoePref", shoePref);

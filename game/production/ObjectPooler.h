@@ -16,7 +16,7 @@ namespace game {
 class ObjectPooler : public engine::Behaviour {
  public:
   static constexpr int kGrowBy = 20;
-  static ObjectPooler* Instance;
+  static ObjectPooler*& Instance;
 
   const engine::NodeTemplate* shoePref = nullptr;
   engine::Node* shoeParent = nullptr;

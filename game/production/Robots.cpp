@@ -8,11 +8,14 @@
 #include "game/balance/StatManager.h"
 #include "game/balance/Utils.h"
 #include "game/hud/StaticUI.h"
+#include "game/production/Batch.h"
 #include "game/production/ObjectPooler.h"
+#include "game/production/RobotLevelUp.h"
 #include "game/progression/Blueprinter.h"
 #include "game/progression/Rooms.h"
 #include "game/selling/ShoeSpots.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/ListEntryView.h"
 #include "game/shell/ResourceManager.h"
 #include "game/shell/ViewParts.h"
 #include "game/state/SaveManager.h"
@@ -21,48 +24,11 @@ namespace game {
 
 namespace {
 
-// Looks of a robot view: the locked look, then the level bands 1 to 3.
-constexpr int kLockedLook = 0;
-constexpr int kIndicator = 4;
-constexpr int kNewShoeMarker = 5;
-// How far beside its robot a shipped shoe is put down, and how the ring fills.
+// How far beside its robot a shipped shoe is put down, and how often a batch's shoes leave.
 constexpr float kShipOffset = 120;
 constexpr double kShipInterval = 0.35;
 const engine::Color kLockedShoeTint{120, 120, 120, 255};
 const engine::Color kSilhouette{0, 0, 0, 255};
-
-// Which part of each look wears which sprite of its skin set: the locked look and band 1 wear
-// set 1, band 2 set 2, band 3 set 3.
-struct SkinPart {
-  const char* path;
-  size_t sprite;
-};
-const SkinPart kSkinParts[4][8] = {
-    {{"#0", 0}, {"#1/#0", 3}, {"#1/#1/#0", 1}, {"#1/#1/#1/#0", 2}, {"#1/#1/#1/#1", 4}},
-    {{"#1", 0}, {"#2/#0", 3}, {"#2/#1/#0", 1}, {"#2/#1/#1/#0", 2}, {"#2/#1/#1/#1", 4}},
-    {{"#2", 2},
-     {"#2/#0", 5},
-     {"#2/#0/#0", 0},
-     {"#2/#0/#0/#0/#0", 3},
-     {"#2/#0/#0/#0/#1", 1},
-     {"#2/#0/#0/#1/#0", 4},
-     {"#2/#0/#0/#1/#1", 6}},
-    {{"#2", 2},
-     {"#2/#0", 4},
-     {"#2/#0/#0", 0},
-     {"#2/#0/#0/#0/#0", 5},
-     {"#2/#0/#0/#0/#1", 1},
-     {"#2/#0/#0/#1", 3},
-     {"#2/#0/#0/#2/#0", 6},
-     {"#2/#0/#0/#2/#1", 7}},
-};
-
-// Sets the sprite of the part at `path` below a look, when it has an image and the set has it.
-void Dress(engine::Node* look, const char* path, const std::vector<engine::Sprite>& set,
-           size_t index) {
-  engine::Node* part = look->Find(path);
-  if (part && part->GetImage() && index < set.size()) part->GetImage()->sprite = set[index];
-}
 
 }  // namespace
 
@@ -102,19 +68,20 @@ void Robots::Start() {
   saveManager = SaveManager::Instance;
   saveManager->SetRobots(this);
   engine::Node* room = Rooms::Instance->CurrentRoom();
-  engine::Node* container = room->FindChild("Robots");
-  for (size_t i = 0; i < container->ChildCount() && i < robots.size(); ++i) {
-    robots[i] = container->Child(i);
+  engine::Node& container = ViewParts::Need(*room, "Robots");
+  for (size_t i = 0; i < container.ChildCount() && i < robots.size(); ++i) {
+    robots[i] = container.Child(i);
+    views_[i] = RobotView::Bind(*robots[i]);
     int robotId = static_cast<int>(i);
     engine::Event& click = robots[i]->GetButton()->onClick;
     click.RemoveAllListeners();
     click.AddListener([this, robotId] { ShowRobotWindow(robotId); });
   }
   // Conveyors are held last tier first.
-  engine::Node* conveyors = room->FindChild("Conveyors");
-  size_t count = conveyors->ChildCount();
+  engine::Node& conveyors = ViewParts::Need(*room, "Conveyors");
+  size_t count = conveyors.ChildCount();
   for (size_t i = 0; i < count && i < spotConveyors.size(); ++i) {
-    spotConveyors[i] = conveyors->Child(count - 1 - i);
+    spotConveyors[i] = conveyors.Child(count - 1 - i);
   }
   currentRobotWindowId = -1;
   ViewParts::BindClose(*robotWindow, [this] { UpdateRobotWindowId(-1); });
@@ -128,66 +95,50 @@ int Robots::Level(int robotId) const {
   return saveManager->robotLevels[robotId];
 }
 
-engine::Node* Robots::Look(engine::Node* robot, int look) {
-  return robot->Child(0)->Child(look);
+void Robots::ShowUnlockedParts(const RobotView& view) {
+  view.ring->SetActive(true);
+  view.level->SetActive(true);
 }
 
-engine::Node* Robots::BandLook(engine::Node* robot, int lvl) {
-  return Look(robot, lvl < 10 ? 1 : lvl < 20 ? 2 : 3);
-}
-
-engine::Node* Robots::Indicator(engine::Node* robot) {
-  return Look(robot, kIndicator);
-}
-
-engine::Node* Robots::NewShoeMarker(engine::Node* robot) {
-  return Look(robot, kNewShoeMarker);
-}
-
-engine::Node* Robots::StatusPanel(engine::Node* robot) {
-  return robot->Child(1);
-}
-
-void Robots::ShowUnlockedParts(engine::Node* robot) {
-  StatusPanel(robot)->Child(0)->SetActive(true);
-  StatusPanel(robot)->Child(1)->SetActive(true);
+void Robots::ShowLevel(const RobotView& view, int lvl) {
+  ViewParts::SetText(view.level, std::to_string(lvl));
 }
 
 void Robots::InitializeRobots() {
   for (int r = 0; r < kSlots && robots[r]; ++r) {
+    const RobotView& view = View(r);
     RobotSkin(r);
     int lvl = Level(r);
     if (lvl > 0) {
-      Look(robots[r], kLockedLook)->SetActive(false);
-      ShowUnlockedParts(robots[r]);
-      BandLook(robots[r], lvl)->SetActive(true);
+      view.locked->SetActive(false);
+      ShowUnlockedParts(view);
+      view.Band(lvl)->SetActive(true);
       if (saveManager->robotActiveShoeId[r] != -1) {
         productions[r] = StartRoutine(StartShoeProduction(r));
       }
     }
-    ViewParts::SetText(StatusPanel(robots[r])->Child(1), std::to_string(lvl));
+    ShowLevel(view, lvl);
   }
   shoeSpots->InitializeShoeSpots();
 }
 
 engine::Routine Robots::StartShoeProduction(int robotId) {
-  engine::Node* robot = robots[robotId];
-  engine::Node* status = StatusPanel(robot);
-  engine::Animator* ring = status->GetAnimator();
-  if (engine::Animator* band = BandLook(robot, Level(robotId))->GetAnimator()) {
+  const RobotView& view = View(robotId);
+  engine::Animator* ring = view.status->GetAnimator();
+  if (engine::Animator* band = view.Band(Level(robotId))->GetAnimator()) {
     band->SetBool("inProduction", true);
   }
-  status->SetActive(true);
+  view.status->SetActive(true);
   int tier = FindRobotTier(robotId);
+  Batch batch(robotId);
   while (true) {
     if (ring) ring->Play("ProgressCircle");
-    float seconds = StatManager::RobotMakeTimePerLvl(tier, Level(robotId));
+    float seconds = StatManager::RobotMakeTimePerLvl(saveManager->roomId, tier, Level(robotId));
     if (ring) ring->SetFloat("speed", 1.0f / seconds);
     co_await engine::WaitGame{seconds};
-    // The batch size is read now, so a level-up during the wait counts for this batch.
-    int lvl = Level(robotId);
-    int amount = lvl < 10 ? 1 : lvl < 20 ? 2 : lvl < 30 ? 4 : 6;
-    StartRoutine(ToWarehouse(saveManager->robotActiveShoeId[robotId], robotId, amount));
+    if (!batch.Check(*saveManager)) continue;
+    BatchOrder order = batch.Take(*saveManager);
+    StartRoutine(ToWarehouse(order.shoeId, robotId, order.amount));
   }
 }
 
@@ -234,39 +185,41 @@ void Robots::UpdateShoeMake(int robotId) {
   int made = 0;
   for (int i = 0; first + i <= last; ++i) {
     int id = first + i;
-    if (saveManager->unlockedShoes[id]) {
-      engine::Node& entry = GetEngine().Instantiate(*makeShoePref, *robotWindowContent);
-      entry.SetAsFirstSibling();
-      ++made;
-      entry.Child(1)->GetImage()->sprite = ResourceManager::Instance->GetShoeIcon(id);
-      engine::Event& click = entry.GetButton()->onClick;
-      click.RemoveAllListeners();
-      if (Level(robotId) > 0) {
-        ViewParts::SetText(entry.Child(2), Utils::SufixMoney(StatManager::ShoeSellPrice(id)));
-        entry.Child(0)->SetActive(id == saveManager->robotActiveShoeId[robotId]);
-        click.AddListener([this, robotId, id] { MakeShoe(robotId, id); });
-      } else {
-        entry.Child(1)->GetImage()->color = kLockedShoeTint;
-        entry.Child(2)->SetActive(false);
-      }
-    } else if (i == 0) {
-      // The tier's first shoe is not yet printed: one black entry that leads to the printer.
-      engine::Node& entry = GetEngine().Instantiate(*makeShoePref, *robotWindowContent);
-      entry.SetAsFirstSibling();
-      ++made;
-      entry.Child(1)->GetImage()->sprite = ResourceManager::Instance->GetShoeIcon(first);
-      entry.Child(1)->GetImage()->color = kSilhouette;
-      entry.Child(2)->SetActive(false);
-      entry.Child(3)->SetActive(true);
-      engine::Event& click = entry.GetButton()->onClick;
-      click.RemoveAllListeners();
-      click.AddListener([this] {
-        robotWindow->SetActive(false);
-        UpdateRobotWindowId(-1);
-      });
-    }
+    bool owned = saveManager->unlockedShoes[id];
+    // Of the shoes not yet printed only the tier's first shows, as a way to the printer.
+    if (!owned && i != 0) continue;
+    FillShoeEntry(robotId, id, owned);
+    ++made;
   }
   robotWindowContent->SetActive(made > 0);
+}
+
+void Robots::FillShoeEntry(int robotId, int shoeId, bool owned) {
+  engine::Node& node = GetEngine().Instantiate(*makeShoePref, *robotWindowContent);
+  node.SetAsFirstSibling();
+  ListEntryView entry = ListEntryView::Bind(node, "lock");
+  entry.icon->GetImage()->sprite = ResourceManager::Instance->GetShoeIcon(shoeId);
+  engine::Event& click = node.GetButton()->onClick;
+  click.RemoveAllListeners();
+  if (!owned) {
+    // A black silhouette with a lock that leads to the printer.
+    entry.icon->GetImage()->color = kSilhouette;
+    entry.price->SetActive(false);
+    entry.last->SetActive(true);
+    click.AddListener([this] {
+      robotWindow->SetActive(false);
+      UpdateRobotWindowId(-1);
+    });
+  } else if (Level(robotId) > 0) {
+    ViewParts::SetText(entry.price,
+                       Utils::SufixMoney(StatManager::ShoeSellPrice(saveManager->roomId, shoeId)));
+    entry.selected->SetActive(shoeId == saveManager->robotActiveShoeId[robotId]);
+    click.AddListener([this, robotId, shoeId] { MakeShoe(robotId, shoeId); });
+  } else {
+    // A locked robot shows what it will make, greyed and without prices.
+    entry.icon->GetImage()->color = kLockedShoeTint;
+    entry.price->SetActive(false);
+  }
 }
 
 void Robots::MakeShoe(int robotId, int shoeId) {
@@ -282,7 +235,7 @@ void Robots::MakeShoe(int robotId, int shoeId) {
 
 void Robots::RemoveCurrentShoeSpotShoe(int robotId) {
   StopRoutine(productions[robotId]);
-  StatusPanel(robots[robotId])->SetActive(false);
+  View(robotId).status->SetActive(false);
   saveManager->robotActiveShoeId[robotId] = -1;
 }
 
@@ -291,7 +244,7 @@ engine::Node* Robots::GetRobot(int i) const {
 }
 
 int Robots::FindRobotTier(int robotId) const {
-  return StatManager::RobotTierOfRobot(robotId);
+  return StatManager::RobotTierOfRobot(saveManager->roomId, robotId);
 }
 
 void Robots::UnlockTier(int tier) {
@@ -329,7 +282,9 @@ void Robots::ShowRobotWindow(int robotId) {
   ViewParts::SetText(
       tierText,
       "Tier " + std::to_string(tier + Blueprinter::AddExtraVisualTier(saveManager->roomId) + 1));
-  ViewParts::SetText(makeTime, Utils::OneDecimal(StatManager::RobotMakeTimePerLvl(tier, lvl)));
+  int room = saveManager->roomId;
+  ViewParts::SetText(makeTime,
+                     Utils::OneDecimal(StatManager::RobotMakeTimePerLvl(room, tier, lvl)));
   ViewParts::SetText(concurrent, std::to_string(StatManager::RobotStatConcurrentPerLvl(lvl)));
   if (lvl == kMaxLevel) {
     ViewParts::SetText(makeTime1, "");
@@ -337,9 +292,9 @@ void Robots::ShowRobotWindow(int robotId) {
     ViewParts::SetText(textUpgrade, "Maxed");
     lvlUpBtn->SetActive(false);
   } else {
-    float cost = StatManager::RobotLevelUpCost(robotId, lvl + 1);
+    float cost = game::RobotLevelUp(robotId, false).Cost(*saveManager);
     ViewParts::SetText(makeTime1,
-                       Utils::OneDecimal(StatManager::RobotMakeTimePerLvl(tier, lvl + 1)));
+                       Utils::OneDecimal(StatManager::RobotMakeTimePerLvl(room, tier, lvl + 1)));
     ViewParts::SetText(concurrent1,
                        "+" + std::to_string(StatManager::RobotStatConcurrentPerLvl(lvl + 1) -
                                             StatManager::RobotStatConcurrentPerLvl(lvl)));
@@ -353,30 +308,29 @@ void Robots::ShowRobotWindow(int robotId) {
   }
   UpdateShoeMake(robotId);
   robotWindow->SetActive(true);
-  engine::Node* marker = NewShoeMarker(robots[robotId]);
+  engine::Node* marker = View(robotId).newShoe;
   if (marker->ActiveSelf()) marker->SetActive(false);
 }
 
 void Robots::RobotLevelUp(int robotId, bool free) {
-  float cost = free ? 0.0f : StatManager::RobotLevelUpCost(robotId, Level(robotId) + 1);
-  if (cost > saveManager->cash) return;
-  int next = ++saveManager->robotLevels[robotId];
-  saveManager->cash -= cost;
+  game::RobotLevelUp levelUp(robotId, free);
+  if (!levelUp.Check(*saveManager)) return;
+  int next = levelUp.Apply(*saveManager);
   staticUI->UpdateCashUI(false, false);
-  engine::Node* robot = robots[robotId];
-  ViewParts::SetText(StatusPanel(robot)->Child(1), std::to_string(next));
+  const RobotView& view = View(robotId);
+  ShowLevel(view, next);
   bool making = saveManager->robotActiveShoeId[robotId] != -1;
   if (next == 1) {
-    Look(robot, kLockedLook)->SetActive(false);
-    Look(robot, 1)->SetActive(true);
-    ShowUnlockedParts(robot);
+    view.locked->SetActive(false);
+    view.bands[0]->SetActive(true);
+    ShowUnlockedParts(view);
   } else if (next == 10 || next == 20) {
-    Look(robot, next == 10 ? 1 : 2)->SetActive(false);
-    engine::Node* band = Look(robot, next == 10 ? 2 : 3);
+    view.Band(next - 1)->SetActive(false);
+    engine::Node* band = view.Band(next);
     band->SetActive(true);
     if (making && band->GetAnimator()) band->GetAnimator()->SetBool("inProduction", true);
   } else if (next == kMaxLevel) {
-    Indicator(robot)->SetActive(false);
+    view.indicator->SetActive(false);
   }
   if (!free) {
     ShowRobotWindow(robotId);
@@ -386,11 +340,10 @@ void Robots::RobotLevelUp(int robotId, bool free) {
 
 void Robots::HandleLvlUpIndicators() {
   for (int r = 0; r < kSlots && robots[r]; ++r) {
-    int lvl = Level(r);
-    if (lvl == kMaxLevel) continue;
-    float cost = StatManager::RobotLevelUpCost(r, lvl + 1);
-    engine::Node* indicator = Indicator(robots[r]);
-    if (saveManager->cash >= cost) {
+    if (Level(r) == kMaxLevel) continue;
+    bool affordable = saveManager->cash >= game::RobotLevelUp(r, false).Cost(*saveManager);
+    engine::Node* indicator = View(r).indicator;
+    if (affordable) {
       if (!indicator->ActiveInHierarchy()) {
         indicator->SetActive(true);
         if (r == currentRobotWindowId) ShowRobotWindow(r);
@@ -422,10 +375,11 @@ void Robots::RobotSkin(int i) {
     default:
       break;
   }
+  // A skin whose sets are not in the content keeps the sprites the robot wears.
   const std::vector<engine::Sprite>* sets[] = {s1, s1, s2, s3};
   for (int look = 0; look < 4; ++look) {
-    for (const SkinPart& part : kSkinParts[look]) {
-      if (part.path) Dress(Look(robots[i], look), part.path, *sets[look], part.sprite);
+    for (const RobotView::Dressed& part : View(i).skinParts[look]) {
+      if (part.sprite < sets[look]->size()) part.image->sprite = (*sets[look])[part.sprite];
     }
   }
 }

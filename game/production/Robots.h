@@ -5,6 +5,8 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Sprite.h"
+#include "game/production/RobotView.h"
+#include "game/state/savefile/Limits.h"
 
 namespace engine {
 class Node;
@@ -20,13 +22,14 @@ class StaticUI;
 // The robots of the current room's production line: their making cycles, the shipping of their
 // batches onto the conveyors, their level-ups and the robot window.
 //
-// A robot view holds its looks group (locked look, three level-band looks, level-up indicator,
-// new-shoe marker, in that order) and its status panel (ring, level label).
+// Each robot's view is bound by name once (RobotView); the rules of a batch and a level-up are
+// their own small classes (Batch, RobotLevelUp), which this controller calls before it drives
+// the views.
 class Robots : public engine::Behaviour {
  public:
-  static constexpr int kSlots = 30;
-  static constexpr int kConveyorSlots = 10;
-  static constexpr int kMaxLevel = 30;
+  static constexpr int kSlots = Limits::robots;
+  static constexpr int kConveyorSlots = Limits::spots;
+  static constexpr int kMaxLevel = Limits::robotMaxLevel;
 
   SaveManager* saveManager = nullptr;
   ShoeSpots* shoeSpots = nullptr;
@@ -83,17 +86,17 @@ class Robots : public engine::Behaviour {
   // Settles the time away on a return to the foreground.
   void IdleAfterPause();
 
-  // Parts of a robot view.
-  static engine::Node* Look(engine::Node* robot, int look);
-  static engine::Node* BandLook(engine::Node* robot, int lvl);
-  static engine::Node* Indicator(engine::Node* robot);
-  static engine::Node* NewShoeMarker(engine::Node* robot);
-  static engine::Node* StatusPanel(engine::Node* robot);
+  // The parts of robot `robotId`'s view, bound by name when the controller starts.
+  const RobotView& View(int robotId) const { return views_[static_cast<size_t>(robotId)]; }
 
  private:
   bool IsRightSide(int robotId) const;
   int Level(int robotId) const;
-  void ShowUnlockedParts(engine::Node* robot);
+  void ShowUnlockedParts(const RobotView& view);
+  void ShowLevel(const RobotView& view, int lvl);
+  void FillShoeEntry(int robotId, int shoeId, bool owned);
+
+  std::array<RobotView, kSlots> views_{};
 };
 
 }  // namespace game

@@ -3,10 +3,11 @@
 #include "engine/content/Binder.h"
 #include "engine/scene/Node.h"
 #include "game/state/SaveManager.h"
+#include "game/shell/ProcessState.h"
 
 namespace game {
 
-Rooms* Rooms::Instance = nullptr;
+Rooms*& Rooms::Instance = ProcessState::Current().rooms;
 
 void Rooms::Bind(engine::Binder& binder) {
   binder.Refs("rooms", rooms);

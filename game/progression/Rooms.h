@@ -14,7 +14,7 @@ namespace game {
 // room belong here too.)
 class Rooms : public engine::Behaviour {
  public:
-  static Rooms* Instance;
+  static Rooms*& Instance;
 
   // The room views, by room id.
   std::vector<engine::Node*> rooms;

@@ -10,8 +10,14 @@
 #include "game/hud/StaticUI.h"
 #include "game/production/Robots.h"
 #include "game/progression/Rooms.h"
+#include "game/selling/Sale.h"
+#include "game/selling/SpotEconomy.h"
+#include "game/selling/SpotLevelUp.h"
+#include "game/selling/Warehouse.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GPGManager.h"
+#include "game/shell/ListEntryView.h"
+#include "game/shell/ProcessState.h"
 #include "game/shell/ResourceManager.h"
 #include "game/shell/ViewParts.h"
 #include "game/state/SaveManager.h"
@@ -21,7 +27,10 @@ namespace game {
 
 namespace {
 
-constexpr int kShoes = SaveManager::maxShoeAmounts;
+constexpr int kShoes = Limits::shoes;
+// The piles on a spot's box area show once its stock passes these totals.
+constexpr int64_t kFirstPile = 50;
+constexpr int64_t kSecondPile = 100;
 const engine::Color kLockedBody{255, 255, 255, 120};
 const engine::Color kOpaque{255, 255, 255, 255};
 
@@ -35,44 +44,10 @@ const char* const kUnlockLines[] = {
 
 }  // namespace
 
-bool ShoeSpots::finishedSetup = false;
+bool& ShoeSpots::finishedSetup = ProcessState::Current().spotsFinishedSetup;
 
 int ShoeSpots::ShoeSpotBonusPercentagePerLvl(int lvl) {
-  int bonus = StatManager::ShoeSpotBonusPercentagePerLvlPartial(lvl);
-  if (lvl >= 40) bonus += SaveManager::Instance->spotSkinBonusTotal;
-  return bonus;
-}
-
-float ShoeSpots::UnitPrice(int shoeId, int lvl) {
-  float p = StatManager::ShoeSellPrice(shoeId);
-  return p + p * static_cast<float>(ShoeSpotBonusPercentagePerLvl(lvl)) / 100;
-}
-
-float ShoeSpots::MoneyPerCycle(int shoeId, int lvl) {
-  return UnitPrice(shoeId, lvl) * static_cast<float>(StatManager::ShoeSpotConcurrentPerLvl(lvl));
-}
-
-float ShoeSpots::MoneyPerMinute(int spotId, int shoeId, int lvl) {
-  return MoneyPerCycle(shoeId, lvl) / StatManager::ShoeSpotSellTimePerLvl(spotId, lvl) * 60;
-}
-
-engine::Node* ShoeSpots::BoxArea(engine::Node* spot) {
-  return spot->Child(0);
-}
-engine::Node* ShoeSpots::SellingDisplay(engine::Node* spot) {
-  return spot->Child(1);
-}
-engine::Node* ShoeSpots::Indicator(engine::Node* spot) {
-  return spot->Child(2);
-}
-engine::Node* ShoeSpots::IncomePopUp(engine::Node* spot) {
-  return spot->Child(3);
-}
-engine::Node* ShoeSpots::Badge(engine::Node* spot) {
-  return spot->Child(4);
-}
-engine::Node* ShoeSpots::LevelLabel(engine::Node* spot) {
-  return spot->Child(5);
+  return SpotEconomy::BonusPercentage(*SaveManager::Instance, lvl);
 }
 
 int ShoeSpots::Level(int spotId) const {
@@ -106,14 +81,16 @@ void ShoeSpots::Bind(engine::Binder& binder) {
 void ShoeSpots::Start() {
   saveManager = SaveManager::Instance;
   loader->SetActive(true);
-  engine::Node* container = Rooms::Instance->CurrentRoom()->FindChild("Spots");
-  for (size_t i = 0; i < container->ChildCount() && i < shoeSpots.size(); ++i) {
-    shoeSpots[i] = container->Child(i);
+  engine::Node& container = ViewParts::Need(*Rooms::Instance->CurrentRoom(), "Spots");
+  for (size_t i = 0; i < container.ChildCount() && i < shoeSpots.size(); ++i) {
+    shoeSpots[i] = container.Child(i);
+    views_[i] = SpotView::Bind(*shoeSpots[i]);
     int spotId = static_cast<int>(i);
     engine::Event& click = shoeSpots[i]->GetButton()->onClick;
     click.RemoveAllListeners();
     click.AddListener([this, spotId] { ShowShoeSpotWindow(spotId); });
   }
+  selling_.fill(-1);
   currentShoeSpotWindowId = -1;
   ViewParts::BindClose(*shoeSpotWindow, [this] { UpdateShoeSpotWindowId(-1); });
 }
@@ -121,17 +98,17 @@ void ShoeSpots::Start() {
 void ShoeSpots::InitializeShoeSpots() {
   for (int s = 0; s < kSlots && shoeSpots[s]; ++s) {
     int lvl = Level(s);
-    engine::Node* spot = shoeSpots[s];
+    const SpotView& view = View(s);
     if (lvl != 0) {
       ShoeSpotSkin(s);
       int shoe = saveManager->shoeSpotActiveShoeId[s];
       if (shoe != -1) sellings[s] = StartRoutine(StartSellingShoe(s, shoe));
-      ViewParts::SetText(LevelLabel(spot), std::to_string(lvl));
-      Badge(spot)->SetActive(true);
-      LevelLabel(spot)->SetActive(true);
+      ViewParts::SetText(view.level, std::to_string(lvl));
+      view.badge->SetActive(true);
+      view.level->SetActive(true);
     } else {
-      spot->GetImage()->color = kLockedBody;
-      BoxArea(spot)->SetActive(false);
+      view.root->GetImage()->color = kLockedBody;
+      view.box->SetActive(false);
       robots->HideLockedTier(s);
     }
   }
@@ -147,14 +124,15 @@ void ShoeSpots::AddShoe(int shoeId) {
     ++s;
   // No spot of this room takes the shoe: it is lost.
   if (s >= spots || !shoeSpots[s] || shoeId < 0 || shoeId >= kShoes) return;
-  int& stock = Stock(s, shoeId);
-  stock += 1;
+  int stock = Warehouse::AddOne(*saveManager, s, shoeId);
+  // A spot that is not bought keeps what reaches it and sells nothing.
+  if (Level(s) == 0) return;
   int selling = saveManager->shoeSpotActiveShoeId[s];
   if (selling == -1 || sellings[s].Empty()) {
     saveManager->shoeSpotActiveShoeId[s] = -1;
     SellShoe(s, shoeId, false);
   } else if (selling == shoeId) {
-    ViewParts::SetText(SellingDisplay(shoeSpots[s])->Child(1), std::to_string(stock));
+    ViewParts::SetText(View(s).amount, std::to_string(stock));
   }
   if (s == currentShoeSpotWindowId) UpdateShoeSell(s);
   UpdateBoxes(s);
@@ -170,13 +148,12 @@ void ShoeSpots::SellShoe(int spotId, int shoeId, bool manual) {
   if (manual) {
     AudioManager::Instance->PlaySFX(AudioManager::Instance->click, 0.3f);
     int lvl = Level(spotId);
-    float sellSeconds = StatManager::ShoeSpotSellTimePerLvl(spotId, lvl);
     float old = -1;
     if (previous != -1) {
-      old = -MoneyPerCycle(previous, lvl);
-      staticUI->UpdateMoneyPerMin(old / sellSeconds * 60);
+      old = -SpotEconomy::MoneyPerCycle(*saveManager, previous, lvl);
+      staticUI->UpdateMoneyPerMin();
     }
-    float now = -MoneyPerCycle(shoeId, lvl);
+    float now = -SpotEconomy::MoneyPerCycle(*saveManager, shoeId, lvl);
     // Up exactly when the new shoe earns more per cycle than the one before.
     direction = old <= now ? 2 : 1;
   }
@@ -185,39 +162,32 @@ void ShoeSpots::SellShoe(int spotId, int shoeId, bool manual) {
 }
 
 engine::Routine ShoeSpots::StartSellingShoe(int spotId, int shoeId) {
-  engine::Node* spot = shoeSpots[spotId];
-  engine::Node* display = SellingDisplay(spot);
-  engine::Node* icon = display->Child(0);
-  engine::Node* amount = display->Child(1);
-  engine::Node* ring = display->Child(2);
-  ViewParts::SetText(amount, std::to_string(Stock(spotId, shoeId)));
-  icon->GetImage()->sprite = ResourceManager::Instance->GetShoeIcon(shoeId);
-  display->SetActive(true);
-  ViewParts::Play(icon, "ShoeFloating");
-  staticUI->UpdateMoneyPerMin(MoneyPerMinute(spotId, shoeId, Level(spotId)));
-  while (Stock(spotId, shoeId) > 0) {
-    ViewParts::Play(ring, "ProgressCircle");
+  const SpotView& view = View(spotId);
+  ViewParts::SetText(view.amount, std::to_string(Stock(spotId, shoeId)));
+  view.icon->GetImage()->sprite = ResourceManager::Instance->GetShoeIcon(shoeId);
+  view.selling->SetActive(true);
+  ViewParts::Play(view.icon, "ShoeFloating");
+  selling_[spotId] = shoeId;
+  staticUI->UpdateMoneyPerMin();
+  Sale sale(spotId, shoeId);
+  while (sale.Check(*saveManager)) {
+    ViewParts::Play(view.ring, "ProgressCircle");
     float seconds = StatManager::ShoeSpotSellTimePerLvl(spotId, Level(spotId));
-    if (engine::Animator* animator = ring->GetAnimator())
+    if (engine::Animator* animator = view.ring->GetAnimator())
       animator->SetFloat("speed", 1.0f / seconds);
     co_await engine::WaitGame{seconds};
-    int lvl = Level(spotId);
-    int& stock = Stock(spotId, shoeId);
-    if (stock < 1) continue;
-    int sold = std::min(StatManager::ShoeSpotConcurrentPerLvl(lvl), stock);
-    stock -= sold;
-    ViewParts::SetText(amount, std::to_string(stock));
-    float money = UnitPrice(shoeId, lvl) * static_cast<float>(sold);
-    saveManager->cash += money;
+    if (!sale.Check(*saveManager)) continue;
+    SaleResult sold = sale.Apply(*saveManager);
+    ViewParts::SetText(view.amount, std::to_string(sold.left));
     staticUI->UpdateCashUI(true, false);
-    engine::Node* income = IncomePopUp(spot);
-    ViewParts::SetText(income->Child(0), "+" + Utils::SufixMoney(money));
-    ViewParts::PlayDefault(income);
+    ViewParts::SetText(view.incomeLabel, "+" + Utils::SufixMoney(sold.money));
+    ViewParts::PlayDefault(view.income);
     UpdateBoxes(spotId);
     if (spotId == currentShoeSpotWindowId) UpdateShoeSell(spotId);
   }
-  staticUI->UpdateMoneyPerMin(-MoneyPerMinute(spotId, shoeId, Level(spotId)));
-  display->SetActive(false);
+  selling_[spotId] = -1;
+  staticUI->UpdateMoneyPerMin();
+  view.selling->SetActive(false);
   saveManager->shoeSpotActiveShoeId[spotId] = -1;
   for (int i = 0; i < kShoes; ++i) {
     if (Stock(spotId, i) > 0) {
@@ -229,8 +199,18 @@ engine::Routine ShoeSpots::StartSellingShoe(int spotId, int shoeId) {
 
 void ShoeSpots::RemoveCurrentShoeSpotShoe(int spotId) {
   StopRoutine(sellings[spotId]);
-  SellingDisplay(shoeSpots[spotId])->SetActive(false);
+  selling_[spotId] = -1;
+  View(spotId).selling->SetActive(false);
   saveManager->shoeSpotActiveShoeId[spotId] = -1;
+}
+
+float ShoeSpots::IncomePerMinute() const {
+  float total = 0;
+  for (int s = 0; s < kSlots; ++s) {
+    if (selling_[s] != -1)
+      total += SpotEconomy::MoneyPerMinute(*saveManager, s, selling_[s], Level(s));
+  }
+  return total;
 }
 
 void ShoeSpots::UpdateShoeSell(int spotId) {
@@ -244,14 +224,16 @@ void ShoeSpots::UpdateShoeSell(int spotId) {
   int made = 0;
   for (int i = 0; i < kShoes; ++i) {
     if (Stock(spotId, i) <= 0) continue;
-    engine::Node& entry = GetEngine().Instantiate(*sellShoePref, *shoeSpotWindowContent);
-    entry.SetAsFirstSibling();
+    engine::Node& node = GetEngine().Instantiate(*sellShoePref, *shoeSpotWindowContent);
+    node.SetAsFirstSibling();
     ++made;
-    entry.Child(1)->GetImage()->sprite = ResourceManager::Instance->GetShoeIcon(i);
-    ViewParts::SetText(entry.Child(2), Utils::SufixMoney(UnitPrice(i, lvl)));
-    ViewParts::SetText(entry.Child(3), std::to_string(Stock(spotId, i)));
-    entry.Child(0)->SetActive(i == saveManager->shoeSpotActiveShoeId[spotId]);
-    engine::Event& click = entry.GetButton()->onClick;
+    ListEntryView entry = ListEntryView::Bind(node, "amount");
+    entry.icon->GetImage()->sprite = ResourceManager::Instance->GetShoeIcon(i);
+    ViewParts::SetText(entry.price,
+                       Utils::SufixMoney(SpotEconomy::UnitPrice(*saveManager, i, lvl)));
+    ViewParts::SetText(entry.last, std::to_string(Stock(spotId, i)));
+    entry.selected->SetActive(i == saveManager->shoeSpotActiveShoeId[spotId]);
+    engine::Event& click = node.GetButton()->onClick;
     click.RemoveAllListeners();
     click.AddListener([this, spotId, i] { SellShoe(spotId, i, true); });
   }
@@ -259,13 +241,11 @@ void ShoeSpots::UpdateShoeSell(int spotId) {
 }
 
 void ShoeSpots::UpdateBoxes(int spotId) {
-  int total = 0;
-  for (int i = 0; i < kShoes; ++i)
-    total += Stock(spotId, i);
-  engine::Node* box = BoxArea(shoeSpots[spotId]);
+  int64_t total = Warehouse::Total(*saveManager, spotId);
+  const SpotView& view = View(spotId);
   // The piles only ever appear.
-  if (total > 50) box->Child(0)->SetActive(true);
-  if (total > 100) box->Child(1)->SetActive(true);
+  if (total > kFirstPile) view.pile1->SetActive(true);
+  if (total > kSecondPile) view.pile2->SetActive(true);
 }
 
 void ShoeSpots::ShowShoeSpotWindow(int spotId) {
@@ -283,7 +263,7 @@ void ShoeSpots::ShowShoeSpotWindow(int spotId) {
     ViewParts::SetText(textUpgrade, "Maxed");
     lvlUpBtn->SetActive(false);
   } else {
-    float cost = StatManager::ShoeSpotLevelUpCost(spotId, lvl + 1);
+    float cost = SpotLevelUp(spotId).Cost(*saveManager);
     ViewParts::SetText(sellTime1,
                        Utils::OneDecimal(StatManager::ShoeSpotSellTimePerLvl(spotId, lvl + 1)));
     ViewParts::SetText(bonusPrice1, "+" +
@@ -306,46 +286,40 @@ void ShoeSpots::ShowShoeSpotWindow(int spotId) {
 }
 
 void ShoeSpots::ShoeSpotLevelUp(int spotId) {
-  int before = Level(spotId);
-  float cost = StatManager::ShoeSpotLevelUpCost(spotId, before + 1);
-  if (cost > saveManager->cash) return;
-  int next = ++saveManager->shoeSpotLevels[spotId];
-  saveManager->cash -= cost;
+  SpotLevelUp levelUp(spotId);
+  if (!levelUp.Check(*saveManager)) return;
+  int next = levelUp.Apply(*saveManager);
   staticUI->UpdateCashUI(false, false);
   ShoeSpotSkin(spotId);
-  engine::Node* spot = shoeSpots[spotId];
-  ViewParts::SetText(LevelLabel(spot), std::to_string(next));
+  const SpotView& view = View(spotId);
+  ViewParts::SetText(view.level, std::to_string(next));
   if (next == 1) Unlocked(spotId);
-  if (next == kMaxLevel) Indicator(spot)->SetActive(false);
+  if (next == kMaxLevel) view.indicator->SetActive(false);
   ShowShoeSpotWindow(spotId);
   AudioManager::Instance->PlaySFX(AudioManager::Instance->click, 0.3f);
-  int shoe = saveManager->shoeSpotActiveShoeId[spotId];
-  if (shoe != -1) {
-    staticUI->UpdateMoneyPerMin(-MoneyPerMinute(spotId, shoe, before));
-    staticUI->UpdateMoneyPerMin(MoneyPerMinute(spotId, shoe, next));
+  if (saveManager->shoeSpotActiveShoeId[spotId] != -1) {
+    staticUI->UpdateMoneyPerMin();
     staticUI->ShowMoneyPerMin(1);
   }
 }
 
 void ShoeSpots::Unlocked(int spotId) {
-  engine::Node* spot = shoeSpots[spotId];
-  spot->GetImage()->color = kOpaque;
-  BoxArea(spot)->SetActive(true);
-  Badge(spot)->SetActive(true);
-  LevelLabel(spot)->SetActive(true);
+  const SpotView& view = View(spotId);
+  view.root->GetImage()->color = kOpaque;
+  view.box->SetActive(true);
+  view.badge->SetActive(true);
+  view.level->SetActive(true);
   robots->UnlockTier(spotId);
-  saveManager->totalSpotsUnlocked += 1;
   int line = GetEngine().GetPlatform().random->Range(0, 4);
   handmade->ShowChatCloud(kUnlockLines[line]);
 }
 
 void ShoeSpots::HandleLvlUpIndicators() {
   for (int s = 0; s < kSlots && shoeSpots[s]; ++s) {
-    int lvl = Level(s);
-    if (lvl == kMaxLevel) continue;
-    float cost = StatManager::ShoeSpotLevelUpCost(s, lvl + 1);
-    engine::Node* indicator = Indicator(shoeSpots[s]);
-    if (saveManager->cash >= cost) {
+    if (Level(s) == kMaxLevel) continue;
+    bool affordable = saveManager->cash >= SpotLevelUp(s).Cost(*saveManager);
+    engine::Node* indicator = View(s).indicator;
+    if (affordable) {
       if (!indicator->ActiveInHierarchy()) {
         indicator->SetActive(true);
         if (s == currentShoeSpotWindowId) ShowShoeSpotWindow(s);
@@ -390,6 +364,8 @@ void ShoeSpots::UpdateMaxLvlShoeSpotSkins() {
   }
 }
 
+// Offline selling comes with the offline earnings (AfkGains); until then a return settles
+// nothing for the spots.
 void ShoeSpots::IdleAfterPause() {}
 
 }  // namespace game

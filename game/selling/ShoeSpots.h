@@ -3,6 +3,8 @@
 #include <array>
 
 #include "engine/scene/Behaviour.h"
+#include "game/selling/SpotView.h"
+#include "game/state/savefile/Limits.h"
 
 namespace engine {
 class Node;
@@ -19,15 +21,15 @@ class StaticUI;
 // The selling spots of the current room's production line: their warehouses, their selling
 // cycles, their level-ups and the spot window.
 //
-// A spot view holds, in this order: the box area (two box piles), the selling display (icon,
-// amount, ring), the level-up indicator, the income pop-up, the level badge, the level label.
+// Each spot's view is bound by name once (SpotView); a sale and a level-up are their own small
+// rules (Sale, SpotLevelUp), which this controller calls before it drives the views.
 class ShoeSpots : public engine::Behaviour {
  public:
-  static constexpr int kSlots = 10;
-  static constexpr int kMaxLevel = 50;
+  static constexpr int kSlots = Limits::spots;
+  static constexpr int kMaxLevel = Limits::spotMaxLevel;
 
   // The spots have been set up at least once in this process.
-  static bool finishedSetup;
+  static bool& finishedSetup;
 
   SaveManager* saveManager = nullptr;
   Robots* robots = nullptr;
@@ -81,24 +83,21 @@ class ShoeSpots : public engine::Behaviour {
   // The spots' half of settling the time away on a return to the foreground.
   void IdleAfterPause();
 
-  // The price of one shoe at a spot of this level, the money of one selling cycle, and that
-  // spread over a minute.
-  static float UnitPrice(int shoeId, int lvl);
-  static float MoneyPerCycle(int shoeId, int lvl);
-  static float MoneyPerMinute(int spotId, int shoeId, int lvl);
+  // The income per minute of the spots that are selling now, summed afresh: with no spot
+  // selling it is exactly 0.
+  float IncomePerMinute() const;
 
-  // Parts of a spot view.
-  static engine::Node* BoxArea(engine::Node* spot);
-  static engine::Node* SellingDisplay(engine::Node* spot);
-  static engine::Node* Indicator(engine::Node* spot);
-  static engine::Node* IncomePopUp(engine::Node* spot);
-  static engine::Node* Badge(engine::Node* spot);
-  static engine::Node* LevelLabel(engine::Node* spot);
+  // The parts of spot `spotId`'s view, bound by name when the controller starts.
+  const SpotView& View(int spotId) const { return views_[static_cast<size_t>(spotId)]; }
 
  private:
   int Level(int spotId) const;
   int& Stock(int spotId, int shoeId) const;
   void Unlocked(int spotId);
+
+  std::array<SpotView, kSlots> views_{};
+  // The shoe each spot's selling routine sells, or -1 while it sells none.
+  std::array<int, kSlots> selling_{};
 };
 
 }  // namespace game

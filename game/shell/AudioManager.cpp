@@ -2,10 +2,11 @@
 
 #include "engine/Engine.h"
 #include "engine/content/Binder.h"
+#include "game/shell/ProcessState.h"
 
 namespace game {
 
-AudioManager* AudioManager::Instance = nullptr;
+AudioManager*& AudioManager::Instance = ProcessState::Current().audioManager;
 
 void AudioManager::Bind(engine::Binder& binder) {
   for (auto [field, clip] : {std::pair{"click", &click},

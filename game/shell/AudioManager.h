@@ -9,7 +9,7 @@ namespace game {
 // Plays the game's sound effects on the effects channel.
 class AudioManager : public engine::Behaviour {
  public:
-  static AudioManager* Instance;
+  static AudioManager*& Instance;
 
   // The clips the rules name; content may point them at other sounds.
   std::string click = "click";

@@ -4,6 +4,7 @@
 #include "engine/content/Binder.h"
 #include "game/selling/ShoeSpots.h"
 #include "game/state/SaveManager.h"
+#include "game/shell/ProcessState.h"
 
 namespace game {
 
@@ -12,8 +13,8 @@ namespace {
 const char* const kScorePostedKey = "scoreToLeaderboard";
 }  // namespace
 
-bool GPGManager::finishedSignIn = false;
-std::string GPGManager::leaderboard_highest_room;
+bool& GPGManager::finishedSignIn = ProcessState::Current().finishedSignIn;
+std::string& GPGManager::leaderboard_highest_room = ProcessState::Current().leaderboardHighestRoom;
 
 void GPGManager::Bind(engine::Binder& binder) {
   binder.OptionalRef("logInBtn", logInBtn);

@@ -19,9 +19,9 @@ class GPGManager : public engine::Behaviour {
  public:
   // The controller has been created and has asked for the silent sign-in (or found a player
   // signed in) at least once in this process.
-  static bool finishedSignIn;
+  static bool& finishedSignIn;
   // The leaderboard's identifier on the services account (a setting of the content).
-  static std::string leaderboard_highest_room;
+  static std::string& leaderboard_highest_room;
 
   engine::Node* logInBtn = nullptr;
   engine::Node* logOutBtn = nullptr;

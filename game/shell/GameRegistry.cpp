@@ -16,6 +16,7 @@
 #include "game/shell/LoadingCircle.h"
 #include "game/shell/ResourceManager.h"
 #include "game/shell/PopUpPanel.h"
+#include "game/shell/ProcessState.h"
 #include "game/state/CheatManager.h"
 #include "game/state/SaveManager.h"
 #include "game/workshop/Handmade.h"
@@ -44,13 +45,7 @@ void GameRegistry::RegisterBehaviours(engine::BehaviourRegistry& registry) {
 }
 
 void GameRegistry::ResetProcessState() {
-  SaveManager::Instance = nullptr;
-  ResourceManager::Instance = nullptr;
-  Rooms::Instance = nullptr;
-  ObjectPooler::Instance = nullptr;
-  AudioManager::Instance = nullptr;
-  ShoeSpots::finishedSetup = false;
-  GPGManager::finishedSignIn = false;
+  ProcessState::Reset();
 }
 
 }  // namespace game

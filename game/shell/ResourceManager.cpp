@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/content/ContentError.h"
 #include "game/state/SaveManager.h"
+#include "game/shell/ProcessState.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ int IconNumber(const engine::Sprite& sprite) {
 
 }  // namespace
 
-ResourceManager* ResourceManager::Instance = nullptr;
+ResourceManager*& ResourceManager::Instance = ProcessState::Current().resourceManager;
 
 void ResourceManager::Awake() {
   Instance = this;

@@ -15,7 +15,7 @@ class ResourceManager : public engine::Behaviour {
   static constexpr int kRooms = 8;
   using IconList = std::vector<engine::Sprite>;
 
-  static ResourceManager* Instance;
+  static ResourceManager*& Instance;
 
   IconList shoeIcons0 = IconList(29);
   IconList shoeIcons1 = IconList(29);

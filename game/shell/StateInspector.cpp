@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "game/production/Robots.h"
 #include "game/selling/ShoeSpots.h"
 #include "game/shell/GPGManager.h"
 #include "game/state/SaveManager.h"
+#include "game/state/savefile/GameDataMembers.h"
 
 namespace game {
 
@@ -55,63 +57,22 @@ FieldRef Ref(SaveManager::WarehouseGrid& v) {
   return {Type::kInt, v[0].data(), static_cast<int>(v.size()), static_cast<int>(v[0].size())};
 }
 
-using FieldOf = std::function<FieldRef(SaveManager&)>;
-
-// Values the game can only hold within a range (ids index its tables and arrays).
-struct Range {
-  int low;
-  int high;
+// One named value of the game state: where it lives and the values it may be set to.
+struct StateField {
+  FieldRef ref;
+  Limits::Range range;
 };
 
-const std::map<std::string, Range>& Ranges() {
-  static const std::map<std::string, Range> ranges = {
-      {"roomId", {0, 7}},
-      {"handmadeActiveId", {0, 28}},
-      {"handmadeLevel", {0, 16}},
-      {"robotLevels", {0, 30}},
-      {"robotActiveShoeId", {-1, 28}},
-      {"shoeSpotLevels", {0, 50}},
-      {"shoeSpotActiveShoeId", {-1, 28}},
-      {"handmadeOrdersAmountTier", {-1, 19}},
-      {"shoeSpotsWarehouseAmounts", {0, std::numeric_limits<int>::max()}},
-      {"handmadeShoeAmounts", {0, std::numeric_limits<int>::max()}},
-  };
-  return ranges;
-}
-
-const std::map<std::string, FieldOf>& StateFields() {
-  static const std::map<std::string, FieldOf> fields = {
-      {"idleSecondsPassed", [](SaveManager& s) { return Ref(s.idleSecondsPassed); }},
-      {"afterPause", [](SaveManager& s) { return Ref(s.afterPause); }},
-      {"moneyPerMin", [](SaveManager& s) { return Ref(s.moneyPerMin); }},
-      {"newRoom", [](SaveManager& s) { return Ref(s.newRoom); }},
-      {"spotSkinBonusTotal", [](SaveManager& s) { return Ref(s.spotSkinBonusTotal); }},
-      {"robotSkinBonusTotal", [](SaveManager& s) { return Ref(s.robotSkinBonusTotal); }},
-      {"lastDate", [](SaveManager& s) { return Ref(s.lastDate); }},
-      {"cash", [](SaveManager& s) { return Ref(s.cash); }},
-      {"roomId", [](SaveManager& s) { return Ref(s.roomId); }},
-      {"nextRoomUnlocked", [](SaveManager& s) { return Ref(s.nextRoomUnlocked); }},
-      {"unlockedShoes", [](SaveManager& s) { return Ref(s.unlockedShoes); }},
-      {"handmadeShoeAmounts", [](SaveManager& s) { return Ref(s.handmadeShoeAmounts); }},
-      {"handmadeOrdersAmountTier", [](SaveManager& s) { return Ref(s.handmadeOrdersAmountTier); }},
-      {"handmadeActiveId", [](SaveManager& s) { return Ref(s.handmadeActiveId); }},
-      {"handmadeLevel", [](SaveManager& s) { return Ref(s.handmadeLevel); }},
-      {"handmadeExp", [](SaveManager& s) { return Ref(s.handmadeExp); }},
-      {"robotLevels", [](SaveManager& s) { return Ref(s.robotLevels); }},
-      {"robotActiveShoeId", [](SaveManager& s) { return Ref(s.robotActiveShoeId); }},
-      {"shoeSpotLevels", [](SaveManager& s) { return Ref(s.shoeSpotLevels); }},
-      {"shoeSpotActiveShoeId", [](SaveManager& s) { return Ref(s.shoeSpotActiveShoeId); }},
-      {"shoeSpotsWarehouseAmounts",
-       [](SaveManager& s) { return Ref(s.shoeSpotsWarehouseAmounts); }},
-      {"idleLvl", [](SaveManager& s) { return Ref(s.idleLvl); }},
-      {"totalSpotsUnlocked", [](SaveManager& s) { return Ref(s.totalSpotsUnlocked); }},
-      {"newPlayer", [](SaveManager& s) { return Ref(s.newPlayer); }},
-      {"highestDate", [](SaveManager& s) { return Ref(s.highestDate); }},
-      {"cheater", [](SaveManager& s) { return Ref(s.cheater); }},
-      {"spotSelectedSkin", [](SaveManager& s) { return Ref(s.spotSelectedSkin); }},
-      {"robotSelectedSkin", [](SaveManager& s) { return Ref(s.robotSelectedSkin); }},
-      {"hourglassAmount", [](SaveManager& s) { return Ref(s.hourglassAmount); }},
-  };
+// The saved fields, by the game state's names, from the record's one member list; then the
+// fields that are not saved.
+std::map<std::string, StateField> StateFields(SaveManager& state) {
+  std::map<std::string, StateField> fields;
+  VisitGameDataMembers(static_cast<GameData&>(state),
+                       [&](const GameDataMember& member, auto& field) {
+                         fields[std::string(member.stateName)] = {Ref(field), member.range};
+                       });
+  VisitUnsavedFields(state,
+                     [&](const char* name, auto& field) { fields[name] = {Ref(field), {}}; });
   return fields;
 }
 
@@ -121,12 +82,45 @@ float& TimeScaleProxy() {
 }
 
 // Values of other controllers, as "Class.field".
+// A field of the main scene's controller T, or nothing while no such controller runs.
+template <class T, class Field>
+std::function<FieldRef()> Of(Field T::*field) {
+  return [field]() -> FieldRef {
+    engine::Engine* engine = engine::Engine::Current();
+    T* controller = engine ? engine->FindBehaviour<T>() : nullptr;
+    return controller ? Ref(controller->*field) : FieldRef{};
+  };
+}
+
+// Values of the controllers and class-wide values, as "Class.field".
 const std::map<std::string, std::function<FieldRef()>>& ClassValues() {
   static const std::map<std::string, std::function<FieldRef()>> values = {
       {"ShoeSpots.finishedSetup", [] { return Ref(ShoeSpots::finishedSetup); }},
       {"GPGManager.finishedSignIn", [] { return Ref(GPGManager::finishedSignIn); }},
+      {"Robots.currentRobotWindowId", Of(&Robots::currentRobotWindowId)},
+      {"ShoeSpots.currentShoeSpotWindowId", Of(&ShoeSpots::currentShoeSpotWindowId)},
   };
   return values;
+}
+
+// A parsed value as a number, to hold against a range.
+double AsNumber(Type type, const void* data) {
+  switch (type) {
+    case Type::kInt:
+      return *static_cast<const int*>(data);
+    case Type::kFloat:
+      return *static_cast<const float*>(data);
+    case Type::kLong:
+      return static_cast<double>(*static_cast<const int64_t*>(data));
+    default:
+      return 0;
+  }
+}
+
+std::string FormatRangeEnd(double value) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.9g", value);
+  return text;
 }
 
 std::string FormatOne(Type type, const void* data, int index) {
@@ -208,6 +202,7 @@ bool SplitIndex(const std::string& full, std::string& name, std::vector<int>& in
 
 struct Selection {
   FieldRef field;
+  Limits::Range range;
   int first = 0;
   int count = 1;
 };
@@ -221,15 +216,21 @@ bool Select(const std::string& full, Selection& selection, std::string& error) {
   }
   if (name.rfind("SaveManager.", 0) == 0) name = name.substr(12);
   auto cls = ClassValues().find(name);
-  auto field = StateFields().find(name);
+  std::map<std::string, StateField> fields;
+  if (SaveManager::Instance) fields = StateFields(*SaveManager::Instance);
+  auto field = fields.find(name);
   if (cls != ClassValues().end()) {
     selection.field = cls->second();
-  } else if (field != StateFields().end()) {
-    if (!SaveManager::Instance) {
-      error = "no game state yet";
+    if (!selection.field.data) {
+      error = "no " + name.substr(0, name.find('.')) + " in the scene";
       return false;
     }
-    selection.field = field->second(*SaveManager::Instance);
+  } else if (field != fields.end()) {
+    selection.field = field->second.ref;
+    selection.range = field->second.range;
+  } else if (!SaveManager::Instance) {
+    error = "no game state yet";
+    return false;
   } else {
     error = "unknown state: " + name;
     return false;
@@ -305,16 +306,14 @@ bool StateInspector::Write(const std::string& name, const std::string& value, st
     return false;
   }
   // Check every value before changing any.
-  std::string base = name.substr(0, name.find('['));
-  auto range = Ranges().find(base.rfind("SaveManager.", 0) == 0 ? base.substr(12) : base);
+  const Limits::Range& range = selection.range;
   for (const std::string& text : values) {
     if (selection.field.type == Type::kText) break;
-    int64_t scratch = 0;
-    if (!ParseOne(selection.field.type, text, &scratch, 0, error)) return false;
-    int value = static_cast<int>(scratch);
-    if (range != Ranges().end() && (value < range->second.low || value > range->second.high)) {
-      error = "out of range: " + name + " " + text + " (" + std::to_string(range->second.low) +
-              " to " + std::to_string(range->second.high) + ")";
+    int64_t scratch[2] = {0, 0};
+    if (!ParseOne(selection.field.type, text, scratch, 0, error)) return false;
+    if (range.Bounded() && !range.Holds(AsNumber(selection.field.type, scratch))) {
+      error = "out of range: " + name + " " + text + " (" + FormatRangeEnd(range.low) + " to " +
+              FormatRangeEnd(range.high) + ")";
       return false;
     }
   }

@@ -1,8 +1,33 @@
 #include "game/shell/ViewParts.h"
 
+#include "engine/content/ContentError.h"
 #include "engine/scene/Scene.h"
 
 namespace game {
+
+engine::Node& ViewParts::Need(const engine::Node& view, const char* path) {
+  engine::Node* part = view.Find(path);
+  if (!part) throw engine::ContentError(view.PathName() + " has no part " + path);
+  return *part;
+}
+
+engine::Label& ViewParts::NeedLabel(const engine::Node& view, const char* path) {
+  engine::Node& part = Need(view, path);
+  if (!part.GetLabel()) throw engine::ContentError(part.PathName() + " has no label");
+  return *part.GetLabel();
+}
+
+engine::Image& ViewParts::NeedImage(const engine::Node& view, const char* path) {
+  engine::Node& part = Need(view, path);
+  if (!part.GetImage()) throw engine::ContentError(part.PathName() + " has no image");
+  return *part.GetImage();
+}
+
+engine::Button& ViewParts::NeedButton(const engine::Node& view, const char* path) {
+  engine::Node& part = Need(view, path);
+  if (!part.GetButton()) throw engine::ContentError(part.PathName() + " has no button");
+  return *part.GetButton();
+}
 
 void ViewParts::SetText(engine::Node* node, const std::string& text) {
   if (node && node->GetLabel()) node->GetLabel()->text = text;

@@ -5,14 +5,26 @@
 
 namespace engine {
 class Node;
-}
+struct Button;
+struct Image;
+struct Label;
+}  // namespace engine
 
 namespace game {
 
-// What controllers do to the parts of their views again and again: set a label, play a clip,
-// close a window. Parts that lack a label or an animator are left alone.
+// What controllers do to the parts of their views again and again: find a part by name, set a
+// label, play a clip, close a window. Setting a label or playing a clip leaves alone a part that
+// lacks the label or the animator (a clip is optional art); a part that is needed and missing is
+// told loudly.
 class ViewParts {
  public:
+  // The part at `path` (names separated by "/") below `view`; a view that lacks it is a fault of
+  // the content, told with the view's path and the missing part.
+  static engine::Node& Need(const engine::Node& view, const char* path);
+  // The same, for a part that must have a label, an image or a button.
+  static engine::Label& NeedLabel(const engine::Node& view, const char* path);
+  static engine::Image& NeedImage(const engine::Node& view, const char* path);
+  static engine::Button& NeedButton(const engine::Node& view, const char* path);
   static void SetText(engine::Node* node, const std::string& text);
   static void Play(engine::Node* node, const char* clip);
   static void PlayDefault(engine::Node* node);

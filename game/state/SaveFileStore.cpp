@@ -1,6 +1,6 @@
 #include "game/state/SaveFileStore.h"
 
-#include "game/state/GameDataMapping.h"
+#include "game/state/savefile/GameDataCheck.h"
 
 #include "engine/platform/DurableFile.h"
 #include "game/state/savefile/SaveFileCodec.h"
@@ -65,7 +65,7 @@ SaveFileStore::Attempt SaveFileStore::Read(const std::string& path) {
   attempt.error = decoded.error;
   if (attempt.ok) {
     // A well-formed record can still hold what no game ever saved: that is damage too.
-    attempt.error = GameDataMapping::Problem(attempt.data);
+    attempt.error = GameDataCheck::Problem(attempt.data);
     attempt.ok = attempt.error.empty();
   }
   return attempt;

@@ -6,9 +6,9 @@
 #include "engine/platform/DateTime.h"
 #include "game/production/Robots.h"
 #include "game/shell/PopUpPanel.h"
-#include "game/state/GameDataMapping.h"
 #include "game/state/savefile/LastDate.h"
 #include "game/state/SaveFileStore.h"
+#include "game/shell/ProcessState.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ std::string Stamp(int64_t localTicks) {
 
 }  // namespace
 
-SaveManager* SaveManager::Instance = nullptr;
+SaveManager*& SaveManager::Instance = ProcessState::Current().saveManager;
 
 SaveManager::SaveManager() = default;
 SaveManager::~SaveManager() = default;
@@ -58,32 +58,6 @@ void SaveManager::OnApplicationPause(bool paused) {
   }
 }
 
-void SaveManager::InitialData() {
-  robotLevels.fill(0);
-  shoeSpotLevels.fill(0);
-  handmadeShoeAmounts.fill(0);
-  unlockedShoes.fill(false);
-  robotActiveShoeId.fill(-1);
-  shoeSpotActiveShoeId.fill(-1);
-  handmadeOrdersAmountTier.fill(-1);
-  // Shoe 0's first order in room r asks for order size r.
-  handmadeOrdersAmountTier[0] = roomId;
-  for (auto& row : shoeSpotsWarehouseAmounts)
-    row.fill(0);
-  unlockedShoes[0] = true;
-  robotLevels[0] = 1;
-  shoeSpotLevels[0] = 1;
-  handmadeActiveId = 0;
-  shoeSpotsWarehouseAmounts[0][0] = 5;
-  robotActiveShoeId[0] = 0;
-  shoeSpotActiveShoeId[0] = 0;
-  if (roomId == 0) {
-    handmadeLevel = 1;
-    idleLvl = 1;
-  }
-  moneyPerMin = 0;
-}
-
 SaveFileStore& SaveManager::Store() {
   if (!store_) {
     const engine::Platform& platform = GetEngine().GetPlatform();
@@ -102,14 +76,14 @@ void SaveManager::LoadData() {
     InitialData();
     return;
   }
-  GameDataMapping::ToState(report.data, *this);
+  static_cast<GameData&>(*this) = report.data;
   idleSecondsPassed = SecondsAway();
 }
 
 void SaveManager::SaveData() {
   afterPause = true;
   lastDate = LastDate::Format(GetEngine().GetPlatform().clock->NowUtcTicks());
-  SaveFileStore::SaveReport report = Store().Save(GameDataMapping::FromState(*this));
+  SaveFileStore::SaveReport report = Store().Save(*this);
   // The game goes on either way; the last good file stays where it was.
   if (report.tellPlayer) Tell(report.PlayerMessage());
 }

@@ -161,10 +161,10 @@ TEST_F(ProductionLine, LevelTenWhileMakingShowsBandTwoAndDoublesTheCycleUnderWay
   State().cash = 1e9f;
   host_->Advance(1);  // into robot 0's first cycle
   RobotLine().RobotLevelUp(0, false);
-  engine::Node& robot = At("**/Room0/Robots/#0");
-  EXPECT_FALSE(Robots::Look(&robot, 1)->ActiveSelf());
-  EXPECT_TRUE(Robots::Look(&robot, 2)->ActiveSelf());
-  EXPECT_TRUE(Robots::Look(&robot, 2)->GetAnimator()->GetBool("inProduction"));
+  const RobotView& robot = RobotLine().View(0);
+  EXPECT_FALSE(robot.bands[0]->ActiveSelf());
+  EXPECT_TRUE(robot.bands[1]->ActiveSelf());
+  EXPECT_TRUE(robot.bands[1]->GetAnimator()->GetBool("inProduction"));
   // The wait under way was set at level 1's 9.78 s; its batch is two shoes.
   host_->Advance(8.8);
   EXPECT_TRUE(At("**/Room0/Shoes/#0").ActiveSelf());
@@ -184,7 +184,7 @@ TEST_F(ProductionLine, TheLastLevelsShowMaxedWithNoButton) {
   EXPECT_EQ(Text("**/robotWindow/makeTime1"), "");
   EXPECT_EQ(Text("**/robotWindow/concurrent1"), "");
   EXPECT_FALSE(At("**/robotWindow/lvlUpBtn").ActiveSelf());
-  EXPECT_FALSE(Robots::Indicator(&At("**/Room0/Robots/#0"))->ActiveSelf());
+  EXPECT_FALSE(At("**/Room0/Robots/#0/looks/lvlUpIndicator").ActiveSelf());
   State().shoeSpotLevels[0] = 49;
   Spots().ShowShoeSpotWindow(0);
   Spots().ShoeSpotLevelUp(0);
@@ -192,7 +192,7 @@ TEST_F(ProductionLine, TheLastLevelsShowMaxedWithNoButton) {
   EXPECT_EQ(Text("**/shoeSpotWindow/sellTime1"), "");
   EXPECT_EQ(Text("**/shoeSpotWindow/bonusPrice1"), "");
   EXPECT_FALSE(At("**/shoeSpotWindow/lvlUpBtn").ActiveSelf());
-  EXPECT_FALSE(ShoeSpots::Indicator(&At("**/Room0/Spots/#0"))->ActiveSelf());
+  EXPECT_FALSE(At("**/Room0/Spots/#0/lvlUpIndicator").ActiveSelf());
 }
 
 TEST_F(ProductionLine, WindowTextsFollowTheLevelTheRoomAndTheLocale) {

@@ -6,7 +6,7 @@
 #include "GameHost.h"
 #include "engine/Engine.h"
 #include "engine/backends/posix/PosixFileSystem.h"
-#include "game/state/GameDataMapping.h"
+#include "game/state/savefile/GameData.h"
 #include "game/state/savefile/SaveFileCodec.h"
 
 namespace game::testing {
@@ -83,7 +83,7 @@ TEST_F(SaveFile, ASaveAtARoomChangeStartsTheNextProcessInTheNewRoom) {
 TEST_F(SaveFile, DamagedFilesAreSetAsideAndTheBackupOrANewGameTakesOver) {
   std::vector<uint8_t> good = SavedGame();
   ASSERT_FALSE(good.empty());
-  GameData anotherClass = GameDataMapping::FromState(SaveManager());
+  GameData anotherClass = SaveManager();
   std::vector<uint8_t> renamed = SaveFileCodec::Encode(anotherClass);
   // "GameData" becomes "GameDatb": another class.
   for (size_t i = 0; i + 8 <= renamed.size(); ++i) {

@@ -1,10 +1,11 @@
-#include <algorithm>
-
 #include "tests/state/SampleStates.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
+#include "game/state/savefile/GameDataMembers.h"
 #include "game/state/savefile/LastDate.h"
 
 namespace game::samples {
@@ -26,8 +27,8 @@ GameData NewPlayer() {
   GameData data;
   data.lastDate = LastDate::Format(kSavedAt);
   data.unlockedShoes[0] = true;
-  data.handmadeOrdersAmounts.fill(-1);
-  data.handmadeOrdersAmounts[0] = 0;
+  data.handmadeOrdersAmountTier.fill(-1);
+  data.handmadeOrdersAmountTier[0] = 0;
   data.handmadeLevel = 1;
   data.robotLevels[0] = 1;
   data.robotActiveShoeId.fill(-1);
@@ -51,7 +52,7 @@ GameData LateGame() {
   for (int shoe = 0; shoe < GameData::shoeCount; ++shoe) {
     data.unlockedShoes[shoe] = shoe < 21;
     data.handmadeShoeAmounts[shoe] = (shoe * 7) % 13;
-    data.handmadeOrdersAmounts[shoe] = shoe < 21 ? shoe % 6 : -1;
+    data.handmadeOrdersAmountTier[shoe] = shoe < 21 ? shoe % 6 : -1;
   }
   data.handmadeActiveId = 20;
   data.handmadeLevel = 14;
@@ -67,8 +68,8 @@ GameData LateGame() {
       data.shoeSpotsWarehouseAmounts[spot][shoe] = spot * 1000 + shoe;
     }
   }
-  data.idleLvl = 55;
-  data.totalSpotsUnlocked = 41;
+  data.idleLvl = 41;
+  data.totalSpotsUnlocked = 55;
   data.highestDate = kSavedAt + 987'654'321;
   data.spotSelectedSkin = 3;
   data.robotSelectedSkin = 2;
@@ -85,7 +86,7 @@ GameData Filled(int number, bool flag, int64_t highestDate) {
   data.idleLvl = data.totalSpotsUnlocked = data.hourglassAmount = number;
   data.spotSelectedSkin = data.robotSelectedSkin = number;
   data.handmadeShoeAmounts.fill(number);
-  data.handmadeOrdersAmounts.fill(number);
+  data.handmadeOrdersAmountTier.fill(number);
   data.robotLevels.fill(number);
   data.robotActiveShoeId.fill(number);
   data.shoeSpotLevels.fill(number);
@@ -117,17 +118,34 @@ GameData LowExtremes() {
   return data;
 }
 
+namespace {
+
+// Brings every value into its member's range, the way a game could have saved it.
+struct IntoRange {
+  template <class Value>
+  static void Clamp(Value& value, const Limits::Range& range) {
+    if constexpr (std::is_arithmetic_v<Value>) {
+      double v = static_cast<double>(value);
+      if (!(v >= range.low)) v = range.low;  // not-a-number too
+      if (v > range.high) v = range.high;
+      value = static_cast<Value>(v);
+    } else {
+      for (auto& element : value) Clamp(element, range);
+    }
+  }
+  template <class Field>
+  void operator()(const GameDataMember& member, Field& field) const {
+    if constexpr (!std::is_same_v<Field, std::string>) {
+      if (member.range.Bounded()) Clamp(field, member.range);
+    }
+  }
+};
+
+}  // namespace
+
 GameData Playable(GameData data) {
-  // Ids, levels and order sizes index the game's tables: keep them at the ends of their ranges.
-  auto clamp = [](int value, int low, int high) { return std::min(std::max(value, low), high); };
-  data.roomId = clamp(data.roomId, 0, 7);
-  data.handmadeActiveId = clamp(data.handmadeActiveId, 0, 28);
-  data.handmadeLevel = clamp(data.handmadeLevel, 0, 16);
-  for (int& v : data.robotLevels) v = clamp(v, 0, 30);
-  for (int& v : data.robotActiveShoeId) v = clamp(v, -1, 28);
-  for (int& v : data.shoeSpotLevels) v = clamp(v, 0, 50);
-  for (int& v : data.shoeSpotActiveShoeId) v = clamp(v, -1, 28);
-  for (int& v : data.handmadeOrdersAmounts) v = clamp(v, -1, 19);
+  VisitGameDataMembers(data, IntoRange{});
+  data.idleLvl = std::min(data.idleLvl, std::max(1, data.totalSpotsUnlocked));
   return data;
 }
 

@@ -85,7 +85,7 @@ TEST(SaveFileCodec, ReadsTheOtherEncodingsAFormatterMayChoose) {
   for (const Case& test : cases) {
     GameData data = samples::LateGame();
     if (!test.stream.sharedArrays.empty()) {
-      data.handmadeOrdersAmounts = data.handmadeShoeAmounts;
+      data.handmadeOrdersAmountTier = data.handmadeShoeAmounts;
     }
     SaveFileCodec::DecodeResult read = SaveFileCodec::Decode(test.stream.Build(data));
     ASSERT_TRUE(read.ok) << test.name << ": " << read.error;

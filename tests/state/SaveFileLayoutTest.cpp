@@ -137,8 +137,8 @@ TEST(SaveFileLayout, LateGameFileIsTheRecordByteForByte) {
     file.Byte(9);
     file.Int32(id);
   }
-  file.Int32(55);  // idleLvl
-  file.Int32(41);  // totalSpotsUnlocked
+  file.Int32(41);  // idleLvl
+  file.Int32(55);  // totalSpotsUnlocked
   file.Byte(0);    // newPlayer
   file.Int64(data.highestDate);
   file.Byte(0);    // cheater
@@ -160,7 +160,7 @@ TEST(SaveFileLayout, LateGameFileIsTheRecordByteForByte) {
   };
   const std::vector<IntArray> arrays = {
       {5, {data.handmadeShoeAmounts.begin(), data.handmadeShoeAmounts.end()}},
-      {6, {data.handmadeOrdersAmounts.begin(), data.handmadeOrdersAmounts.end()}},
+      {6, {data.handmadeOrdersAmountTier.begin(), data.handmadeOrdersAmountTier.end()}},
       {7, {data.robotLevels.begin(), data.robotLevels.end()}},
       {8, {data.robotActiveShoeId.begin(), data.robotActiveShoeId.end()}},
       {9, {data.shoeSpotLevels.begin(), data.shoeSpotLevels.end()}},

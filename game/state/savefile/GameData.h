@@ -4,15 +4,18 @@
 #include <cstdint>
 #include <string>
 
+#include "game/state/savefile/Limits.h"
+
 namespace game {
 
 // The saved part of the game state, as the save file holds it: one member per saved field, in
-// the file's order. Only `handmadeOrdersAmounts` is named differently from its game-state field
-// (`SaveManager::handmadeOrdersAmountTier`).
+// the file's order. The game state derives from it, so a saved field is declared here only.
+// `handmadeOrdersAmountTier` goes into the file under the member name `handmadeOrdersAmounts`
+// (GameDataMembers.h holds the names).
 struct GameData {
-  static constexpr int shoeCount = 29;
-  static constexpr int robotCount = 30;
-  static constexpr int spotCount = 10;
+  static constexpr int shoeCount = Limits::shoes;
+  static constexpr int robotCount = Limits::robots;
+  static constexpr int spotCount = Limits::spots;
 
   using ShoeBools = std::array<bool, shoeCount>;
   using ShoeInts = std::array<int, shoeCount>;
@@ -27,7 +30,7 @@ struct GameData {
   bool nextRoomUnlocked = false;
   ShoeBools unlockedShoes{};
   ShoeInts handmadeShoeAmounts{};
-  ShoeInts handmadeOrdersAmounts{};
+  ShoeInts handmadeOrdersAmountTier{};
   int handmadeActiveId = 0;
   int handmadeLevel = 0;
   int handmadeExp = 0;

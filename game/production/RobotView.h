@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+class Node;
+struct Image;
+}  // namespace engine
+
+namespace game {
+
+// The parts of one robot on the floor, found by name once. A robot view is a button holding its
+// looks group (the locked look, three level-band looks, the level-up indicator and the new-shoe
+// marker, in that order) and its status panel (ring and level label).
+struct RobotView {
+  // Which sprite of its skin's set a part of a look wears.
+  struct Dressed {
+    engine::Image* image = nullptr;
+    size_t sprite = 0;
+  };
+
+  engine::Node* root = nullptr;
+  engine::Node* locked = nullptr;
+  // Band 1 for levels 1 to 9, band 2 for 10 to 19, band 3 from 20.
+  std::array<engine::Node*, 3> bands{};
+  engine::Node* indicator = nullptr;
+  engine::Node* newShoe = nullptr;
+  engine::Node* status = nullptr;
+  engine::Node* ring = nullptr;
+  engine::Node* level = nullptr;
+  // By look (locked, band 1, band 2, band 3): the parts that wear the skin's sprites. The locked
+  // look and band 1 wear sprite set 1, band 2 set 2, band 3 set 3.
+  std::array<std::vector<Dressed>, 4> skinParts;
+
+  // Throws engine::ContentError naming the part the robot's content lacks.
+  static RobotView Bind(engine::Node& robot);
+
+  // The band look for a level (band 1 also for level 0).
+  engine::Node* Band(int lvl) const;
+};
+
+}  // namespace game

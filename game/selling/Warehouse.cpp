@@ -1,0 +1,33 @@
+#include "game/selling/Warehouse.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "game/balance/StatManager.h"
+
+namespace game {
+
+int Warehouse::AddOne(GameState& state, int spotId, int shoeId) {
+  return Add(state, spotId, shoeId, 1);
+}
+
+int Warehouse::Add(GameState& state, int spotId, int shoeId, int64_t amount) {
+  int& stock = state.shoeSpotsWarehouseAmounts[spotId][shoeId];
+  constexpr int64_t kMost = std::numeric_limits<int>::max();
+  stock = static_cast<int>(std::clamp<int64_t>(int64_t{stock} + amount, 0, kMost));
+  return stock;
+}
+
+int64_t Warehouse::Total(const GameState& state, int spotId) {
+  int64_t total = 0;
+  for (int count : state.shoeSpotsWarehouseAmounts[spotId])
+    total += count;
+  return total;
+}
+
+int Warehouse::SpotFor(const GameState& state, int shoeId) {
+  if (shoeId < 0 || shoeId >= Limits::shoes) return -1;
+  return StatManager::ShoeSpotOfShoe(state.roomId, shoeId);
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+class AudioManager;
+class ObjectPooler;
+class ResourceManager;
+class Rooms;
+class SaveManager;
+
+// Everything that lives as long as the process rather than a scene: the single instances the
+// rules make class-wide and the flags that are set once. Each class exposes its own under the
+// rules' name (`SaveManager::Instance`, `ShoeSpots::finishedSetup`, ...) as a reference into
+// this one struct, so a new process (the driver's `restart`) starts with one assignment.
+struct ProcessState {
+  SaveManager* saveManager = nullptr;
+  ResourceManager* resourceManager = nullptr;
+  Rooms* rooms = nullptr;
+  ObjectPooler* objectPooler = nullptr;
+  AudioManager* audioManager = nullptr;
+  bool spotsFinishedSetup = false;
+  bool finishedSignIn = false;
+  std::string leaderboardHighestRoom;
+
+  static ProcessState& Current();
+  // Back to how a new process finds it.
+  static void Reset() { Current() = ProcessState{}; }
+};
+
+}  // namespace game
