@@ -6,6 +6,8 @@
 #include <limits>
 #include <utility>
 
+#include "game/balance/StatManager.h"
+
 namespace game {
 
 namespace {
@@ -39,7 +41,10 @@ int Held(int64_t value) {
 }  // namespace
 
 int IdleProduction::Cap(int idleLvl) {
-  return Held(int64_t{idleLvl} * kShoesPerLevel);
+  if (idleLvl <= 0) return 0;
+  // A level whose cap would not fit an int caps at the largest one.
+  if (idleLvl > kMaxInt / kShoesPerLevel) return static_cast<int>(kMaxInt);
+  return StatManager::IdleShoeAmount(idleLvl);
 }
 
 int IdleProduction::Amount(int idleLvl, int robotSkinBonusTotal) {

@@ -8,7 +8,7 @@ namespace game {
 // player is away, the panel's text, and the free hourglass uses some idle levels bring.
 class IdleProduction {
  public:
-  // Shoes per level of idle production.
+  // Shoes per level of idle production (StatManager::IdleShoeAmount).
   static constexpr int kShoesPerLevel = 20;
   // The highest idle level that gives free hourglass uses.
   static constexpr int kLastMilestone = 31;

@@ -1,15 +1,15 @@
 #include "game/selling/AwayArithmetic.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
+
+#include "game/balance/Money.h"
 
 namespace game {
 
 namespace {
 
 constexpr int64_t kMaxInt = std::numeric_limits<int>::max();
-constexpr float kMaxMoney = std::numeric_limits<float>::max();
 
 }  // namespace
 
@@ -27,24 +27,10 @@ int AwayArithmetic::Shoes(int perCycle, int64_t cycles) {
   return static_cast<int>(std::min(int64_t{perCycle} * cycles, kMaxInt));
 }
 
-int AwayArithmetic::AddCount(int count, int64_t amount) {
-  if (amount <= 0) return count;
-  return static_cast<int>(std::min(int64_t{count} + std::min(amount, kMaxInt), kMaxInt));
-}
-
-float AwayArithmetic::Finite(float money) {
-  if (std::isnan(money)) return 0;
-  return std::min(money, kMaxMoney);
-}
-
-float AwayArithmetic::AddMoney(float total, float money) {
-  return Finite(total + Finite(money));
-}
-
 float AwayArithmetic::SaleMoney(float price, int count, int bonus) {
   float money = price * static_cast<float>(count);
   money += money * static_cast<float>(bonus) / 100;
-  return Finite(money);
+  return Money::Add(0, money);
 }
 
 AwayArithmetic::RobotBatches AwayArithmetic::RobotMade(int batchSize, float makeTime,
@@ -73,7 +59,7 @@ AwayArithmetic::SpotSales AwayArithmetic::SellFromRow(ShoeRow& row, int shoe, in
   auto sell = [&](int id, int count) {
     row[static_cast<size_t>(id)] -= count;
     capacity -= count;
-    sales.sold = AddCount(sales.sold, count);
+    sales.sold = static_cast<int>(std::min(int64_t{sales.sold} + count, kMaxInt));
     float money = SaleMoney(prices[static_cast<size_t>(id)], count, bonus);
     if (count > 0) sales.steps[static_cast<size_t>(sales.stepCount++)] = money;
   };

@@ -6,7 +6,7 @@
 namespace game {
 
 // The arithmetic of settling time away, on plain numbers. However long the absence, nothing
-// overflows: counts stop at the largest int and money at the largest finite float.
+// overflows: counts stop at the largest int and money at the largest finite float (Money).
 class AwayArithmetic {
  public:
   // Whole cycles of `cycleSeconds` in `secondsAway` (a single-precision division cut toward
@@ -17,16 +17,8 @@ class AwayArithmetic {
   // `perCycle` shoes for each cycle, held to the largest int.
   static int Shoes(int perCycle, int64_t cycles);
 
-  // A count raised by `amount` (0 or more), held to the largest int.
-  static int AddCount(int count, int64_t amount);
-
-  // Money held to a finite amount: anything above the largest float (infinity included) is the
-  // largest float, and not-a-number is nothing.
-  static float Finite(float money);
-  static float AddMoney(float total, float money);
-
   // The money of `count` shoes of base price `price` at a spot with `bonus` percent on top:
-  // the price times the count, then that plus its bonus share, in that order.
+  // the price times the count, then that plus its bonus share, in that order; held finite.
   static float SaleMoney(float price, int count, int bonus);
 
   struct RobotBatches {

@@ -38,16 +38,9 @@ TEST(AwayArithmetic, CountsStopAtTheLargestInt) {
   EXPECT_EQ(AwayArithmetic::Shoes(6, 10), 60);
   EXPECT_EQ(AwayArithmetic::Shoes(6, kMaxInt), kMaxInt);
   EXPECT_EQ(AwayArithmetic::Shoes(2, 0), 0);
-  EXPECT_EQ(AwayArithmetic::AddCount(30, 12), 42);
-  EXPECT_EQ(AwayArithmetic::AddCount(kMaxInt - 5, 100), kMaxInt);
-  EXPECT_EQ(AwayArithmetic::AddCount(kMaxInt, int64_t{1} << 40), kMaxInt);
-  EXPECT_EQ(AwayArithmetic::AddCount(7, -3), 7);
 }
 
 TEST(AwayArithmetic, MoneyStaysFinite) {
-  EXPECT_EQ(AwayArithmetic::AddMoney(kMaxMoney, kMaxMoney), kMaxMoney);
-  EXPECT_EQ(AwayArithmetic::Finite(std::numeric_limits<float>::infinity()), kMaxMoney);
-  EXPECT_EQ(AwayArithmetic::Finite(std::nanf("")), 0.0f);
   EXPECT_EQ(AwayArithmetic::SaleMoney(1e30f, kMaxInt, 1800), kMaxMoney);
   // Price times count, then the bonus share on top: 12 shoes of 50 at 40 % are 840.
   EXPECT_EQ(AwayArithmetic::SaleMoney(50, 12, 40), 840.0f);
