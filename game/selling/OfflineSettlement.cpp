@@ -43,9 +43,13 @@ float OfflineSettlement::SettleSpots(GameState& state, OfflineEarnings& earnings
   return earned;
 }
 
-void OfflineSettlement::Resume(GameState& state, OfflineEarnings& earnings) {
+void OfflineSettlement::ResumeRobots(GameState& state, OfflineEarnings& earnings) {
   earnings.idleProductionExtra = 0;
   SettleRobots(state, earnings);
+}
+
+void OfflineSettlement::Resume(GameState& state, OfflineEarnings& earnings) {
+  ResumeRobots(state, earnings);
   SettleSpots(state, earnings);
 }
 

@@ -21,7 +21,9 @@ class OfflineSettlement {
   static int64_t SettleRobots(GameState& state, OfflineEarnings& earnings);
   // Every spot's sales of the time away; returns the money earned.
   static float SettleSpots(GameState& state, OfflineEarnings& earnings);
-  // A return to the foreground: the skins' extra of this return alone, then robots and spots.
+  // A return to the foreground, robots' half: the skins' extra counts this return alone.
+  static void ResumeRobots(GameState& state, OfflineEarnings& earnings);
+  // The whole return: the robots' half, then every spot.
   static void Resume(GameState& state, OfflineEarnings& earnings);
 
   // Whether the welcome-back window opens after a settlement.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Behaviour.h"
@@ -39,12 +40,19 @@ class SaveManager : public engine::Behaviour, public GameState {
   // of the main scene hands over its own.
   void SetRobots(Robots* robots) { robots_ = robots; }
 
+  // The true moment of the last save (UTC ticks), or nothing before the first.
+  std::optional<int64_t> LastSavedUtc() const;
+  // The device clock now, held to the dates the save file can carry (ClockGuard::Held).
+  int64_t NowUtcTicks() const;
+  int64_t NowLocalTicks() const;
+
   // What the player must be told about the save file (a damaged file set aside, a save that
   // could not be written), once; empty when there is nothing to tell. The pop-up asks for it.
   std::string TakeNotice();
 
  private:
-  // Whole seconds from the moment in `lastDate` to now, by the device's current zone rules.
+  // Whole seconds from the moment in `lastDate` to now: true time, so a daylight-saving change
+  // or a new zone while away neither adds nor takes away time; negative for a clock set back.
   int SecondsAway() const;
   SaveFileStore& Store();
   void Tell(const std::string& message);

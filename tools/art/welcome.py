@@ -344,7 +344,8 @@ def welcome_window():
     ])
     return node("welcomeBackWindow", 0, 0, 1080, 1920, active=False,
                 animator={"default": "WelcomeBackShow", "unscaled": True},
-                children=[node("backdrop", 0, 0, 1080, 1920,
+                # A tap on the dimmed screen around the sheet continues, as the button does.
+                children=[node("backdrop", 0, 0, 1080, 1920, button=True,
                                image=img("windows/backdrop", block=True)), sheet])
 
 

@@ -244,6 +244,7 @@ def controllers():
         ctrl("ShoeSpots", {
             "robots": "Controllers/Robots", "handmade": "Controllers/Handmade",
             "staticUI": "Controllers/StaticUI", "loader": "Overlay/loader",
+            "welcomeBack": "Controllers/WelcomeBack",
             "shoeSpotWindow": "Windows/shoeSpotWindow",
             "shoeSpotWindowContent": "**/shoeSpotWindow/shoeSpotWindowContent",
             "sellShoePref": "sellShoePref",
@@ -262,12 +263,13 @@ def controllers():
             "cash": "**/HUD/cash", "moneyPerMin": "**/HUD/moneyPerMin",
             "tutorialHand": "**/HUD/tutorialHand", "moneyIcon": "**/HUD/moneyIcon",
             "moneyPerMinBg": "**/HUD/moneyPerMinBg", "moneyFillerAnim": "**/HUD/moneyFillerAnim",
+            **offline_views.static_ui_fields(),
         }),
         ctrl("Handmade", {"chatCloud": "**/Workshop/chatCloud"}),
         ctrl("SkinManager", {"robots": "Controllers/Robots"}),
         ctrl("GPGManager", {"loader": "Overlay/loader",
                             "leaderboard_highest_room": "solemill_highest_room"}),
-    ]}
+    ] + offline_views.controllers()}
 
 
 def overlay():

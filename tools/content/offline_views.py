@@ -26,3 +26,26 @@ def hud_views():
 
 def welcome_window():
     return {"include": "parts/welcomeBackWindow.json", "name": "welcomeBackWindow"}
+
+
+def controllers():
+    """The controllers of time away and the hourglass, with their references."""
+    return [
+        {"name": "WelcomeBack", "behaviours": [{"type": "WelcomeBack", "fields": {
+            "staticUI": "Controllers/StaticUI",
+            "welcomeBackWindow": "Windows/welcomeBackWindow"}}]},
+        {"name": "Hourglass", "behaviours": [{"type": "Hourglass", "fields": {
+            "handmade": "Controllers/Handmade", "hourglass": "**/IdleHUD/hourglass"}}]},
+    ]
+
+
+def static_ui_fields():
+    """The heads-up display's references to the idle panel and the hourglass."""
+    return {
+        "idleLvl": "**/idleProductionShow/idleLvl",
+        "idleAmount": "**/idleProductionShow/idleAmount",
+        "idleLvlUpBtn": "**/idleProductionShow/idleLvlUpBtn",
+        "idleProductionShow": "**/IdleHUD/idleProductionShow",
+        "hourglass": "Controllers/Hourglass",
+        "handmade": "Controllers/Handmade",
+    }
