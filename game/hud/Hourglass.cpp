@@ -45,11 +45,12 @@ void Hourglass::UpdateHourglassAmount() {
 }
 
 void Hourglass::UseHourglass() {
-  if (saveManager->hourglassAmount < 1) {
+  // A press while a speed-up runs does nothing, even with no use left.
+  if (hourglassActive) return;
+  if (!HourglassUses::CanUse(*saveManager, hourglassActive)) {
     handmade->ShowChatCloud("We run out of Hourglass uses.. Check the Lavalamp.");
     return;
   }
-  if (!HourglassUses::CanUse(*saveManager, hourglassActive)) return;
   HourglassUses::Use(*saveManager);
   UpdateHourglassAmount();
   hourglassActive = true;

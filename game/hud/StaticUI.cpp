@@ -49,14 +49,16 @@ void StaticUI::Bind(engine::Binder& binder) {
   ViewParts::NeedImage(*idleLvlUpBtn, "adsIcons");
   adsIcons = &ViewParts::Need(*idleLvlUpBtn, "adsIcons");
   idleWaiting = &ViewParts::Need(*idleLvlUpBtn, "waiting");
-  if (!idleProductionShow->GetAnimator()) {
-    throw engine::ContentError(idleProductionShow->PathName() + " has no animator");
+  if (!idleProductionShow->GetAnimator() || !idleProductionShow->GetButton()) {
+    throw engine::ContentError(idleProductionShow->PathName() + " needs an animator and a button");
   }
 }
 
 void StaticUI::Awake() {
   saveManager = SaveManager::Instance;
   idleLvlUpBtn->GetButton()->onClick.AddListener([this] { IdleLevelUp(); });
+  // The player may open or collapse the panel too.
+  idleProductionShow->GetButton()->onClick.AddListener([this] { ShowOrHideIdleProduction(); });
 }
 
 void StaticUI::Start() {

@@ -318,6 +318,8 @@ void ShoeSpots::Unlocked(int spotId) {
   view.badge->SetActive(true);
   view.level->SetActive(true);
   robots->UnlockTier(spotId);
+  // One more spot bought may open the next idle level.
+  staticUI->HandleIdleLvlUpBtn();
   int line = GetEngine().GetPlatform().random->Range(0, 4);
   handmade->ShowChatCloud(kUnlockLines[line]);
 }

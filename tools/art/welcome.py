@@ -350,8 +350,9 @@ def welcome_window():
 
 
 def idle_panel():
-    """440 x 64 expanded, 200 wide collapsed, both from its left end (x -220 in the view)."""
-    return node("idleProductionShow", 0, 0, 440, 76,
+    """440 x 64 expanded, 200 wide collapsed, both from its left end (x -220 in the view). A tap
+    on it opens or collapses it."""
+    return node("idleProductionShow", 0, 0, 440, 76, button=True,
                 animator={"clips": ["IdleLvlHide", "IdleLvlShow"], "unscaled": True},
                 children=[
                     node("wide", 0, 0, 440, 64, image="idle/pillWide"),
