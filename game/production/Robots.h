@@ -92,7 +92,6 @@ class Robots : public engine::Behaviour {
   const RobotView& View(int robotId) const { return views_[static_cast<size_t>(robotId)]; }
 
  private:
-  bool IsRightSide(int robotId) const;
   int Level(int robotId) const;
   void ShowUnlockedParts(const RobotView& view);
   void ShowLevel(const RobotView& view, int lvl);

@@ -9,6 +9,7 @@
 #include "game/shell/ProcessState.h"
 #include "game/state/ClockGuard.h"
 #include "game/state/SaveFileStore.h"
+#include "game/state/SaveTransfer.h"
 #include "game/state/savefile/LastDate.h"
 
 namespace game {
@@ -17,6 +18,7 @@ namespace {
 
 // A crash or a killed process loses at most this much play.
 constexpr double kAutosaveSeconds = 60;
+constexpr int kBootScene = 0;
 
 // The local time as it goes into the names of damaged files set aside.
 std::string Stamp(int64_t localTicks) {
@@ -88,6 +90,30 @@ void SaveManager::SaveData() {
   SaveFileStore::SaveReport report = Store().Save(*this);
   // The game goes on either way; the last good file stays where it was.
   if (report.tellPlayer) Tell(report.PlayerMessage());
+}
+
+std::string SaveManager::ExportText() const {
+  GameData now = *this;
+  now.lastDate = LastDate::Format(NowUtcTicks());
+  return SaveTransfer::ToText(now);
+}
+
+bool SaveManager::ImportText(const std::string& text, std::string& error) {
+  GameData data;
+  if (!SaveTransfer::FromText(text, data, error)) return false;
+  SaveFileStore::SaveReport saved = Store().Save(data);
+  if (!saved.ok) {
+    error = "the game could not save it: " + saved.problem;
+    return false;
+  }
+  static_cast<GameData&>(*this) = data;
+  afterPause = true;
+  newRoom = false;
+  idleSecondsPassed = SecondsAway();
+  // The scene starts again from the boot scene, as after a room change, so every view is built
+  // from the new state and its time away is settled.
+  GetEngine().LoadScene(kBootScene);
+  return true;
 }
 
 int64_t SaveManager::NowUtcTicks() const {

@@ -13,7 +13,7 @@ void Handmade::Bind(engine::Binder& binder) {
 void Handmade::ShowChatCloud(const std::string& text) {
   chatCloud->SetActive(false);
   chatCloud->SetActive(true);
-  chatCloud->Child(0)->GetLabel()->text = text;
+  ViewParts::NeedLabel(*chatCloud, "text").text = text;
   ViewParts::PlayDefault(chatCloud);
 }
 

@@ -9,7 +9,7 @@ a dimmed screen, a red ribbon for the title. Every part the game names is reacha
 """
 
 from common import clip, img, node, sprite, text
-from pen import Pen, darken, lighten, mix, poly, ring, rrect, sparkle, star
+from svg.pen import Pen, darken, lighten, mix, poly, ring, rrect, sparkle, star
 
 LEATHER = "#7a4a2c"
 PAPER = "#f6ecd8"

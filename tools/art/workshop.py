@@ -1,7 +1,7 @@
 """Mirra, the assistant, at her cobbler's workbench; and her speech bubble."""
 
 from common import clip, img, node, sprite, text
-from pen import Pen, capsule, darken, fmt, lighten, mix, poly, rrect, sparkle
+from svg.pen import Pen, capsule, darken, fmt, lighten, mix, poly, rrect, sparkle
 
 SKIN = "#f3c9a6"
 HAIR = "#a8462a"
