@@ -64,5 +64,15 @@ TEST(ClockGuard, ReadingsHeldToWhatTheSaveFileCarries) {
   EXPECT_EQ(ClockGuard::NextHighestDate(now, LastDate::kMaxTicks + kDay), LastDate::kMaxTicks);
 }
 
+TEST(ClockGuard, TheSavedMomentAsATrueInstant) {
+  const int64_t utc = At(2026, 12, 22, 9, 0);
+  const int64_t offset = kHour;
+  // The game's own saves (local kind) hold the UTC moment; so does the UTC kind. An unspecified
+  // value holds a local clock reading.
+  EXPECT_EQ(LastDate::UtcTicks(*LastDate::Parse(LastDate::Format(utc)), offset), utc);
+  EXPECT_EQ(LastDate::UtcTicks(utc | (int64_t{1} << 62), offset), utc);
+  EXPECT_EQ(LastDate::UtcTicks(utc + offset, offset), utc);
+}
+
 }  // namespace
 }  // namespace game

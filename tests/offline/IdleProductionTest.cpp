@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/ui/Label.h"
 #include "game/hud/IdleProduction.h"
 
 namespace game {
@@ -18,6 +19,18 @@ TEST(IdleProduction, AmountIsTheCapPlusTheRobotSkins) {
 TEST(IdleProduction, TextExpandedAndCollapsed) {
   EXPECT_EQ(IdleProduction::Text(40, false), "Idle Production: 40");
   EXPECT_EQ(IdleProduction::Text(40, true), "40");
+}
+
+TEST(IdleProduction, TheReversedLabelReadsTheRightWayRound) {
+  // The label is handed the text back to front and presents it as the player reads it.
+  engine::Label label;
+  label.reversed = true;
+  label.text = engine::Label::Reversed(IdleProduction::Text(40, false));
+  EXPECT_EQ(label.text, "04 :noitcudorP eldI");
+  EXPECT_EQ(label.DisplayText(), "Idle Production: 40");
+  label.text = engine::Label::Reversed(IdleProduction::Text(40, true));
+  EXPECT_EQ(label.text, "04");
+  EXPECT_EQ(label.DisplayText(), "40");
 }
 
 TEST(IdleProduction, FreeHourglassUsesAtTheMilestones) {

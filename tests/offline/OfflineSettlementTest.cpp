@@ -29,7 +29,8 @@ class Settlement : public ::testing::Test {
     const int room = state.roomId;
     for (int r = 0; r < OfflineSettlement::RobotCount(state); ++r) {
       state.robotLevels[r] = Limits::robotMaxLevel;
-      state.robotActiveShoeId[r] = StatManager::shoeTiers[room][StatManager::RobotTierOfRobot(room, r)];
+      state.robotActiveShoeId[r] =
+          StatManager::shoeTiers[room][StatManager::RobotTierOfRobot(room, r)];
     }
     for (int s = 0; s < OfflineSettlement::SpotCount(state); ++s) {
       state.shoeSpotLevels[s] = Limits::spotMaxLevel;
