@@ -277,13 +277,16 @@ def write_sprites():
 def write_clips():
     # The idle panel collapses to the bare amount and opens again (real time: it runs whatever
     # the hourglass does to the game's speed).
+    # The level-up button rides along at the pill's right end.
     clip("IdleLvlHide", .3, [
         ("wide", "alpha", [(0, 1), (.3, 0)]),
         ("narrow", "alpha", [(0, 0), (.3, 1)]),
+        ("idleLvlUpBtn", "x", [(0, 196), (.3, 14)]),
     ])
     clip("IdleLvlShow", .3, [
         ("wide", "alpha", [(0, 0), (.3, 1)]),
         ("narrow", "alpha", [(0, 1), (.3, 0)]),
+        ("idleLvlUpBtn", "x", [(0, 14), (.3, 196)]),
     ])
     # The hourglass turns over and its sand runs down, again and again while the use lasts.
     clip("HourglassRun", 2, [

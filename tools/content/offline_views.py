@@ -6,8 +6,8 @@ CENTER = (540, 960)
 
 # Screen places: the panel's row runs from x 630 to 1070 at the top; the hourglass stands under
 # its left end, with its countdown beside it.
-IDLE_PANEL = (850, 46)
-HOURGLASS = (700, 126)
+IDLE_PANEL = (850, 42)
+HOURGLASS = (700, 138)
 
 
 def _local(x, y):
