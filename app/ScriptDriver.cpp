@@ -66,18 +66,28 @@ void ScriptDriver::Run(std::istream& script) {
 
 bool ScriptDriver::Fail(const std::string& message) {
   ++errors_;
-  output_("error: " + message);
+  Emit("error: " + message);
   return false;
 }
 
 bool ScriptDriver::Print(const std::string& line) {
-  output_(line);
+  Emit(line);
   return true;
+}
+
+void ScriptDriver::Emit(const std::string& line) {
+  if (!echo_) {
+    output_(line);
+    return;
+  }
+  // An empty answer (no sounds since the last `sounds`) leaves no space at the line's end.
+  output_(line.empty() ? command_ + ":" : command_ + ": " + line);
 }
 
 bool ScriptDriver::RunLine(const std::string& raw) {
   std::string line = Trim(raw);
   if (line.empty() || line[0] == '#') return true;
+  command_ = line;
   std::istringstream words(line);
   std::string command;
   words >> command;
@@ -227,6 +237,11 @@ bool ScriptDriver::Get(const std::vector<std::string>& args) {
   if (property == "children") return Print(std::to_string(node->ChildCount()));
   if (property == "x") return Print(FormatFloat(node->LocalPosition().x));
   if (property == "y") return Print(FormatFloat(node->LocalPosition().y));
+  if (property == "rect") {
+    engine::Rect screen = host_.ToScreen(node->WorldRect());
+    return Print(FormatFloat(screen.Left()) + "," + FormatFloat(screen.Top()) + "," +
+                 FormatFloat(screen.size.x) + "," + FormatFloat(screen.size.y));
+  }
   if (property == "text") {
     const engine::Label* label = node->GetLabel();
     return label ? Print(Escaped(label->DisplayText())) : Fail("no label: " + path);
