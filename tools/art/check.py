@@ -21,7 +21,8 @@ from generated import load_json  # noqa: E402
 
 SPRITES = os.path.join(REPO, "assets", "sprites")
 CONTENT = os.path.join(REPO, "content")
-MINE = ["Robots", "ShoeSpots", "line", "hud", "windows", "workshop", "printer", "rooms"]
+MINE = ["Robots", "ShoeSpots", "line", "hud", "windows", "workshop", "printer", "rooms", "welcome",
+        "idle", "hourglass"]
 
 PROBLEMS = []
 

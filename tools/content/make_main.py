@@ -28,6 +28,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from generated import Output, load_json  # noqa: E402
 import workshop_views  # noqa: E402
 
+import offline_views  # noqa: E402
+
 WIDTH, HEIGHT = 1080, 1920
 CENTER = (WIDTH / 2, HEIGHT / 2)
 
@@ -276,6 +278,7 @@ def controllers():
         ctrl("ShoeSpots", {
             "robots": "Controllers/Robots", "handmade": "Controllers/Handmade",
             "staticUI": "Controllers/StaticUI", "loader": "Overlay/loader",
+            "welcomeBack": "Controllers/WelcomeBack",
             "shoeSpotWindow": "Windows/shoeSpotWindow",
             "shoeSpotWindowContent": "**/shoeSpotWindow/shoeSpotWindowContent",
             "sellShoePref": "sellShoePref",
@@ -294,6 +297,7 @@ def controllers():
             "cash": "**/HUD/cash", "moneyPerMin": "**/HUD/moneyPerMin",
             "tutorialHand": "**/HUD/tutorialHand", "moneyIcon": "**/HUD/moneyIcon",
             "moneyPerMinBg": "**/HUD/moneyPerMinBg", "moneyFillerAnim": "**/HUD/moneyFillerAnim",
+            **offline_views.static_ui_fields(),
         }),
         ctrl("Handmade", workshop_views.handmade_fields()),
     ] + ([ctrl("Blueprinter", workshop_views.blueprinter_fields())]
@@ -301,7 +305,7 @@ def controllers():
         ctrl("SkinManager", {"robots": "Controllers/Robots"}),
         ctrl("GPGManager", {"loader": "Overlay/loader",
                             "leaderboard_highest_room": "solemill_highest_room"}),
-    ]}
+    ] + offline_views.controllers()}
 
 
 def overlay():
@@ -337,7 +341,8 @@ def scene(drops):
     workshop = workshop_views.workshop()
     windows = {"name": "Windows", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
                "children": [{"include": "parts/robotWindow.json", "name": "robotWindow"},
-                            {"include": "parts/shoeSpotWindow.json", "name": "shoeSpotWindow"}]
+                            {"include": "parts/shoeSpotWindow.json", "name": "shoeSpotWindow"},
+                            offline_views.welcome_window()]
                + workshop_views.windows()}
     return {
         "templates": {
@@ -352,6 +357,7 @@ def scene(drops):
             {"name": "Rooms", "children": [room_view(r, drops) for r in range(8)]},
             workshop,
             hud,
+            offline_views.hud_views(),
             windows,
         ] + pop_up() + [overlay()],
     }
