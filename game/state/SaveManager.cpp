@@ -132,9 +132,17 @@ std::optional<int64_t> SaveManager::LastSavedUtc() const {
 }
 
 int SaveManager::SecondsAway() const {
-  std::optional<int64_t> saved = LastSavedUtc();
+  std::optional<int64_t> saved = LastDate::Parse(lastDate);
   if (!saved) return 0;
-  return LastDate::WholeSecondsBetween(*saved, NowUtcTicks());
+  const engine::Clock& clock = *GetEngine().GetPlatform().clock;
+  // Both readings are local, by the zone rules of now: a daylight-saving change while away
+  // shifts the result by the change of offset (a change back can make it negative, which
+  // settles nothing).
+  int64_t then = LastDate::LocalTicks(*saved, clock.UtcOffsetTicksAt(LastDate::Ticks(*saved)));
+  // Now's local reading from the held true moment, so a clock past what the file carries reads
+  // the same way as the date it saved.
+  int64_t nowUtc = NowUtcTicks();
+  return LastDate::WholeSecondsBetween(then, nowUtc + clock.UtcOffsetTicksAt(nowUtc));
 }
 
 void SaveManager::UpdateAfterPause() {

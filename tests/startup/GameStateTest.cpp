@@ -114,7 +114,7 @@ TEST_F(GameState, TheTimeAwayIsMeasuredInWholeLocalSeconds) {
   EXPECT_EQ(State().idleSecondsPassed, -50);
 }
 
-TEST_F(GameState, ADaylightSavingChangeWhileAwayCountsTheTrueTimeAway) {
+TEST_F(GameState, ADaylightSavingChangeWhileAwayShiftsTheTimeAway) {
   // The machine's own zone rules: Berlin moves from +1 to +2 at 01:00 UTC on 29 March 2026.
   const char* oldZone = std::getenv("TZ");
   std::string saved = oldZone ? oldZone : "";
@@ -126,8 +126,8 @@ TEST_F(GameState, ADaylightSavingChangeWhileAwayCountsTheTrueTimeAway) {
   Engine().SetPaused(true);
   host_->Clock().Shift(int64_t{7200} * engine::kTicksPerSecond);  // 04:30 local, 02:30 UTC
   Engine().SetPaused(false);
-  // Two hours went by, though the local clock moved on three.
-  EXPECT_EQ(State().idleSecondsPassed, 2 * 3600);
+  // Two hours went by; the local clock moved on three, and the time away is read from it.
+  EXPECT_EQ(State().idleSecondsPassed, 3 * 3600);
   if (oldZone) {
     ::setenv("TZ", saved.c_str(), 1);
   } else {
