@@ -12,13 +12,14 @@ struct Options {
   bool headless = false;
   bool help = false;
   std::optional<std::string> script;
+  bool echo = false;  // label each answer with the command line that asked for it
   std::optional<std::string> dataDirectory;
   std::optional<uint64_t> seed;
   std::optional<std::string> clock;  // local "YYYY-MM-DDTHH:MM:SS"
   std::optional<int> utcOffsetSeconds;
   std::optional<std::string> locale;
   double framesPerSecond = 60;
-  int firstScene = 0;  // build index of the scene the app starts with
+  int firstScene = 0;               // build index of the scene the app starts with
   std::optional<std::string> root;  // the folder holding content/ and assets/
   std::optional<std::string> screenshot;
   double screenshotAfter = 0;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Geometry.h"
+
 namespace engine {
 class Engine;
 }
@@ -28,6 +30,9 @@ class ScriptHost {
   virtual std::vector<std::string> TakeScores() = 0;
   // A picture of the screen as it is now; false with a reason when the host has no pixels.
   virtual bool Shot(const std::string& file, std::string& error) = 0;
+  // Where a rectangle of the design area is on the host's screen, in the host's pixels; the
+  // design area itself when the host has no screen.
+  virtual engine::Rect ToScreen(const engine::Rect& design) { return design; }
   // True once the app is gone for good (the player closed the window): the script ends there.
   virtual bool Stopped() const { return false; }
 };

@@ -17,8 +17,12 @@ const nlohmann::json& ContentLibrary::File(const std::string& name) {
   if (!in) throw ContentError("cannot read content file " + path);
   std::stringstream text;
   text << in.rdbuf();
+  // Generated files open with a comment naming the script that wrote them.
+  constexpr bool kThrowOnError = true;
+  constexpr bool kIgnoreComments = true;
   try {
-    return files_[name] = nlohmann::json::parse(text.str(), nullptr, true, true);
+    return files_[name] =
+               nlohmann::json::parse(text.str(), nullptr, kThrowOnError, kIgnoreComments);
   } catch (const nlohmann::json::exception& e) {
     throw ContentError(path + ": " + e.what());
   }

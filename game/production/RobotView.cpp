@@ -57,6 +57,7 @@ RobotView RobotView::Bind(engine::Node& robot) {
   view.ring = &ViewParts::Need(*view.status, "ring");
   view.level = &ViewParts::Need(*view.status, "level");
   ViewParts::NeedLabel(*view.level, "");
+  view.drop = &ViewParts::Need(robot, "drop");
   engine::Node* lookNodes[4] = {view.locked, view.bands[0], view.bands[1], view.bands[2]};
   for (int look = 0; look < 4; ++look) {
     for (const SkinPart& part : kSkinParts[look]) {

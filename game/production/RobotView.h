@@ -13,7 +13,7 @@ namespace game {
 
 // The parts of one robot on the floor, found by name once. A robot view is a button holding its
 // looks group (the locked look, three level-band looks, the level-up indicator and the new-shoe
-// marker, in that order) and its status panel (ring and level label).
+// marker, in that order), its status panel (ring and level label) and its drop point.
 struct RobotView {
   // Which sprite of its skin's set a part of a look wears.
   struct Dressed {
@@ -30,6 +30,9 @@ struct RobotView {
   engine::Node* status = nullptr;
   engine::Node* ring = nullptr;
   engine::Node* level = nullptr;
+  // Where the robot puts its shoes down, beside it on its belt: the room's content places it on
+  // the side the robot ships to.
+  engine::Node* drop = nullptr;
   // By look (locked, band 1, band 2, band 3): the parts that wear the skin's sprites. The locked
   // look and band 1 wear sprite set 1, band 2 set 2, band 3 set 3.
   std::array<std::vector<Dressed>, 4> skinParts;

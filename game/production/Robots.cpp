@@ -13,7 +13,10 @@
 #include "game/production/RobotLevelUp.h"
 #include "game/progression/Blueprinter.h"
 #include "game/progression/Rooms.h"
+#include "game/selling/OfflineSettlement.h"
+#include "game/selling/RobotAfkGains.h"
 #include "game/selling/ShoeSpots.h"
+#include "game/selling/WelcomeBack.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ListEntryView.h"
 #include "game/shell/ResourceManager.h"
@@ -24,8 +27,7 @@ namespace game {
 
 namespace {
 
-// How far beside its robot a shipped shoe is put down, and how often a batch's shoes leave.
-constexpr float kShipOffset = 120;
+// How often a batch's shoes leave the robot.
 constexpr double kShipInterval = 0.35;
 const engine::Color kLockedShoeTint{120, 120, 120, 255};
 const engine::Color kSilhouette{0, 0, 0, 255};
@@ -115,6 +117,7 @@ void Robots::InitializeRobots() {
       ShowUnlockedParts(view);
       view.Band(lvl)->SetActive(true);
       if (saveManager->robotActiveShoeId[r] != -1) {
+        AfkGains(r);
         productions[r] = StartRoutine(StartShoeProduction(r));
       }
     }
@@ -143,30 +146,13 @@ engine::Routine Robots::StartShoeProduction(int robotId) {
   }
 }
 
-bool Robots::IsRightSide(int robotId) const {
-  switch (saveManager->roomId) {
-    case 0:
-    case 4:
-      return robotId == 0;
-    case 1:
-    case 3:
-    case 5:
-    case 7:
-      for (int id : {1, 4, 5, 8, 9, 13, 14, 15}) {
-        if (id == robotId) return true;
-      }
-      return false;
-    default:
-      return false;
-  }
-}
-
 engine::Routine Robots::ToWarehouse(int shoeId, int robotId, int amount) {
   engine::Node* shoe = ObjectPooler::Instance->GetFromPool();
-  engine::Vec2 at = robots[robotId]->LocalPosition();
-  float x = IsRightSide(robotId) ? at.x + kShipOffset : at.x - kShipOffset;
+  // The robot's drop point, within the robot container (whose frame the shoe container shares),
+  // with a little scatter along the belt.
+  engine::Vec2 at = robots[robotId]->LocalPosition() + View(robotId).drop->LocalPosition();
   int jitter = GetEngine().GetPlatform().random->Range(-30, 30);
-  shoe->SetLocalPosition({x, at.y - 10 + static_cast<float>(jitter)});
+  shoe->SetLocalPosition({at.x, at.y + static_cast<float>(jitter)});
   shoe->GetImage()->sprite = ResourceManager::Instance->GetShoeIcon(shoeId);
   if (amount > 1) {
     co_await engine::WaitGame{kShipInterval};
@@ -395,7 +381,15 @@ void Robots::UpdateRobotSkins() {
     RobotSkin(r);
 }
 
+void Robots::AfkGains(int robotId) {
+  RobotAfkGains gains(robotId);
+  if (gains.Check(*saveManager)) gains.Apply(*saveManager, WelcomeBack::Earnings());
+}
+
+// The routines that were waiting when the game went to the background carry on from where they
+// stood; the settlement neither starts nor stops one.
 void Robots::IdleAfterPause() {
+  OfflineSettlement::ResumeRobots(*saveManager, WelcomeBack::Earnings());
   shoeSpots->IdleAfterPause();
 }
 

@@ -1,6 +1,7 @@
 #include "game/shell/PopUpPanel.h"
 
 #include "engine/Engine.h"
+#include "game/shell/ViewParts.h"
 #include "game/state/SaveManager.h"
 
 #include "engine/scene/Node.h"
@@ -8,13 +9,12 @@
 namespace game {
 
 void PopUpPanel::PopUpMsg(const std::string& msg) {
-  engine::Node* box = GetNode().Child(0);
-  if (!box) return;
-  engine::Node* text = box->Child(0);
+  engine::Node& box = ViewParts::Need(GetNode(), "box");
+  engine::Label& text = ViewParts::NeedLabel(box, "text");
   // Hidden first, so showing it again restarts its appearance.
-  box->SetActive(false);
-  if (text && text->GetLabel()) text->GetLabel()->text = msg;
-  box->SetActive(true);
+  box.SetActive(false);
+  text.text = msg;
+  box.SetActive(true);
 }
 
 void PopUpPanel::Start() {

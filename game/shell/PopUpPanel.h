@@ -6,8 +6,8 @@
 
 namespace game {
 
-// Short messages in a box over the game (the game-services texts). The view's first part is
-// the box and the box's first part its text; the box's appearance, how long it stays and how
+// Short messages in a box over the game (the game-services texts). The view holds the box
+// (`box`) and the box its text (`text`); the box's appearance, how long it stays and how
 // it leaves are its own animation, which plays from the start each time the box is shown.
 class PopUpPanel : public engine::Behaviour {
  public:

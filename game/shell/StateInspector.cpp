@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "game/hud/Hourglass.h"
+#include "game/hud/StaticUI.h"
 #include "game/production/Robots.h"
 #include "game/selling/ShoeSpots.h"
+#include "game/selling/WelcomeBack.h"
 #include "game/shell/GPGManager.h"
 #include "game/state/SaveManager.h"
 #include "game/state/savefile/GameDataMembers.h"
@@ -101,6 +104,12 @@ const std::map<std::string, std::function<FieldRef()>>& ClassValues() {
       {"GPGManager.finishedSignIn", [] { return Ref(GPGManager::finishedSignIn); }},
       {"Robots.currentRobotWindowId", Of(&Robots::currentRobotWindowId)},
       {"ShoeSpots.currentShoeSpotWindowId", Of(&ShoeSpots::currentShoeSpotWindowId)},
+      {"WelcomeBack.idleCash", [] { return Ref(WelcomeBack::idleCash); }},
+      {"WelcomeBack.idleProductionExtra", [] { return Ref(WelcomeBack::idleProductionExtra); }},
+      {"WelcomeBack.watchedIdleAd", Of(&WelcomeBack::watchedIdleAd)},
+      {"StaticUI.hideIdle", Of(&StaticUI::hideIdle)},
+      {"Hourglass.hourglassActive", Of(&Hourglass::hourglassActive)},
+      {"Hourglass.countdown", Of(&Hourglass::countdown)},
       {"Handmade.handMadeActive", Of(&Handmade::handMadeActive)},
       {"Handmade.disableHandmade", Of(&Handmade::disableHandmade)},
       {"Handmade.handmadeComboCounter", Of(&Handmade::handmadeComboCounter)},

@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <set>
+
 #include "../startup/GameHost.h"
 #include "engine/Engine.h"
+#include "engine/content/ContentError.h"
+#include "engine/physics/Carrier.h"
 #include "game/balance/StatManager.h"
 #include "game/hud/StaticUI.h"
 #include "game/production/ObjectPooler.h"
+#include "game/production/RobotView.h"
 #include "game/production/Robots.h"
 #include "game/production/ShoeBox.h"
 #include "game/progression/Rooms.h"
 #include "game/selling/ShoeSpots.h"
+#include "game/selling/SpotView.h"
 
 namespace game::testing {
 namespace {
@@ -230,6 +237,90 @@ TEST_F(ProductionLine, RobotsNeverWaitForTheirSpot) {
   // Ten batches of six, each credited on arrival (a belt ride takes about nine seconds); a
   // sale every 8.9 s took five.
   EXPECT_EQ(State().shoeSpotsWarehouseAmounts[0][0], 100000 + 60 - 5);
+}
+
+// A save edited or damaged so that a hidden tier's robot makes and a locked spot holds stock:
+// the tier ships nothing onto its hidden belt and the spot sells nothing.
+TEST_F(ProductionLine, AHiddenTierMakesNothingAndALockedSpotSellsNothing) {
+  Launch();
+  State().robotLevels[3] = 5;
+  State().robotActiveShoeId[3] = 10;
+  State().shoeSpotsWarehouseAmounts[2][10] = 7;
+  State().shoeSpotActiveShoeId[2] = 10;
+  State().robotActiveShoeId[0] = -1;
+  host_->Advance(3 + 120);
+  EXPECT_EQ(ObjectPooler::Instance->availableObjects.size(), 20u) << "no shoe left the pool";
+  EXPECT_EQ(State().shoeSpotsWarehouseAmounts[2][10], 7);
+  Spots().AddShoe(12);
+  EXPECT_EQ(State().shoeSpotsWarehouseAmounts[2][12], 1) << "counted, not sold";
+  host_->Advance(30);
+  EXPECT_EQ(State().shoeSpotsWarehouseAmounts[2][12], 1);
+  EXPECT_FALSE(At("**/Room0/Spots/#2/selling").ActiveSelf());
+}
+
+// Stock near the largest count a save holds: arrivals stop there, the piles still show.
+TEST_F(ProductionLine, StockAtTheTopOfItsRangeStaysThere) {
+  LaunchIn(0);
+  constexpr int kMost = std::numeric_limits<int>::max();
+  State().shoeSpotsWarehouseAmounts[0][1] = kMost;
+  State().shoeSpotsWarehouseAmounts[0][2] = kMost;
+  Spots().AddShoe(1);
+  EXPECT_EQ(State().shoeSpotsWarehouseAmounts[0][1], kMost);
+  EXPECT_TRUE(At("**/Room0/Spots/#0/box/pile2").ActiveSelf());
+}
+
+// Content that lacks a part the controllers drive fails loudly with the part's name, instead of
+// a robot or spot that silently ignores it.
+TEST_F(ProductionLine, AViewLackingAPartIsToldByName) {
+  Launch();
+  engine::Node& robot = At("**/Room0/Robots/#0");
+  EXPECT_NO_THROW(RobotView::Bind(robot));
+  At("**/Room0/Robots/#0/looks/band2").SetName("bandTwo");
+  try {
+    RobotView::Bind(robot);
+    ADD_FAILURE() << "bound a robot without band2";
+  } catch (const engine::ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("has no part band2"), std::string::npos) << e.what();
+  }
+  engine::Node& spot = At("**/Room0/Spots/#0");
+  At("**/Room0/Spots/#0/selling/amount").SetName("count");
+  EXPECT_THROW(SpotView::Bind(spot), engine::ContentError);
+}
+
+// Where each robot puts its shoes down is content: the side it ships to follows its room's rule,
+// and the point, with the whole scatter along the belt, is its own tier's belt's to carry and no
+// other's.
+TEST_F(ProductionLine, EveryRobotPutsItsShoesOnItsOwnBeltOnItsRoomsSide) {
+  Launch();
+  const std::set<int> rightSide[4] = {
+      {0}, {1, 4, 5, 8, 9, 13, 14, 15}, {}, {1, 4, 5, 8, 9, 13, 14, 15}};
+  for (int room = 0; room < 8; ++room) {
+    SCOPED_TRACE(room);
+    engine::Node& view = *Rooms::Instance->rooms[static_cast<size_t>(room)];
+    view.SetActive(true);
+    engine::Node& robots = *view.FindChild("Robots");
+    engine::Node& conveyors = *view.FindChild("Conveyors");
+    for (size_t r = 0; r < robots.ChildCount(); ++r) {
+      engine::Node& robot = *robots.Child(r);
+      engine::Node& drop = *robot.FindChild("drop");
+      int id = static_cast<int>(r);
+      EXPECT_EQ(drop.LocalPosition().x > 0, rightSide[room % 4].count(id) == 1) << "robot " << id;
+      int tier = StatManager::RobotTierOfRobot(room, id);
+      for (int jitter : {-30, 29}) {
+        drop.SetLocalPosition(drop.LocalPosition() + engine::Vec2{0, static_cast<float>(jitter)});
+        for (size_t c = 0; c < conveyors.ChildCount(); ++c) {
+          const auto* belt = conveyors.Child(c)->GetBehaviour<engine::Carrier>();
+          int beltTier = static_cast<int>(conveyors.ChildCount() - 1 - c);
+          engine::Vec2 at = drop.WorldPosition();
+          bool caught = engine::Rect{belt->catchCenter, belt->catchSize}.Contains(
+              belt->GetNode().WorldToLocal(at));
+          EXPECT_EQ(caught, beltTier == tier) << "robot " << id << " belt " << beltTier;
+        }
+        drop.SetLocalPosition(drop.LocalPosition() - engine::Vec2{0, static_cast<float>(jitter)});
+      }
+    }
+    view.SetActive(room == 0);
+  }
 }
 
 }  // namespace

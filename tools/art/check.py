@@ -8,27 +8,27 @@ by the skin paths, and the sprites stay within what the game's SVG renderer draw
 """
 
 import glob
-import json
 import os
 import re
 import sys
 
+sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
+sys.path.insert(0, os.path.dirname(HERE))
+
+from generated import load_json  # noqa: E402
+
 SPRITES = os.path.join(REPO, "assets", "sprites")
 CONTENT = os.path.join(REPO, "content")
-MINE = ["Robots", "ShoeSpots", "line", "hud", "windows", "workshop", "printer", "rooms"]
+MINE = ["Robots", "ShoeSpots", "line", "hud", "windows", "workshop", "printer", "rooms", "welcome",
+        "idle", "hourglass"]
 
 PROBLEMS = []
 
 
 def problem(text):
     PROBLEMS.append(text)
-
-
-def load(path):
-    with open(path, encoding="utf-8") as f:
-        return json.load(f)
 
 
 def expand(d, where, depth=0):
@@ -40,7 +40,7 @@ def expand(d, where, depth=0):
         if not os.path.exists(path):
             problem("%s: includes missing %s" % (where, d["include"]))
             return d
-        base = expand(load(path), d["include"], depth + 1)
+        base = expand(load_json(path), d["include"], depth + 1)
         base = dict(base)
         base.update({k: v for k, v in d.items() if k != "include"})
         d = base
@@ -74,8 +74,8 @@ def sprite_exists(resource):
 
 def all_clips():
     clips = {}
-    for name in load(os.path.join(CONTENT, "scenes.json")).get("clips", []):
-        clips.update(load(os.path.join(CONTENT, name)).get("clips", {}))
+    for name in load_json(os.path.join(CONTENT, "scenes.json")).get("clips", []):
+        clips.update(load_json(os.path.join(CONTENT, name)).get("clips", {}))
     return clips
 
 
@@ -125,7 +125,7 @@ def check_node_refs(name, root, clips):
 # Children by order: (name, active) for each listed child; None active means either.
 LAYOUTS = {
     "robot": {
-        "": [("looks", True), ("status", True)],
+        "": [("looks", True), ("status", True), ("drop", True)],
         "looks": [("locked", True), ("band1", False), ("band2", False), ("band3", False),
                   ("lvlUpIndicator", False), ("newShoe", False)],
         "status": [("ring", False), ("level", False)],
@@ -301,6 +301,14 @@ def check_robot(name, root):
     ring = find(root, "status/ring")
     if ring and ring.get("image", {}).get("fillMethod") != "radial":
         problem("%s: status/ring is not a radial fill" % name)
+    drop = find(root, "drop")
+    if drop is not None:
+        # robot reaches to its left, robotRight to its right, and the point shows nothing.
+        side = 1 if name == "robotRight" else -1
+        if drop.get("x", 0) * side <= 0:
+            problem("%s: drop is not on the side it reaches to" % name)
+        if "image" in drop or drop.get("children"):
+            problem("%s: drop should be a bare point" % name)
 
 
 def check_sprite_sets():
@@ -346,7 +354,7 @@ def main():
     for path in sorted(glob.glob(os.path.join(CONTENT, "parts", "*.json"))):
         name = os.path.splitext(os.path.basename(path))[0]
         try:
-            raw = load(path)
+            raw = load_json(path)
         except ValueError as e:
             problem("%s: not valid JSON: %s" % (name, e))
             continue

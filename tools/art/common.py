@@ -3,29 +3,26 @@
 import json
 import os
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
-SPRITES = os.path.join(REPO, "assets", "sprites")
-CONTENT = os.path.join(REPO, "content")
-
 CLIPS = {}
 
+# Where sprites, parts and clips go (a generated.Output), set by make_art.py.
+_output = None
 
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as out:
-        out.write(text)
+
+def use_output(output):
+    global _output
+    _output = output
 
 
 def sprite(resource, svg):
     """Writes a sprite by its resource path ("Robots/Default/set1/0") and returns the path."""
-    write(os.path.join(SPRITES, resource + ".svg"), svg)
+    _output.write_svg(os.path.join("assets", "sprites", resource + ".svg"), svg)
     return resource
 
 
 def part(name, node):
     """Writes content/parts/NAME.json holding one node."""
-    write(os.path.join(CONTENT, "parts", name + ".json"), dump(node) + "\n")
+    _output.write_json(os.path.join("content", "parts", name + ".json"), dump(node) + "\n")
 
 
 def clip(name, length, tracks, loop=False):
@@ -120,5 +117,5 @@ def dump(value, indent=0):
 
 
 def write_clips():
-    write(os.path.join(CONTENT, "clips-line.json"), dump({"clips": dict(sorted(CLIPS.items()))})
-          + "\n")
+    _output.write_json(os.path.join("content", "clips-line.json"),
+                         dump({"clips": dict(sorted(CLIPS.items()))}) + "\n")

@@ -2,7 +2,7 @@
 its pill, and the tutorial hand. The bar's right part (x above +60) stays free for buttons."""
 
 from common import clip, img, node, sprite, text
-from pen import Pen, darken, fmt, lighten, poly, ring, rrect, sparkle
+from svg.pen import Pen, darken, fmt, lighten, poly, ring, rrect, sparkle
 
 GOLD = "#f2b632"
 COIN = (-452, 12)

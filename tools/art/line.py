@@ -2,7 +2,7 @@
 (level-up arrow, new-shoe badge, padlock, the robots' dial)."""
 
 from common import clip, img, node, sprite, text
-from pen import Pen, capsule, darken, fmt, lighten, mix, poly, ring, rrect, star
+from svg.pen import Pen, capsule, darken, fmt, lighten, mix, poly, ring, rrect, star
 
 INK = "#23262f"
 GREEN = "#4cc15a"

@@ -3,18 +3,21 @@
 bar, windows, the assistant and the room backgrounds), the content parts that place them, and
 the clips that move them.
 
-    python3 tools/art/make_art.py
+    python3 tools/art/make_art.py [--out-root DIR]
 
-Sprites go to assets/sprites/, parts to content/parts/, clips to content/clips-line.json.
+Sprites go to assets/sprites/, parts to content/parts/, clips to content/clips-line.json (under
+DIR instead of the repository when given).
 """
 
 import os
 import sys
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [HERE, os.path.dirname(HERE)]
 
 import common  # noqa: E402
+from generated import Output  # noqa: E402
 import hud  # noqa: E402
 import line  # noqa: E402
 import orders  # noqa: E402
@@ -22,14 +25,16 @@ import printer  # noqa: E402
 import robots  # noqa: E402
 import rooms  # noqa: E402
 import spots  # noqa: E402
+import welcome  # noqa: E402
 import windows  # noqa: E402
 import workbench  # noqa: E402
 import workshop  # noqa: E402
 
-MODULES = [line, robots, spots, hud, windows, workshop, workbench, printer, orders, rooms]
+MODULES = [line, robots, spots, hud, windows, workshop, workbench, printer, orders, rooms, welcome]
 
 
 def main():
+    common.use_output(Output.from_arguments(__file__, __doc__))
     for module in MODULES:
         for step in ("write_sprites", "write_sets", "write_clips"):
             if hasattr(module, step):

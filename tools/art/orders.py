@@ -6,7 +6,7 @@ Both use the leather panel, ribbon and close control of windows.py.
 """
 
 from common import clip, img, node, sprite, text
-from pen import Pen, darken, lighten, mix, rrect, sparkle
+from svg.pen import Pen, darken, lighten, mix, rrect, sparkle
 from printer import window_frame
 
 PAPER = "#f6ecd8"

@@ -15,7 +15,6 @@ nanosvg), to catch what that renderer draws differently. PNGs are for looking on
 
 import copy
 import ctypes
-import json
 import math
 import os
 import re
@@ -27,6 +26,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 SPRITES = os.path.join(REPO, "assets", "sprites")
 CONTENT = os.path.join(REPO, "content")
+sys.path.insert(0, os.path.dirname(HERE))
+
+from generated import load_json  # noqa: E402
 
 LOCKED = {"looks/locked": True}
 BAND1 = {"looks/locked": False, "looks/band1": True, "status/ring": True, "status/level": True}
@@ -108,14 +110,12 @@ SHEETS = {
 
 
 def load_part(name):
-    with open(os.path.join(CONTENT, "parts", name + ".json"), encoding="utf-8") as f:
-        return expand(json.load(f))
+    return expand(load_json(os.path.join(CONTENT, "parts", name + ".json")))
 
 
 def expand(d):
     if "include" in d:
-        with open(os.path.join(CONTENT, d["include"]), encoding="utf-8") as f:
-            base = expand(json.load(f))
+        base = expand(load_json(os.path.join(CONTENT, d["include"])))
         over = {k: v for k, v in d.items() if k != "include"}
         base.update(over)
         d = base
@@ -135,8 +135,7 @@ def find(d, path):
 
 
 def clips():
-    with open(os.path.join(CONTENT, "clips-line.json"), encoding="utf-8") as f:
-        return json.load(f)["clips"]
+    return load_json(os.path.join(CONTENT, "clips-line.json"))["clips"]
 
 
 def sample(keys, t, step=False):

@@ -8,7 +8,7 @@ The windows use the leather panel, ribbon, buttons and close control of windows.
 import math
 
 from common import clip, img, node, sprite, text
-from pen import Pen, darken, fmt, lighten, poly, rrect, sparkle
+from svg.pen import Pen, darken, fmt, lighten, poly, rrect, sparkle
 
 STEEL = "#3a4f7a"
 TRIM = "#f2b632"

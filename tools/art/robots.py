@@ -9,7 +9,7 @@ on both sides).
 """
 
 from common import clip, img, node, sprite, text
-from pen import Pen, capsule, darken, fmt, lighten, mix, poly, rrect, sparkle, star
+from svg.pen import Pen, capsule, darken, fmt, lighten, mix, poly, rrect, sparkle, star
 
 
 class Skin:
@@ -476,6 +476,8 @@ def looks_band3(suffix):
 
 
 DIAL = (50, -58)
+# A shipped shoe goes down beside the robot, on the side it reaches to, a little above its middle.
+DROP = (-120, -10)
 
 
 def status():
@@ -511,6 +513,9 @@ def robot_view(suffix=""):
                                 label=text("NEW", 17, "#ffffff", bold=True))]),
         ]),
         status(),
+        # Where the robot puts a finished shoe down (its belt catches it there): the game and
+        # the room layout both take it from here. Mirrored in robotRight.
+        node("drop", DROP[0], DROP[1], 2, 2),
     ])
 
 

@@ -9,7 +9,7 @@ import math
 import random
 
 from common import sprite
-from pen import Pen, darken, fmt, lighten, mix, poly, rrect, sparkle, star
+from svg.pen import Pen, darken, fmt, lighten, mix, poly, rrect, sparkle, star
 
 W, H = 1080, 1920
 TOP, WALL, FLOOR, SHOP = 180, 460, 1560, 1920

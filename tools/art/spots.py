@@ -11,7 +11,7 @@ import math
 
 import robots
 from common import clip, img, node, sprite, text
-from pen import Pen, darken, fmt, lighten, mix, poly, rrect, sparkle, star
+from svg.pen import Pen, darken, fmt, lighten, mix, poly, ring, rrect, sparkle, star
 
 W, H = 200, 240
 WOOD = "#c8905a"
@@ -350,7 +350,6 @@ def level_badge():
 def selling_ring():
     p = Pen(112, 112)
     grad = p.linear([(0, "#8af06a"), (.5, "#ffe14a"), (1, "#ff9a3a")], 0, 0, 1, 1)
-    from pen import ring
     p.path(ring(56, 56, 48, 55), grad, "#23262f", 1.4)
     p.path(ring(56, 56, 51, 53.5), "#ffffff", opacity=.3)
     return p.svg()

@@ -7,7 +7,7 @@ reaches it; the level-up button holds its price and its text.
 """
 
 from common import img, node, sprite, text
-from pen import Pen, darken, fmt, lighten, mix, poly, rrect, sparkle
+from svg.pen import Pen, darken, fmt, lighten, mix, poly, rrect, sparkle
 
 LEATHER = "#7a4a2c"
 PAPER = "#f6ecd8"

@@ -11,7 +11,7 @@ its gold dot 10 (the perfect window), and the marker sweeps from -200 at 180 uni
 import math
 
 from common import clip, img, node, sprite, text
-from pen import Pen, darken, fmt, lighten, poly, ring, rrect, sparkle, star
+from svg.pen import Pen, darken, fmt, lighten, poly, ring, rrect, sparkle, star
 
 WOOD = "#b9784a"
 DARK_WOOD = "#6b3f24"

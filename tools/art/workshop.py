@@ -5,7 +5,7 @@
 The shoe on her last is the workbench's icon (tools/art/workbench.py)."""
 
 from common import clip, node, sprite, text
-from pen import Pen, capsule, darken, fmt, lighten, rrect
+from svg.pen import Pen, capsule, darken, fmt, lighten, rrect
 
 SKIN = "#f3c9a6"
 HAIR = "#a8462a"

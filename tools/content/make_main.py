@@ -3,38 +3,50 @@
 
 Each room is laid out from its tiers: one column per tier, a vertical belt in each column with
 the tier's robots stacked beside it in robot-id order, turning at the bottom into the tier's
-box, with the tier's selling spot below. A robot puts each shoe down 120 units to its side
-(to its right for the robots the rules call right-side robots, else to its left), and the belt
-of its tier catches it there: the layout is checked so every landing point falls in its own
-belt's catch area and in no other.
+box, with the tier's selling spot below. A robot puts each shoe down at its view's `drop` point,
+to its left (view `robot`) or, for the robots of RIGHT_SIDE, to its right (view `robotRight`);
+which view a robot gets is the one place that rule is written, and the game reads the point
+from the view. The belt of its tier catches the shoe there: the layout is checked so every
+landing point falls in its own belt's catch area and in no other.
 
 The views themselves (robots, spots, belts, windows, the heads-up bar) are content of their own
-in content/parts/; this script only places them. Run it again after changing a layout rule:
-    python3 tools/content/make_main.py
+in content/parts/, written by tools/art/make_art.py; this script only places them, and reads the
+robot views' drop points from them. Run it again after changing a layout rule or those views:
+    python3 tools/content/make_main.py [--out-root DIR]
+
+With DIR it reads the parts from DIR/content/parts/ and writes DIR/content/main.json.
 """
 
 import json
 import os
 import sys
 
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from generated import Output, load_json  # noqa: E402
 import workshop_views  # noqa: E402
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+import offline_views  # noqa: E402
+
 WIDTH, HEIGHT = 1080, 1920
 CENTER = (WIDTH / 2, HEIGHT / 2)
 
 # Highest robot id and highest shoe id of each tier (rooms 4 to 7 repeat rooms 0 to 3). The
 # game's balance tables hold the same rows; a test checks that the scene matches them.
 ROBOT_TIERS = [[0, 2, 5, 9, 13, 19], [1, 5, 9, 15], [2, 6, 10, 15, 21], [1, 5, 9, 15]]
+# The robots that put their shoes down to their right (they get the robotRight view).
 RIGHT_SIDE = [{0}, {1, 4, 5, 8, 9, 13, 14, 15}, set(), {1, 4, 5, 8, 9, 13, 14, 15}]
 
-SHIP_OFFSET = 120      # how far beside its robot a shoe is put down
 ROBOT_SIZE = (150, 170)  # touch target of a robot: at least 48 dp on a phone
 ROW_TOP = 280          # centre of the first robot row
 ROW_PITCH = 172
 BELT_TOP = 215
 BELT_TURN = 1235       # where a belt turns towards its box
+# A belt catches what is put down beside it from a little above its top to a little below its
+# turn.
+CATCH_TOP, CATCH_BOTTOM = BELT_TOP - 60, BELT_TURN + 60
 BOX_Y = 1290
 SPOT_Y = 1440
 SEGMENT = 100          # length of one belt segment
@@ -85,13 +97,34 @@ def columns(room):
     return result
 
 
-def robot_place(room, robot, belt_x, row):
-    right_side = robot in RIGHT_SIDE[room % 4]
+def robot_part(room, robot):
+    """The view of a robot: robotRight for one that puts its shoes down to its right."""
+    return "robotRight" if robot in RIGHT_SIDE[room % 4] else "robot"
+
+
+def drop_points(parts):
+    """Where each robot view puts a shoe down, relative to the robot's centre."""
+    points = {}
+    for name in ("robot", "robotRight"):
+        path = os.path.join(parts, name + ".json")
+        if not os.path.exists(path):
+            sys.exit("no %s: run tools/art/make_art.py first" % path)
+        drop = next((c for c in load_json(path).get("children", []) if c.get("name") == "drop"),
+                    None)
+        if drop is None:
+            sys.exit("%s has no drop point" % path)
+        points[name] = (drop.get("x", 0), drop.get("y", 0))
+    return points
+
+
+def robot_place(room, robot, belt_x, row, drops):
+    """A robot's centre beside its belt, and the point where it puts its shoes down."""
+    dx, dy = drops[robot_part(room, robot)]
     gap = ROBOT_SIZE[0] / 2 + 22
-    x = belt_x - gap if right_side else belt_x + gap
+    # A robot stands on the far side of the belt from the point it reaches to.
+    x = belt_x - gap if dx > 0 else belt_x + gap
     y = ROW_TOP + row * ROW_PITCH
-    landing = x + SHIP_OFFSET if right_side else x - SHIP_OFFSET
-    return x, y, landing
+    return x, y, (x + dx, y + dy)
 
 
 def belt_path(belt_x, box_x):
@@ -141,7 +174,7 @@ def conveyor(room, tier, column, catch):
     box_x = left + width / 2
     points = belt_path(belt_x, box_x)
     catch_left, catch_right = catch
-    catch_center = local((catch_left + catch_right) / 2, (BELT_TOP + BELT_TURN) / 2)
+    catch_center = local((catch_left + catch_right) / 2, (CATCH_TOP + CATCH_BOTTOM) / 2)
     box = {"include": "parts/shoeBox.json", "name": "box"}
     box["x"], box["y"] = local(box_x, BOX_Y)
     box["trigger"] = {"w": 90, "h": 50}
@@ -151,22 +184,21 @@ def conveyor(room, tier, column, catch):
         "behaviours": [{"type": "Carrier", "fields": {
             "path": [list(local(x, y)) for x, y in points], "speed": BELT_SPEED,
             "tag": "ShoePref", "catchCenter": list(catch_center),
-            "catchSize": [catch_right - catch_left, BELT_TURN - BELT_TOP + 120]}}],
+            "catchSize": [catch_right - catch_left, CATCH_BOTTOM - CATCH_TOP]}}],
         "children": belt_segments(points) + [box],
     }
 
 
-def room_view(room):
+def room_view(room, drops):
     cols = columns(room)
     catches = catch_bounds(cols)
     robots, spots, conveyors, landings = [], [], [], []
     for tier, (first, last) in enumerate(tier_ranges(room)):
         left, width, belt_x = cols[tier]
         for row, robot in enumerate(range(first, last + 1)):
-            x, y, landing = robot_place(room, robot, belt_x, row)
-            # Robots that put their shoes to their right face the other way.
-            part = "robotRight" if robot in RIGHT_SIDE[room % 4] else "robot"
-            view = {"include": "parts/%s.json" % part, "name": "Robot%d" % robot}
+            x, y, landing = robot_place(room, robot, belt_x, row, drops)
+            view = {"include": "parts/%s.json" % robot_part(room, robot),
+                    "name": "Robot%d" % robot}
             view["x"], view["y"] = local(x, y)
             robots.append(view)
             landings.append((robot, tier, landing, x, y))
@@ -200,11 +232,12 @@ def check_room(room, landings, catches):
         for b in landings:
             if a[0] < b[0] and abs(a[3] - b[3]) < 2 * half_w and abs(a[4] - b[4]) < 2 * half_h:
                 sys.exit("room %d robots %d and %d overlap" % (room, a[0], b[0]))
-    for robot, tier, landing, x, y in landings:
-        owners = [t for t, (a, b) in catches.items() if a <= landing <= b]
+    for robot, tier, (lx, ly), x, y in landings:
+        owners = [t for t, (a, b) in catches.items()
+                  if a <= lx <= b and CATCH_TOP <= ly <= CATCH_BOTTOM]
         if owners != [tier]:
-            sys.exit("room %d robot %d lands at %.0f, caught by tiers %s" %
-                     (room, robot, landing, owners))
+            sys.exit("room %d robot %d lands at (%.0f, %.0f), caught by tiers %s" %
+                     (room, robot, lx, ly, owners))
         if x - ROBOT_SIZE[0] / 2 < 0 or x + ROBOT_SIZE[0] / 2 > WIDTH:
             sys.exit("room %d robot %d leaves the screen" % (room, robot))
         if y + ROBOT_SIZE[1] / 2 > BELT_TURN:
@@ -246,6 +279,7 @@ def controllers():
         ctrl("ShoeSpots", {
             "robots": "Controllers/Robots", "handmade": "Controllers/Handmade",
             "staticUI": "Controllers/StaticUI", "loader": "Overlay/loader",
+            "welcomeBack": "Controllers/WelcomeBack",
             "shoeSpotWindow": "Windows/shoeSpotWindow",
             "shoeSpotWindowContent": "**/shoeSpotWindow/shoeSpotWindowContent",
             "sellShoePref": "sellShoePref",
@@ -265,6 +299,7 @@ def controllers():
             "cash": "**/HUD/cash", "moneyPerMin": "**/HUD/moneyPerMin",
             "tutorialHand": "**/HUD/tutorialHand", "moneyIcon": "**/HUD/moneyIcon",
             "moneyPerMinBg": "**/HUD/moneyPerMinBg", "moneyFillerAnim": "**/HUD/moneyFillerAnim",
+            **offline_views.static_ui_fields(),
         }),
         ctrl("Handmade", workshop_views.handmade_fields()),
     ] + ([ctrl("Blueprinter", workshop_views.blueprinter_fields(), order=-1)]
@@ -272,7 +307,7 @@ def controllers():
         ctrl("SkinManager", {"robots": "Controllers/Robots"}),
         ctrl("GPGManager", {"loader": "Overlay/loader",
                             "leaderboard_highest_room": "solemill_highest_room"}),
-    ]}
+    ] + offline_views.controllers()}
 
 
 def overlay():
@@ -303,12 +338,13 @@ def pop_up():
     return [panel, fps]
 
 
-def scene():
+def scene(drops):
     hud = {"include": "parts/hud.json", "name": "HUD", "x": CENTER[0], "y": 90}
     workshop = workshop_views.workshop()
     windows = {"name": "Windows", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
                "children": [{"include": "parts/robotWindow.json", "name": "robotWindow"},
-                            {"include": "parts/shoeSpotWindow.json", "name": "shoeSpotWindow"}]
+                            {"include": "parts/shoeSpotWindow.json", "name": "shoeSpotWindow"},
+                            offline_views.welcome_window()]
                + workshop_views.windows()}
     return {
         "templates": {
@@ -320,19 +356,20 @@ def scene():
         "objects": [
             {"name": "Game", "behaviours": [{"type": "SaveManager", "order": -1000}]},
             controllers(),
-            {"name": "Rooms", "children": [room_view(r) for r in range(8)]},
+            {"name": "Rooms", "children": [room_view(r, drops) for r in range(8)]},
             workshop,
             hud,
+            offline_views.hud_views(),
             windows,
         ] + pop_up() + [overlay()],
     }
 
 
 def main():
-    path = os.path.join(ROOT, "content", "main.json")
-    with open(path, "w") as out:
-        json.dump(scene(), out, indent=1)
-        out.write("\n")
+    output = Output.from_arguments(__file__, __doc__)
+    drops = drop_points(output.path("content", "parts"))
+    output.write_json(os.path.join("content", "main.json"),
+                      json.dumps(scene(drops), indent=1) + "\n")
 
 
 if __name__ == "__main__":

@@ -1,12 +1,12 @@
 """The shoe painter: what a shoe is made of (sole, upper, panels, laces, trims), drawn in a
 room's style. Shapes say where each part goes; the room's style says how it looks."""
 
-from svgpen import Pen, darken, fmt, lighten, mix
+from svg.pen import IconPen, darken, fmt, lighten, mix, sparkle
 
 
 class Painter:
     def __init__(self, style, colors, finery):
-        self.pen = Pen()
+        self.pen = IconPen()
         self.style = style
         self.main, self.second = colors
         self.finery = finery  # 0 (plainest) .. 4 (finest)
@@ -129,11 +129,7 @@ class Painter:
 
     def sparkle(self, x, y, s, color=None):
         c = color or self.style.sparkle
-        k = s * .22
-        d = "M{x} {a} Q{xk} {yk} {b} {y} Q{xk} {yk2} {x} {c} Q{xk2} {yk2} {e} {y} Q{xk2} {yk} {x} {a} Z".format(
-            x=fmt(x), y=fmt(y), a=fmt(y - s), b=fmt(x + s), c=fmt(y + s), e=fmt(x - s),
-            xk=fmt(x + k), xk2=fmt(x - k), yk=fmt(y - k), yk2=fmt(y + k))
-        self.pen.path(d, c, darken(c, .45), 1.2, .95)
+        self.pen.path(sparkle(x, y, s), c, darken(c, .45), 1.2, .95)
 
     def finish(self, sparkles=((42, 52, 13), (222, 64, 9), (60, 84, 6))):
         """The finest shoes of a room sparkle."""

@@ -3,7 +3,7 @@
 Each draws itself with a Painter; the painter's room style decides colours and material, its
 finery (0 to 4) how much stitching, metal and sparkle a shoe gets."""
 
-from svgpen import darken, lighten
+from svg.pen import darken, lighten
 
 
 # Where the finest shoes sparkle: above a low shoe, beside a boot's shaft.

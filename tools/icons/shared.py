@@ -1,7 +1,7 @@
 """The three shared sprites: the reward-button icon and the two parts of the assistant's
 workbench skin."""
 
-from svgpen import Pen, darken, lighten
+from svg.pen import IconPen, darken, lighten, sparkle
 
 GOLD = "#e9be4f"
 VELVET = "#6a2c8a"
@@ -14,7 +14,7 @@ def _gold(pen):
 
 def noads():
     """A white gift glyph: reward buttons tint it, so it is drawn light on a soft dark rim."""
-    pen = Pen()
+    pen = IconPen()
     rim = "#1a1a2a"
     body = pen.linear([(0, "#ffffff", 1), (1, "#e4e6ee", 1)])
     lid = pen.linear([(0, "#ffffff", 1), (1, "#eef0f6", 1)])
@@ -40,7 +40,7 @@ def noads():
 
 def handmade_bench():
     """The workbench station: carved wood, a velvet mat, gold fittings and a shoe on the last."""
-    pen = Pen()
+    pen = IconPen()
     pen.ellipse(128, 236, 110, 9, "#000000", .2)
     wood = pen.linear([(0, lighten(WOOD, .25), 1), (.6, WOOD, 1), (1, darken(WOOD, .3), 1)])
     ink = darken(WOOD, .6)
@@ -73,16 +73,13 @@ def handmade_bench():
     pen.path("M194 78 L230 78 L230 84 L194 84 Z M194 96 L230 96 L230 102 L194 102 Z", _gold(pen),
              darken(GOLD, .5), 1.5)
     for x, y, s in ((44, 40, 12), (232, 40, 9), (108, 22, 7)):
-        k = s * .22
-        pen.path("M{x} {a} Q{p} {q} {b} {y} Q{p} {r} {x} {c} Q{m} {r} {e} {y} Q{m} {q} {x} {a} Z".format(
-            x=x, y=y, a=y - s, b=x + s, c=y + s, e=x - s, p=x + k, m=x - k, q=y - k, r=y + k),
-            "#ffe9a6", darken(GOLD, .4), 1.2)
+        pen.path(sparkle(x, y, s), "#ffe9a6", darken(GOLD, .4), 1.2)
     return pen.svg(False)
 
 
 def handmade_stand():
     """The skin's second part: a gilded shelf of leather rolls and a pattern board."""
-    pen = Pen()
+    pen = IconPen()
     pen.ellipse(128, 236, 96, 8, "#000000", .2)
     wood = pen.linear([(0, lighten(WOOD, .25), 1), (.6, WOOD, 1), (1, darken(WOOD, .3), 1)])
     ink = darken(WOOD, .6)

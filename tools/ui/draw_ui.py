@@ -1,47 +1,40 @@
 #!/usr/bin/env python3
-"""Draws the shell's SVG art: the boot scene, the spinner, the loading overlay, the pop-up box
-and the factory's background. The repeated parts (gear teeth, bricks, stars, floor lines) are
-easier to write as loops than by hand; the SVG files this writes beside itself are what the
-game loads. Stick to what SDL2_image's SVG loader draws: no <text>, no <use>, and gradients in
-user space (its bounding-box gradients come out as one flat colour).
+"""Draws the shell's SVG art into assets/sprites/ui/: the boot scene, the spinner, the loading
+overlay, the pop-up box and the factory's background. The repeated parts (gear teeth, bricks,
+stars, floor lines) are easier to write as loops than by hand. Stick to what SDL2_image's SVG
+loader draws: no <text>, no <use>, and gradients in user space (its bounding-box gradients come
+out as one flat colour).
 
-    python3 assets/sprites/ui/draw_ui.py
+    python3 tools/ui/draw_ui.py [--out-root DIR]
+
+The files go under DIR instead of the repository when given.
 """
 import math
 import os
 import random
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+from generated import Output  # noqa: E402
+from svg.pen import fmt, user_linear, user_radial  # noqa: E402
+
+OUTPUT = Output.from_arguments(__file__, __doc__)
 
 
 def save(name, text):
-    with open(os.path.join(HERE, name), "w") as out:
-        out.write(text)
+    OUTPUT.write_svg(os.path.join("assets", "sprites", "ui", name), text)
 
 
-def gradient_stops(colours):
-    """(offset, colour) or (offset, colour, opacity) as <stop> elements."""
-    out = []
-    for stop in colours:
-        opacity = f' stop-opacity="{stop[2]}"' if len(stop) > 2 else ''
-        out.append(f'<stop offset="{stop[0]}" stop-color="{stop[1]}"{opacity}/>')
-    return ''.join(out)
+def f(v):
+    return fmt(v, 1)
 
 
 def vertical(name, top, bottom, colours):
     """A top-to-bottom gradient in user space (bounding-box units come out flat)."""
-    return (f'<linearGradient id="{name}" x1="0" y1="{top}" x2="0" y2="{bottom}" '
-            f'gradientUnits="userSpaceOnUse">{gradient_stops(colours)}</linearGradient>')
+    return user_linear(name, 0, top, 0, bottom, colours)
 
-
-def radial(name, cx, cy, r, colours):
-    return (f'<radialGradient id="{name}" cx="{cx}" cy="{cy}" r="{r}" '
-            f'gradientUnits="userSpaceOnUse">{gradient_stops(colours)}</radialGradient>')
-
-
-def f(v):
-    s = ('%.1f' % v).rstrip('0').rstrip('.')
-    return s if s != '-0' else '0'
 
 # ---------- spinner: a turning gear with a shoe sole in its hub ----------
 def gear(cx, cy, teeth, r_out, r_root, tip_frac=0.42, root_frac=0.40):
@@ -64,7 +57,7 @@ def circle_path(cx, cy, r):
 g = gear(80, 80, 10, 76, 60)
 spinner = f'''<svg xmlns="http://www.w3.org/2000/svg" width="160" height="160" viewBox="0 0 160 160">
   <defs>
-    {radial('face', 80, 70, 70, [(0, '#ffd36b'), (0.7, '#ffb627'), (1, '#f29a1f')])}
+    {user_radial('face', 80, 70, 70, [(0, '#ffd36b'), (0.7, '#ffb627'), (1, '#f29a1f')])}
   </defs>
   <path d="{g} {circle_path(80, 80, 30)}" fill="#b8690f" fill-rule="evenodd" transform="translate(0 3)"/>
   <path d="{g} {circle_path(80, 80, 30)}" fill="url(#face)" fill-rule="evenodd"/>
@@ -96,7 +89,7 @@ smoke = ''.join(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#f7e9d7" fill-opacit
 boot = f'''<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" viewBox="0 0 1080 1920">
   <defs>
     {vertical('sky', 0, 1500, [(0, '#1d2140'), (0.55, '#3e3a6b'), (0.85, '#b85f72'), (1, '#f39c5b')])}
-    {radial('sun', 540, 1450, 520, [(0, '#ffd27a', 0.85), (0.35, '#ff9f5a', 0.35), (1, '#ff9f5a', 0)])}
+    {user_radial('sun', 540, 1450, 520, [(0, '#ffd27a', 0.85), (0.35, '#ff9f5a', 0.35), (1, '#ff9f5a', 0)])}
     {vertical('ground', 1480, 1920, [(0, '#23203a'), (1, '#141427')])}
   </defs>
   <rect width="1080" height="1920" fill="url(#sky)"/>
@@ -139,7 +132,7 @@ save('boot-bg.svg', boot)
 stripes = ''.join(f'<path d="M{x} 0 L{x+70} 0 L{x-1850} 1920 L{x-1920} 1920Z"/>' for x in range(0, 3100, 220))
 overlay = f'''<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" viewBox="0 0 1080 1920">
   <defs>
-    {radial('lift', 540, 1000, 760, [(0, '#2a3052'), (0.6, '#1b1f37'), (1, '#151829')])}
+    {user_radial('lift', 540, 1000, 760, [(0, '#2a3052'), (0.6, '#1b1f37'), (1, '#151829')])}
   </defs>
   <rect width="1080" height="1920" fill="#151829"/>
   <rect width="1080" height="1920" fill="url(#lift)"/>
@@ -209,7 +202,7 @@ factory = f'''<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920"
     {vertical('glass', 330, 900, [(0, '#bfe3f2'), (1, '#eaf6f2')])}
     {vertical('floor', 1190, 1920, [(0, '#a58f73'), (1, '#8c7559')])}
     {vertical('pipe', 150, 206, [(0, '#9bb0b8'), (0.5, '#d6e2e5'), (1, '#7e939b')])}
-    {radial('lamp', 540, 300, 620, [(0, '#fff3d1', 0.55), (1, '#fff3d1', 0)])}
+    {user_radial('lamp', 540, 300, 620, [(0, '#fff3d1', 0.55), (1, '#fff3d1', 0)])}
   </defs>
   <rect width="1080" height="1920" fill="url(#wall)"/>
   <rect width="1080" height="240" fill="#d9c6a3"/>

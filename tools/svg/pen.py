@@ -1,19 +1,79 @@
-"""Colour helpers and the pen that writes one sprite's SVG.
+"""The one SVG pen of every generator: colour helpers, number formatting, path shapes and the
+pen that writes one sprite's SVG.
 
 Sprites are drawn for the renderer the game ships with (nanosvg): paths, basic shapes,
 gradients, transforms, opacity and strokes only; no text, use, filters, masks or clip paths.
-Linear gradients take percentages of the shape's box; radial ones take user-space points.
+Linear gradients take percentages of the shape's box; radial ones take user-space points (a
+gradient in bounding-box units with bare fractions comes out as one flat colour).
 """
 
 import math
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from svgcolor import darken, fmt, lighten, mix  # noqa: E402,F401
+import re
 
 
+# -- colours and numbers ------------------------------------------------------------------
 
+def _rgb(color):
+    color = color.lstrip("#")
+    return tuple(int(color[i:i + 2], 16) for i in (0, 2, 4))
+
+
+def _hex(rgb):
+    return "#%02x%02x%02x" % tuple(max(0, min(255, round(v))) for v in rgb)
+
+
+def mix(a, b, t):
+    ra, rb = _rgb(a), _rgb(b)
+    return _hex([ra[i] + (rb[i] - ra[i]) * t for i in range(3)])
+
+
+def lighten(color, t):
+    return mix(color, "#ffffff", t)
+
+
+def darken(color, t):
+    return mix(color, "#000000", t)
+
+
+def fmt(value, places=2):
+    """A coordinate with at most `places` decimals and no trailing zeros."""
+    text = ("%.*f" % (places, value)).rstrip("0").rstrip(".")
+    return "0" if text in ("-0", "") else text
+
+
+# -- gradients ----------------------------------------------------------------------------
+
+def stops(entries):
+    """(offset, colour) or (offset, colour, opacity) as <stop> elements."""
+    out = []
+    for stop in entries:
+        o, c = stop[0], stop[1]
+        a = stop[2] if len(stop) > 2 else 1
+        out.append('<stop offset="%s" stop-color="%s"%s/>' % (
+            fmt(o), c, "" if a == 1 else ' stop-opacity="%s"' % fmt(a)))
+    return "".join(out)
+
+
+def gradient(tag, gid, attrs, entries):
+    """A <linearGradient> or <radialGradient> element; attrs are (name, value) in order."""
+    return '<%s id="%s" %s>%s</%s>' % (
+        tag, gid, " ".join('%s="%s"' % (k, fmt(v) if isinstance(v, (int, float)) else v)
+                           for k, v in attrs), stops(entries), tag)
+
+
+def user_linear(gid, x1, y1, x2, y2, entries):
+    """A linear gradient between two user-space points."""
+    return gradient("linearGradient", gid, [("x1", x1), ("y1", y1), ("x2", x2), ("y2", y2),
+                                            ("gradientUnits", "userSpaceOnUse")], entries)
+
+
+def user_radial(gid, cx, cy, r, entries):
+    """A radial gradient about a user-space centre."""
+    return gradient("radialGradient", gid, [("cx", cx), ("cy", cy), ("r", r),
+                                            ("gradientUnits", "userSpaceOnUse")], entries)
+
+
+# -- path shapes --------------------------------------------------------------------------
 
 def pts(points):
     """'x y L x y ...' for a polyline path body."""
@@ -94,29 +154,18 @@ class Pen:
         self.count += 1
         return "g%d" % self.count
 
-    @staticmethod
-    def _stops(stops):
-        out = []
-        for stop in stops:
-            o, c = stop[0], stop[1]
-            a = stop[2] if len(stop) > 2 else 1
-            out.append('<stop offset="%s" stop-color="%s"%s/>' % (
-                fmt(o), c, "" if a == 1 else ' stop-opacity="%s"' % fmt(a)))
-        return "".join(out)
-
-    def linear(self, stops, x1=0, y1=0, x2=0, y2=1):
+    def linear(self, entries, x1=0, y1=0, x2=0, y2=1):
+        """A linear gradient across the shape's box, from (x1, y1) to (x2, y2) in fractions."""
         gid = self._id()
         pct = [fmt(v * 100) + "%" for v in (x1, y1, x2, y2)]
-        self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s'
-                         '</linearGradient>' % (gid, pct[0], pct[1], pct[2], pct[3],
-                                                self._stops(stops)))
+        self.defs.append(gradient("linearGradient", gid, zip(("x1", "y1", "x2", "y2"), pct),
+                                  entries))
         return "url(#%s)" % gid
 
-    def radial(self, stops, cx, cy, r):
+    def radial(self, entries, cx, cy, r):
         gid = self._id()
-        self.defs.append('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" '
-                         'r="%s">%s</radialGradient>' % (gid, fmt(cx), fmt(cy), fmt(r),
-                                                         self._stops(stops)))
+        self.defs.append(gradient("radialGradient", gid, [
+            ("gradientUnits", "userSpaceOnUse"), ("cx", cx), ("cy", cy), ("r", r)], entries))
         return "url(#%s)" % gid
 
     def shade(self, color, top=.25, bottom=.25, mid=.5, horizontal=False):
@@ -181,7 +230,55 @@ class Pen:
         self.body.append("</g>")
 
     def svg(self):
+        return self.document("\n".join(self.body))
+
+    def document(self, body):
         return ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" '
                 'viewBox="0 0 %s %s">\n<defs>%s</defs>\n%s\n</svg>\n' % (
-                    fmt(self.w), fmt(self.h), fmt(self.w), fmt(self.h), "".join(self.defs),
-                    "\n".join(self.body)))
+                    fmt(self.w), fmt(self.h), fmt(self.w), fmt(self.h), "".join(self.defs), body))
+
+
+class IconPen(Pen):
+    """A pen for one 256 x 256 icon that can move its drawing to the middle of the square: it
+    keeps the vertical extent of what is drawn."""
+
+    SIZE = 256
+
+    def __init__(self):
+        super().__init__(self.SIZE, self.SIZE)
+        self.top = self.SIZE
+        self.bottom = 0
+
+    def _extent(self, y0, y1):
+        self.top = min(self.top, y0)
+        self.bottom = max(self.bottom, y1)
+
+    def _path_extent(self, d):
+        # Only absolute paths count; the few relative ones are small marks inside a shoe.
+        if any(c in d for c in "lhvcqz"):
+            return
+        numbers = [float(n) for n in re.findall(r"-?\d+(?:\.\d+)?", d)]
+        ys = numbers[1::2]
+        if ys:
+            self._extent(min(ys), max(ys))
+
+    def path(self, d, *args, **kwargs):
+        self._path_extent(d)
+        super().path(d, *args, **kwargs)
+
+    def circle(self, x, y, r, *args, **kwargs):
+        self._extent(y - r, y + r)
+        super().circle(x, y, r, *args, **kwargs)
+
+    def ellipse(self, x, y, rx, ry, *args, **kwargs):
+        self._extent(y - ry, y + ry)
+        super().ellipse(x, y, rx, ry, *args, **kwargs)
+
+    def svg(self, center=True):
+        """The icon; with `center` the drawing is moved to the middle of the square."""
+        shift = (self.SIZE - self.top - self.bottom) / 2 if center and self.bottom > self.top \
+            else 0
+        body = "\n".join(self.body)
+        if abs(shift) >= .5:
+            body = '<g transform="translate(0 %s)">\n%s\n</g>' % (fmt(shift), body)
+        return self.document(body)

@@ -1,0 +1,1 @@
+"""The shared SVG pen of the generators under tools/ (see pen.py)."""
