@@ -302,8 +302,7 @@ def controllers():
             **offline_views.static_ui_fields(),
         }),
         ctrl("Handmade", workshop_views.handmade_fields()),
-    ] + ([ctrl("Blueprinter", workshop_views.blueprinter_fields(), order=-1)]
-         if workshop_views.game_has("Blueprinter") else []) + [
+        ctrl("Blueprinter", workshop_views.blueprinter_fields(), order=-1),
         ctrl("SkinManager", {"robots": "Controllers/Robots"}),
         ctrl("GPGManager", {"loader": "Overlay/loader",
                             "leaderboard_highest_room": "solemill_highest_room"}),

@@ -6,11 +6,9 @@ and the printer build their lists from; and the two controllers' references to a
 The views themselves are content of their own (content/parts/, drawn by tools/art/).
 """
 
-import os
 
 WIDTH, HEIGHT = 1080, 1920
 CENTER = (WIDTH / 2, HEIGHT / 2)
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 # Centres on the screen.
 WORKBENCH = (540, 1775)
@@ -92,9 +90,3 @@ def blueprinter_fields():
         "handmadeObj": "**/Workshop/handmade",
     }
 
-
-def game_has(behaviour):
-    """Whether the game registers a behaviour type, so the scene never names one it lacks."""
-    path = os.path.join(ROOT, "game", "shell", "GameRegistry.cpp")
-    with open(path, encoding="utf-8") as f:
-        return ('"%s"' % behaviour) in f.read()
