@@ -125,6 +125,7 @@ bool ScriptDriver::Execute(const std::string& command, const std::vector<std::st
   if (command == "tap") return expect(1) && Tap(args, true, true);
   if (command == "press") return expect(1) && Tap(args, true, false);
   if (command == "release") return expect(1) && Tap(args, false, true);
+  if (command == "drag") return expect(3) && Drag(args);
   if (command == "pause" || command == "resume") {
     if (!expect(0)) return false;
     host_.GetEngine().SetPaused(command == "pause");
@@ -218,6 +219,25 @@ bool ScriptDriver::Tap(const std::vector<std::string>& args, bool down, bool up)
     return Fail("not pressed: " + args[0]);
   }
   if (up) engine.PointerUp(point);
+  return true;
+}
+
+bool ScriptDriver::Drag(const std::vector<std::string>& args) {
+  engine::Node* node = Find(args[0]);
+  if (!node) return false;
+  double dx = 0;
+  double dy = 0;
+  if (!ParseSeconds(args[1], dx)) return Fail("not a number: " + args[1]);
+  if (!ParseSeconds(args[2], dy)) return Fail("not a number: " + args[2]);
+  if (!node->ActiveInHierarchy()) return Fail("not shown: " + args[0]);
+  // A finger down on the object, moved by (dx, dy) design units, and lifted there: a list
+  // under it scrolls, and nothing is tapped.
+  engine::Engine& engine = host_.GetEngine();
+  engine::Vec2 from = node->WorldPosition();
+  engine::Vec2 to{from.x + static_cast<float>(dx), from.y + static_cast<float>(dy)};
+  engine.PointerDown(from);
+  engine.PointerMove(to);
+  engine.PointerUp(to);
   return true;
 }
 

@@ -37,6 +37,7 @@ class ScriptDriver {
                const std::string& rest);
   bool Wait(const std::vector<std::string>& args);
   bool Tap(const std::vector<std::string>& args, bool down, bool up);
+  bool Drag(const std::vector<std::string>& args);
   bool Clock(const std::vector<std::string>& args);
   bool Zone(const std::vector<std::string>& args);
   bool Get(const std::vector<std::string>& args);

@@ -100,9 +100,10 @@ void Blueprinter::InitializeBlueprints() {
 }
 
 void Blueprinter::AddBlueprint(int blueprintId) {
-  // Cards follow each other in id order, so the printed ones lead and the next to print comes
-  // right after them.
+  // Each new card goes first, as in every list of the game, so the cards run from the highest
+  // shoe id down.
   engine::Node& root = GetEngine().Instantiate(*blueprintPref, *blueprintWindowContent);
+  root.SetAsFirstSibling();
   BlueprintCardView card = BlueprintCardView::Bind(root);
   blueprints[blueprintId] = card;
   const GameState& state = *saveManager;
