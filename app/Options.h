@@ -18,7 +18,7 @@ struct Options {
   std::optional<int> utcOffsetSeconds;
   std::optional<std::string> locale;
   double framesPerSecond = 60;
-  int firstScene = 0;  // build index of the scene the app starts with
+  int firstScene = 0;               // build index of the scene the app starts with
   std::optional<std::string> root;  // the folder holding content/ and assets/
   std::optional<std::string> screenshot;
   double screenshotAfter = 0;
@@ -26,6 +26,9 @@ struct Options {
   std::optional<std::string> font;  // the label font file
   int width = 0;                    // window points or picture pixels; 0 for the default
   int height = 0;
+  bool scriptedServices = false;           // --services scripted (local otherwise)
+  std::optional<std::string> playerName;   // the local profile's display name
+  std::optional<std::string> signInFails;  // a sign-in status name every sign-in answers
 
   // Reads the arguments; on failure `error` names the problem.
   static bool Parse(const std::vector<std::string>& arguments, Options& options,

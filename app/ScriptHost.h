@@ -6,7 +6,8 @@
 
 namespace engine {
 class Engine;
-}
+class ScriptedGameServices;
+}  // namespace engine
 
 namespace app {
 
@@ -28,6 +29,8 @@ class ScriptHost {
   virtual std::vector<std::string> TakeScores() = 0;
   // A picture of the screen as it is now; false with a reason when the host has no pixels.
   virtual bool Shot(const std::string& file, std::string& error) = 0;
+  // The client that answers as the script says, when the host runs it (--services scripted).
+  virtual engine::ScriptedGameServices* ScriptedServices() { return nullptr; }
   // True once the app is gone for good (the player closed the window): the script ends there.
   virtual bool Stopped() const { return false; }
 };

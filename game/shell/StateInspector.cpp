@@ -13,8 +13,10 @@
 #include "game/production/Robots.h"
 #include "game/selling/ShoeSpots.h"
 #include "game/shell/GPGManager.h"
+#include "game/shell/SoundWall.h"
 #include "game/state/SaveManager.h"
 #include "game/state/savefile/GameDataMembers.h"
+#include "game/workshop/Handmade.h"
 
 namespace game {
 
@@ -71,8 +73,9 @@ std::map<std::string, StateField> StateFields(SaveManager& state) {
                        [&](const GameDataMember& member, auto& field) {
                          fields[std::string(member.stateName)] = {Ref(field), member.range};
                        });
-  VisitUnsavedFields(state,
-                     [&](const char* name, auto& field) { fields[name] = {Ref(field), {}}; });
+  VisitUnsavedFields(state, [&](const char* name, auto& field) {
+    fields[name] = {Ref(field), {}};
+  });
   return fields;
 }
 
@@ -99,6 +102,8 @@ const std::map<std::string, std::function<FieldRef()>>& ClassValues() {
       {"GPGManager.finishedSignIn", [] { return Ref(GPGManager::finishedSignIn); }},
       {"Robots.currentRobotWindowId", Of(&Robots::currentRobotWindowId)},
       {"ShoeSpots.currentShoeSpotWindowId", Of(&ShoeSpots::currentShoeSpotWindowId)},
+      {"SoundWall.soundWallVisible", Of(&SoundWall::soundWallVisible)},
+      {"Handmade.disableHandmade", Of(&Handmade::disableHandmade)},
   };
   return values;
 }
@@ -266,6 +271,13 @@ bool Select(const std::string& full, Selection& selection, std::string& error) {
 }  // namespace
 
 bool StateInspector::Read(const std::string& name, std::string& out, std::string& error) {
+  if (name == "AudioListener.volume") {
+    // The master volume of all sound, music included: 0 while the game is muted.
+    engine::Engine* engine = engine::Engine::Current();
+    float volume = engine ? engine->GetPlatform().audio->ListenerVolume() : 1;
+    out = FormatOne(Type::kFloat, &volume, 0);
+    return true;
+  }
   if (name == "Time.timeScale") {
     engine::Engine* engine = engine::Engine::Current();
     TimeScaleProxy() = engine ? engine->TimeScale() : 1;

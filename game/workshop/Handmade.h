@@ -14,6 +14,8 @@ namespace game {
 class Handmade : public engine::Behaviour {
  public:
   engine::Node* chatCloud = nullptr;
+  // Set while the sound wall is out: the workbench ignores the press meanwhile.
+  bool disableHandmade = false;
 
   void Bind(engine::Binder& binder) override;
 

@@ -22,9 +22,11 @@ import os
 import sys
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path[:0] = [os.path.dirname(os.path.abspath(__file__)),
+                os.path.dirname(os.path.dirname(os.path.abspath(__file__)))]
 
 from generated import Output, load_json  # noqa: E402
+import sound_views  # noqa: E402
 
 WIDTH, HEIGHT = 1080, 1920
 CENTER = (WIDTH / 2, HEIGHT / 2)
@@ -295,9 +297,7 @@ def controllers():
         }),
         ctrl("Handmade", {"chatCloud": "**/Workshop/chatCloud"}),
         ctrl("SkinManager", {"robots": "Controllers/Robots"}),
-        ctrl("GPGManager", {"loader": "Overlay/loader",
-                            "leaderboard_highest_room": "solemill_highest_room"}),
-    ]}
+    ] + sound_views.controllers(ctrl)}
 
 
 def overlay():
@@ -345,14 +345,17 @@ def scene(drops):
             "shoePref": {"include": "parts/shoe.json", "name": "shoe"},
             "makeShoePref": {"include": "parts/makeShoePref.json", "name": "entry"},
             "sellShoePref": {"include": "parts/sellShoePref.json", "name": "entry"},
+            **sound_views.templates(),
         },
         "objects": [
             {"name": "Game", "behaviours": [{"type": "SaveManager", "order": -1000}]},
             controllers(),
             {"name": "Rooms", "children": [room_view(r, drops) for r in range(8)]},
             workshop,
+            sound_views.corner(),
             hud,
             windows,
+            sound_views.window(),
         ] + pop_up() + [overlay()],
     }
 
