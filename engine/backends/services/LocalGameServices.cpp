@@ -21,7 +21,8 @@ SignInStatus LocalGameServices::AnswerSignIn(SignInMode mode) {
   if (settings_.failWith) return *settings_.failWith;
   if (profile_.SignedIn()) return SignInStatus::kSuccess;
   // The silent sign-in never brings back a player who chose to sign out.
-  if (mode == SignInMode::kPromptOnce && profile_.Exists()) return SignInStatus::kUiSignInRequired;
+  if (mode == SignInMode::kPromptOnce && profile_.SignedOut())
+    return SignInStatus::kUiSignInRequired;
   // A profile that cannot be stored cannot stay signed in.
   if (!profile_.SetSignedIn(true).ok) return SignInStatus::kInternalError;
   return SignInStatus::kSuccess;

@@ -38,22 +38,23 @@ void LocalProfile::Load() {
     if (record.size() != 2) continue;
     if (record[0] == "name") displayName_ = CutName(record[1]);
     if (record[0] == "signedIn") signedIn_ = record[1] == "1";
+    if (record[0] == "signedOut") signedOut_ = record[1] == "1";
   }
-  exists_ = true;
 }
 
 FileSystem::Status LocalProfile::Store() {
-  std::string text =
-      RecordFile::Encode(kKind, {{"name", displayName_}, {"signedIn", signedIn_ ? "1" : "0"}});
+  std::string text = RecordFile::Encode(kKind, {{"name", displayName_},
+                                                {"signedIn", signedIn_ ? "1" : "0"},
+                                                {"signedOut", signedOut_ ? "1" : "0"}});
   FileSystem::Status status = DurableFile::Replace(
       files_, directory_, name_,
       std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-  if (status.ok) exists_ = true;
   return status;
 }
 
 FileSystem::Status LocalProfile::SetSignedIn(bool signedIn) {
   signedIn_ = signedIn;
+  signedOut_ = !signedIn;
   return Store();
 }
 

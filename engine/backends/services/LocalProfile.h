@@ -18,11 +18,12 @@ class LocalProfile {
 
   LocalProfile(FileSystem& files, std::string directory, std::string name = "profile");
 
-  // False until a profile has been stored (a new player, or a file that could not be read).
-  bool Exists() const { return exists_; }
   bool SignedIn() const { return signedIn_; }
+  // The player signed out and has not signed in since (a new profile has not).
+  bool SignedOut() const { return signedOut_; }
   const std::string& DisplayName() const { return displayName_; }
 
+  // Signing out is remembered, so only the player signs in again.
   FileSystem::Status SetSignedIn(bool signedIn);
   FileSystem::Status SetDisplayName(const std::string& name);
 
@@ -33,8 +34,8 @@ class LocalProfile {
   FileSystem& files_;
   std::string directory_;
   std::string name_;
-  bool exists_ = false;
   bool signedIn_ = false;
+  bool signedOut_ = false;
   std::string displayName_ = kDefaultName;
 };
 
