@@ -11,6 +11,31 @@
 
 namespace game {
 
+namespace {
+
+// Characters of a name a row has room for; a longer one ends in an ellipsis.
+constexpr size_t kRowNameCharacters = 18;
+
+bool StartsCharacter(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+}  // namespace
+
+std::string LeaderboardWindow::RowName(const std::string& name) {
+  size_t characters = 0;
+  for (size_t at = 0; at < name.size(); ++at) {
+    if (!StartsCharacter(name[at])) continue;
+    if (++characters == kRowNameCharacters) {
+      size_t next = at + 1;
+      while (next < name.size() && !StartsCharacter(name[next]))
+        ++next;
+      return next == name.size() ? name : name.substr(0, at) + "\u2026";
+    }
+  }
+  return name;
+}
+
 void LeaderboardWindow::Bind(engine::Binder& binder) {
   binder.Ref("leaderboardView", leaderboardView);
   binder.Template("leaderboardRow", leaderboardRow);
@@ -40,7 +65,7 @@ void LeaderboardWindow::ShowLeaderboard(const std::vector<engine::LeaderboardEnt
     engine::Node& row = GetEngine().Instantiate(*leaderboardRow, *content_);
     ++rank;
     ViewParts::NeedLabel(row, "rank").text = std::to_string(rank) + ".";
-    ViewParts::NeedLabel(row, "player").text = entry.player;
+    ViewParts::NeedLabel(row, "player").text = RowName(entry.player);
     ViewParts::NeedLabel(row, "score").text = std::to_string(entry.score);
     ViewParts::Need(row, "you").SetActive(entry.you);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/platform/GameServices.h"
@@ -28,6 +29,10 @@ class LeaderboardWindow : public engine::Behaviour, public engine::LeaderboardSc
   void OnDestroy() override;
 
   void ShowLeaderboard(const std::vector<engine::LeaderboardEntry>& entries) override;
+
+  // A name as its row shows it: whole when it fits, else its first characters and an ellipsis
+  // (counted in characters, so a name in any script is cut between them).
+  static std::string RowName(const std::string& name);
 
  private:
   engine::Node* content_ = nullptr;

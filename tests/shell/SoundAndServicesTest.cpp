@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "game/shell/GPGManager.h"
+#include "game/shell/LeaderboardWindow.h"
 #include "game/shell/SoundWall.h"
 #include "tests/startup/GameHost.h"
 
@@ -81,6 +82,23 @@ TEST(SoundPreference, OnlyAStoredZeroMutes) {
   EXPECT_TRUE(SoundWall::IsMuted(0));
   for (int stored : {1, 7, -1, 2147483647})
     EXPECT_FALSE(SoundWall::IsMuted(stored)) << stored;
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST(LeaderboardRow, ALongNameIsCutBetweenCharactersAndEndsInAnEllipsis) {
+  std::string eighteen = "abcdefghijklmnopqr";
+  EXPECT_EQ(LeaderboardWindow::RowName(""), "");
+  EXPECT_EQ(LeaderboardWindow::RowName(eighteen), eighteen);
+  EXPECT_EQ(LeaderboardWindow::RowName(eighteen + "s"), "abcdefghijklmnopq\u2026");
+  std::string kanji;
+  for (int i = 0; i < 30; ++i)
+    kanji += "山";
+  EXPECT_EQ(LeaderboardWindow::RowName(kanji), kanji.substr(0, 17 * 3) + "\u2026");
 }
 
 }  // namespace

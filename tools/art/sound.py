@@ -296,7 +296,8 @@ def leaderboard_row():
     return node("leaderboardRow", 0, 0, 780, 88, image="windows/statRow", children=[
         node("you", 0, 0, 780, 88, active=False, image="sound/youRow"),
         node("rank", -330, 0, 100, 60, label=text("1.", 38, INK, bold=True)),
-        node("player", -60, 0, 420, 60, label=text("", 38, INK, bold=True, align="left")),
+        node("player", -60, 0, 420, 60,
+             label=text("", 38, INK, bold=True, align="left", wrap=False)),
         node("score", 300, 0, 160, 60, label=text("0", 42, "#2f8a3c", bold=True)),
     ])
 

@@ -18,7 +18,8 @@ def _local(x, y):
 
 
 def corner():
-    """The flower, the trophy and the wall, above the workshop and below the windows."""
+    """The flower, the trophy and the wall, above the workshop and the heads-up display (the
+    wall covers the tutorial hand that points at the workbench) and below the windows."""
     flower = {"include": "parts/flower.json", "name": "flower"}
     flower["x"], flower["y"] = _local(*FLOWER)
     trophy = {"include": "parts/leaderboardBtn.json", "name": "leaderboardBtn", "w": 130,
