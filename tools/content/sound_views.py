@@ -43,9 +43,12 @@ def templates():
 def controllers(ctrl):
     """SoundWall, GPGManager and the leaderboard window, made with make_main's `ctrl`."""
     return [
-        # The workshop's view: the workbench is hidden while the wall is out.
+        # The workshop's view: the workbench is hidden while the wall is out. The wall applies a
+        # mute before the audio controller (order -100) starts the music, so not a sample of
+        # it is heard.
         ctrl("SoundWall", {"soundWall": "**/SoundCorner/soundWall",
-                           "flower": "**/SoundCorner/flower", "handmade": "**/Workshop"}),
+                           "flower": "**/SoundCorner/flower", "handmade": "**/Workshop"},
+             order=-150),
         ctrl("GPGManager", {"loader": "Overlay/loader",
                             "logInBtn": "**/soundWall/logInBtn",
                             "logOutBtn": "**/soundWall/logOutBtn",
