@@ -9,7 +9,7 @@ parts (backdrop, leather panel, ribbon, close) and lists its rows in `leaderboar
 """
 
 from common import clip, img, node, sprite, text
-from svg.pen import Pen, darken, lighten, poly, rrect, sparkle, star
+from svg.pen import Pen, darken, lighten, rrect, sparkle, star
 
 WOOD = "#9a6434"
 PAPER = "#f6ecd8"
@@ -134,7 +134,8 @@ def pill(color):
 
 def gamepad():
     p = Pen(80, 60)
-    body = "M16 14 Q40 6 64 14 Q78 20 76 42 Q74 56 62 50 L52 42 L28 42 L18 50 Q6 56 4 42 Q2 20 16 14 Z"
+    body = ("M16 14 Q40 6 64 14 Q78 20 76 42 Q74 56 62 50 L52 42 L28 42 L18 50 Q6 56 4 42 "
+            "Q2 20 16 14 Z")
     p.path(body, "#ffffff", ink("#ffffff", .5), 2.5)
     p.line("M18 28 L30 28 M24 22 L24 34", ink(BLUE, .2), 4)
     p.circle(54, 24, 4, RED)
@@ -232,16 +233,16 @@ def sign_button(name, color, icon, caption, active):
 
 def sound_wall():
     """The wall, hidden below the screen until the flower slides it up."""
-    sound_btn = node("soundBtn", -200, -36, 170, 170, button=True, image="sound/buttonBlue", children=[
-        node("soundOn", 0, 0, 170, 170, children=[
-            node("speaker", -16, -8, 96, 96, image="sound/speakerOn"),
-            node("waves", 40, -8, 56, 84, image="sound/waves",
-                 animator={"default": "SoundWaves", "unscaled": True}),
-        ]),
-        node("soundOff", 0, 0, 170, 170, active=False, children=[
-            node("speaker", 0, -8, 110, 110, image="sound/speakerOff"),
-        ]),
+    sound_on = node("soundOn", 0, 0, 170, 170, children=[
+        node("speaker", -16, -8, 96, 96, image="sound/speakerOn"),
+        node("waves", 40, -8, 56, 84, image="sound/waves",
+             animator={"default": "SoundWaves", "unscaled": True}),
     ])
+    sound_off = node("soundOff", 0, 0, 170, 170, active=False, children=[
+        node("speaker", 0, -8, 110, 110, image="sound/speakerOff"),
+    ])
+    sound_btn = node("soundBtn", -200, -36, 170, 170, button=True, image="sound/buttonBlue",
+                     children=[sound_on, sound_off])
     return node("soundWall", 0, WALL_HIDDEN_Y, WALL_W, WALL_H, image="sound/wall",
                 animator={"clips": ["SoundWallShow", "SoundWallHide"], "unscaled": True},
                 children=[

@@ -241,7 +241,8 @@ def wall_slide(rising):
 def music():
     """Eight seconds that loop: C, A minor, F, G with a soft pad, a bass and a plucked tune."""
     beat = 0.5
-    bars = [(261.6, 329.6, 392.0), (220.0, 261.6, 329.6), (174.6, 220.0, 261.6), (196.0, 246.9, 293.7)]
+    bars = [(261.6, 329.6, 392.0), (220.0, 261.6, 329.6), (174.6, 220.0, 261.6),
+            (196.0, 246.9, 293.7)]
     out = silence(8.0)
     for bar, chord in enumerate(bars):
         start = bar * 4 * beat
