@@ -13,6 +13,12 @@ bool HoldsGame(const std::filesystem::path& root) {
   return std::filesystem::exists(root / "content" / "scenes.json", error);
 }
 
+// Whether the program still sits where the build put it.
+bool InBuildTree(const std::filesystem::path& program, const std::filesystem::path& built) {
+  std::error_code error;
+  return std::filesystem::equivalent(program.parent_path(), built, error) && !error;
+}
+
 }  // namespace
 
 std::optional<std::string> GameRoot::Find(const std::optional<std::string>& flag) {
@@ -25,8 +31,9 @@ std::optional<std::string> GameRoot::Find(const std::optional<std::string>& flag
     std::error_code error;
     fs::path program = fs::read_symlink("/proc/self/exe", error);
     if (!error) candidates.push_back(program.parent_path().parent_path() / "share" / "solemill");
-#ifdef SOLEMILL_SOURCE_DIR
-    candidates.push_back(SOLEMILL_SOURCE_DIR);
+#if defined(SOLEMILL_SOURCE_DIR) && defined(SOLEMILL_PROGRAM_DIR)
+    if (!error && InBuildTree(program, SOLEMILL_PROGRAM_DIR))
+      candidates.push_back(SOLEMILL_SOURCE_DIR);
 #endif
   }
   for (const fs::path& candidate : candidates) {

@@ -6,7 +6,8 @@
 namespace app {
 
 // Where the game's content/ and assets/ folders are: the --root flag, the SOLEMILL_ROOT
-// variable, share/solemill beside the program, or the source tree it was built from.
+// variable, share/solemill beside the program (bin/), or, for the program still where the build
+// put it, the source tree. An installed copy never reads the source tree.
 class GameRoot {
  public:
   static std::optional<std::string> Find(const std::optional<std::string>& flag);

@@ -13,19 +13,11 @@ HeadlessScriptHost::HeadlessScriptHost(engine::HeadlessHost::Settings settings,
 }
 
 void HeadlessScriptHost::Restart() {
-  host_.Kill();
-  game::GameRegistry::ResetProcessState();
-  host_.Start();
+  RestartGame(host_);
 }
 
 std::vector<std::string> HeadlessScriptHost::TakeSounds() {
-  std::vector<std::string> sounds;
-  for (const auto& played : host_.Audio().TakeEffects()) {
-    char volume[32];
-    std::snprintf(volume, sizeof volume, "%g", static_cast<double>(played.volume));
-    sounds.push_back(played.clip + "@" + volume);
-  }
-  return sounds;
+  return SoundsOf(host_);
 }
 
 std::vector<std::string> HeadlessScriptHost::TakeLinks() {
@@ -33,15 +25,35 @@ std::vector<std::string> HeadlessScriptHost::TakeLinks() {
 }
 
 std::vector<std::string> HeadlessScriptHost::TakeScores() {
-  std::vector<std::string> scores;
-  for (int64_t score : host_.Services().TakeScores())
-    scores.push_back(std::to_string(score));
-  return scores;
+  return ScoresOf(host_);
 }
 
 bool HeadlessScriptHost::Shot(const std::string&, std::string& error) {
   error = "shot needs the window or the offscreen host (no pixels when headless)";
   return false;
+}
+
+void HeadlessScriptHost::RestartGame(engine::HeadlessHost& host) {
+  host.Kill();
+  game::GameRegistry::ResetProcessState();
+  host.Start();
+}
+
+std::vector<std::string> HeadlessScriptHost::SoundsOf(engine::HeadlessHost& host) {
+  std::vector<std::string> sounds;
+  for (const auto& played : host.Audio().TakeEffects()) {
+    char volume[32];
+    std::snprintf(volume, sizeof volume, "%g", static_cast<double>(played.volume));
+    sounds.push_back(played.clip + "@" + volume);
+  }
+  return sounds;
+}
+
+std::vector<std::string> HeadlessScriptHost::ScoresOf(engine::HeadlessHost& host) {
+  std::vector<std::string> scores;
+  for (int64_t score : host.Services().TakeScores())
+    scores.push_back(std::to_string(score));
+  return scores;
 }
 
 }  // namespace app

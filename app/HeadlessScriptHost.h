@@ -25,6 +25,11 @@ class HeadlessScriptHost : public ScriptHost {
 
   engine::HeadlessHost& Host() { return host_; }
 
+  // What a host of the game did, as the driver prints it; for every host that runs one.
+  static void RestartGame(engine::HeadlessHost& host);
+  static std::vector<std::string> SoundsOf(engine::HeadlessHost& host);
+  static std::vector<std::string> ScoresOf(engine::HeadlessHost& host);
+
  private:
   engine::HeadlessHost host_;
 };

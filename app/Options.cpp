@@ -33,7 +33,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 const char* Options::Usage() {
-  return "usage: solemill [--headless] [--script FILE] [--data-dir DIR] [--seed N]\n"
+  return "usage: solemill [--headless] [--script FILE] [--echo] [--data-dir DIR] [--seed N]\n"
          "                [--clock YYYY-MM-DDTHH:MM:SS] [--utc-offset +HH:MM] [--locale L]\n"
          "                [--fps N] [--root DIR] [--scene N] [--screenshot FILE [--after "
          "SECONDS]]\n"
@@ -62,6 +62,8 @@ bool Options::Parse(const std::vector<std::string>& arguments, Options& options,
     } else if (flag == "--script") {
       if (!value(text)) return false;
       options.script = text;
+    } else if (flag == "--echo") {
+      options.echo = true;
     } else if (flag == "--data-dir") {
       if (!value(text)) return false;
       options.dataDirectory = text;

@@ -12,6 +12,7 @@ struct Options {
   bool headless = false;
   bool help = false;
   std::optional<std::string> script;
+  bool echo = false;  // label each answer with the command line that asked for it
   std::optional<std::string> dataDirectory;
   std::optional<uint64_t> seed;
   std::optional<std::string> clock;  // local "YYYY-MM-DDTHH:MM:SS"

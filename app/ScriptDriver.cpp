@@ -13,6 +13,7 @@
 #include "engine/render/Letterbox.h"
 #include "game/balance/BalanceCalculator.h"
 #include "game/shell/StateInspector.h"
+#include "game/state/SaveManager.h"
 
 namespace app {
 
@@ -69,18 +70,28 @@ void ScriptDriver::Run(std::istream& script) {
 
 bool ScriptDriver::Fail(const std::string& message) {
   ++errors_;
-  output_("error: " + message);
+  Emit("error: " + message);
   return false;
 }
 
 bool ScriptDriver::Print(const std::string& line) {
-  output_(line);
+  Emit(line);
   return true;
+}
+
+void ScriptDriver::Emit(const std::string& line) {
+  if (!echo_) {
+    output_(line);
+    return;
+  }
+  // An empty answer (no sounds since the last `sounds`) leaves no space at the line's end.
+  output_(line.empty() ? command_ + ":" : command_ + ": " + line);
 }
 
 bool ScriptDriver::RunLine(const std::string& raw) {
   std::string line = Trim(raw);
   if (line.empty() || line[0] == '#') return true;
+  command_ = line;
   std::istringstream words(line);
   std::string command;
   words >> command;
@@ -133,6 +144,8 @@ bool ScriptDriver::Execute(const std::string& command, const std::vector<std::st
   if (command == "state") return expect(1) && State(args);
   if (command == "set") return Set(args, rest);
   if (command == "calc") return Calc(args);
+  if (command == "export") return expect(0) && Export();
+  if (command == "import") return Import(args);
   if (command == "sounds") return expect(0) && PrintList(host_.TakeSounds());
   if (command == "links") return expect(0) && PrintList(host_.TakeLinks());
   if (command == "scores") return expect(0) && PrintList(host_.TakeScores());
@@ -145,6 +158,24 @@ bool ScriptDriver::Execute(const std::string& command, const std::vector<std::st
     return host_.Shot(args[0], error) || Fail(error);
   }
   return Fail("unknown command: " + command);
+}
+
+bool ScriptDriver::Export() {
+  if (!game::SaveManager::Instance) return Fail("no game state yet");
+  return Print(game::SaveManager::Instance->ExportText());
+}
+
+bool ScriptDriver::Import(const std::vector<std::string>& args) {
+  if (args.empty()) return Fail("import takes the save as text");
+  if (!game::SaveManager::Instance) return Fail("no game state yet");
+  // Pasted text may come in pieces; base64 ignores the breaks between them.
+  std::string text;
+  for (const std::string& part : args)
+    text += part;
+  std::string error;
+  if (!game::SaveManager::Instance->ImportText(text, error)) return Fail("import: " + error);
+  host_.GetEngine().FinishLoads();
+  return true;
 }
 
 bool ScriptDriver::PrintList(const std::vector<std::string>& items) {
@@ -278,6 +309,11 @@ bool ScriptDriver::Get(const std::vector<std::string>& args) {
   if (property == "children") return Print(std::to_string(node->ChildCount()));
   if (property == "x") return Print(FormatFloat(node->LocalPosition().x));
   if (property == "y") return Print(FormatFloat(node->LocalPosition().y));
+  if (property == "rect") {
+    engine::Rect screen = host_.ToScreen(node->WorldRect());
+    return Print(FormatFloat(screen.Left()) + "," + FormatFloat(screen.Top()) + "," +
+                 FormatFloat(screen.size.x) + "," + FormatFloat(screen.size.y));
+  }
   if (property == "text") {
     const engine::Label* label = node->GetLabel();
     return label ? Print(Escaped(label->DisplayText())) : Fail("no label: " + path);

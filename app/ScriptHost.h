@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Geometry.h"
+
 namespace engine {
 class Engine;
 class ScriptedGameServices;
@@ -31,6 +33,9 @@ class ScriptHost {
   virtual bool Shot(const std::string& file, std::string& error) = 0;
   // The client that answers as the script says, when the host runs it (--services scripted).
   virtual engine::ScriptedGameServices* ScriptedServices() { return nullptr; }
+  // Where a rectangle of the design area is on the host's screen, in the host's pixels; the
+  // design area itself when the host has no screen.
+  virtual engine::Rect ToScreen(const engine::Rect& design) { return design; }
   // True once the app is gone for good (the player closed the window): the script ends there.
   virtual bool Stopped() const { return false; }
 };

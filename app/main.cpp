@@ -33,6 +33,7 @@ int RunHeadless(const app::Options& options, const std::string& root, std::istre
   app::HeadlessScriptHost host(
       app::HostSettings::From(options, root, app::GameRoot::DefaultDataDirectory()), registry);
   app::ScriptDriver driver(host, PrintLine);
+  driver.SetEcho(options.echo);
   driver.Run(script);
   return driver.HadErrors() ? 1 : 0;
 }
@@ -67,8 +68,7 @@ int main(int argc, char** argv) {
   }
   try {
     // Without --script the headless host reads its script from stdin.
-    if (options.headless)
-      return RunHeadless(options, *root, options.script ? file : std::cin);
+    if (options.headless) return RunHeadless(options, *root, options.script ? file : std::cin);
 #ifdef SOLEMILL_WINDOW_HOST
     return app::WindowApp::Run(options, *root, options.script ? &file : nullptr, PrintLine);
 #else

@@ -1,5 +1,7 @@
-// A save as the game makes it (encode, write, flush, rename, flush the directory) into a
-// temporary directory on this machine's disk, and a load of it (read, decode).
+// A save as the game makes it (encode, write, flush, keep the old save as the backup by a hard
+// link and a rename, rename the new file in, flush the directory) into a temporary directory on
+// this machine's disk, the same on a device without hard links (the backup a flushed copy, as
+// in the browser), and a load of it (read, decode).
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -8,9 +10,9 @@
 #include <string>
 
 #include "engine/backends/posix/PosixFileSystem.h"
+#include "game/state/SaveFileStore.h"
 #include "game/state/savefile/LastDate.h"
 #include "game/state/savefile/SaveFileCodec.h"
-#include "game/state/SaveFileStore.h"
 
 namespace {
 
@@ -53,6 +55,26 @@ void BM_SaveWithFsync(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SaveWithFsync)->Unit(benchmark::kMicrosecond);
+
+// This machine's files with hard links refused, as Emscripten's file system refuses them.
+class NoHardLinks : public engine::PosixFileSystem {
+ public:
+  Status Link(const std::string&, const std::string&) override {
+    return Status::Unsupported("no hard links");
+  }
+};
+
+void BM_SaveWithFsyncNoHardLinks(benchmark::State& state) {
+  TempDirectory dir;
+  NoHardLinks files;
+  game::SaveFileStore store(files, dir.path);
+  store.Load("bench");
+  game::GameData data = LateGame();
+  for (auto _ : state) {
+    if (!store.Save(data).ok) state.SkipWithError("the save failed");
+  }
+}
+BENCHMARK(BM_SaveWithFsyncNoHardLinks)->Unit(benchmark::kMicrosecond);
 
 void BM_Load(benchmark::State& state) {
   TempDirectory dir;

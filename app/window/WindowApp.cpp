@@ -36,10 +36,8 @@ int Fail(const Launch& launch, const std::string& message) {
 }
 
 std::optional<std::string> ChosenFont(const Options& options) {
-  if (options.font)
-    return options.font;
-  if (const char* env = std::getenv("SOLEMILL_FONT"); env && *env)
-    return std::string(env);
+  if (options.font) return options.font;
+  if (const char* env = std::getenv("SOLEMILL_FONT"); env && *env) return std::string(env);
   return std::nullopt;
 }
 
@@ -52,8 +50,7 @@ int Screenshot(Launch& launch, engine::SdlCanvas& canvas) {
   std::optional<engine::Picture> picture;
   // A picture at 0 seconds is the boot scene, before it hands over to the main scene.
   launch.settings.afterBoot = [&](engine::Engine& engine) {
-    if (after > 0)
-      return;
+    if (after > 0) return;
     canvas.Draw(engine);
     picture = canvas.Capture();
   };
@@ -79,6 +76,7 @@ int RunScript(Launch& launch, engine::SdlCanvas& canvas, std::istream& script, b
   }
   WindowScriptHost host(launch.settings, launch.registry, canvas, inWindow);
   ScriptDriver driver(host, launch.print);
+  driver.SetEcho(launch.options.echo);
   driver.Run(script);
   return driver.HadErrors() ? 1 : 0;
 }
@@ -115,8 +113,7 @@ int WindowApp::Run(const Options& options, const std::string& root, std::istream
   bool offscreen = options.offscreen || options.screenshot.has_value();
   std::string error;
   std::optional<engine::FontFiles> fonts = engine::FontFiles::Find(ChosenFont(options), error);
-  if (!fonts)
-    return Fail(launch, error);
+  if (!fonts) return Fail(launch, error);
   engine::SdlRuntime sdl;
   if (!sdl.Start(!offscreen, error)) {
     return Fail(launch, error + "; run with --headless, or --screenshot FILE for a picture");
@@ -138,12 +135,9 @@ int WindowApp::Run(const Options& options, const std::string& root, std::istream
   std::unique_ptr<engine::SdlCanvas> canvas = offscreen
                                                   ? engine::SdlCanvas::Offscreen(setup, error)
                                                   : engine::SdlCanvas::OpenWindow(setup, error);
-  if (!canvas)
-    return Fail(launch, error);
-  if (options.screenshot)
-    return Screenshot(launch, *canvas);
-  if (script)
-    return RunScript(launch, *canvas, *script, !offscreen);
+  if (!canvas) return Fail(launch, error);
+  if (options.screenshot) return Screenshot(launch, *canvas);
+  if (script) return RunScript(launch, *canvas, *script, !offscreen);
   return Play(launch, *canvas);
 }
 

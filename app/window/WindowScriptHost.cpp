@@ -42,4 +42,8 @@ bool WindowScriptHost::Shot(const std::string& file, std::string& error) {
   return engine::PngFile::Save(picture, file, error);
 }
 
+engine::Rect WindowScriptHost::ToScreen(const engine::Rect& design) {
+  return canvas_.Box().ToPixels(design);
+}
+
 }  // namespace app

@@ -19,6 +19,8 @@ class WindowScriptHost : public HeadlessScriptHost {
                    bool showFrames);
 
   bool Shot(const std::string& file, std::string& error) override;
+  // In the window's pixels (or the picture's).
+  engine::Rect ToScreen(const engine::Rect& design) override;
   bool Stopped() const override { return closed_; }
 
  private:

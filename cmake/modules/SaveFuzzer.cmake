@@ -18,24 +18,21 @@ if(SOLEMILL_FUZZ_CXX AND NOT DEFINED SOLEMILL_FUZZ_WORKS)
 endif()
 
 if(SOLEMILL_FUZZ_WORKS AND SOLEMILL_TESTS)
-  # The reader and what it needs, nothing of the engine.
-  set(fuzz_sources
-    ${PROJECT_SOURCE_DIR}/fuzz/SaveFileFuzzer.cpp
-    ${PROJECT_SOURCE_DIR}/game/state/savefile/SaveFileCodec.cpp
-    ${PROJECT_SOURCE_DIR}/game/state/savefile/SaveFileDecoder.cpp
-    ${PROJECT_SOURCE_DIR}/game/state/savefile/NrbfReader.cpp
-    ${PROJECT_SOURCE_DIR}/game/state/savefile/NrbfWriter.cpp
-    ${PROJECT_SOURCE_DIR}/game/state/savefile/MemberType.cpp
-    ${PROJECT_SOURCE_DIR}/game/state/savefile/LastDate.cpp)
-  file(GLOB fuzz_headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/game/state/savefile/*.h)
+  # The reader and what it needs, nothing of the engine: the sources and include root of the
+  # savefile library, compiled again with clang's sanitizers.
+  set(fuzz_main ${PROJECT_SOURCE_DIR}/fuzz/SaveFileFuzzer.cpp)
+  set(savefile_sources $<TARGET_PROPERTY:savefile,SOURCES>)
+  set(savefile_roots $<TARGET_PROPERTY:savefile,INTERFACE_INCLUDE_DIRECTORIES>)
   set(save_fuzzer ${CMAKE_BINARY_DIR}/fuzz/save_fuzzer)
   add_custom_command(
     OUTPUT ${save_fuzzer}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fuzz/found
     COMMAND ${SOLEMILL_FUZZ_CXX} -std=c++20 -g -O1 -ffp-contract=off
             -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
-            -I${PROJECT_SOURCE_DIR} ${fuzz_sources} -o ${save_fuzzer}
-    DEPENDS ${fuzz_sources} ${fuzz_headers}
+            "-I$<JOIN:${savefile_roots},;-I>" ${fuzz_main}
+            "$<FILTER:${savefile_sources},INCLUDE,\\.cpp$>" -o ${save_fuzzer}
+    DEPENDS ${fuzz_main} ${savefile_sources}
+    COMMAND_EXPAND_LISTS
     COMMENT "Building the save-file fuzzer with clang-14")
   add_custom_target(save_fuzzer ALL DEPENDS ${save_fuzzer})
 

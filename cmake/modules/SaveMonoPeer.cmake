@@ -8,6 +8,8 @@ if(TARGET state_tests AND SOLEMILL_MCS AND SOLEMILL_MONO)
   set(save_peer ${CMAKE_BINARY_DIR}/tests/state/SavePeer.exe)
   add_custom_command(
     OUTPUT ${save_peer}
+    # Ninja makes an output's folder itself, Make does not.
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/tests/state
     COMMAND ${SOLEMILL_MCS} -nologo -warnaserror -out:${save_peer} ${save_peer_source}
     DEPENDS ${save_peer_source}
     COMMENT "Building the Mono save peer")

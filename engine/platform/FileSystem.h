@@ -14,12 +14,15 @@ namespace engine {
 class FileSystem {
  public:
   // What a step did: `ok`, or a plain reason such as "no space left on the device".
+  // `unsupported` marks a step this device cannot do at all (nothing was changed).
   struct Status {
     bool ok = true;
     std::string error;
+    bool unsupported = false;
 
     static Status Ok() { return {}; }
     static Status Failed(std::string reason) { return {false, std::move(reason)}; }
+    static Status Unsupported(std::string reason) { return {false, std::move(reason), true}; }
   };
   using Handle = int;
 
@@ -32,8 +35,13 @@ class FileSystem {
   // Returns once what was written to the file is on the disk.
   virtual Status Sync(Handle file) = 0;
   virtual Status Close(Handle file) = 0;
-  // Moves a file, replacing whatever file `to` named, in one step.
+  // Moves a file, replacing whatever file `to` named, in one step. When both names are
+  // already the same file nothing changes (as POSIX rename does) and `from` stays.
   virtual Status Rename(const std::string& from, const std::string& to) = 0;
+  // Gives the file `from` a second name `to`, which must not exist yet (a hard link). Devices
+  // without hard links (the browser's file system, memory cards) answer Unsupported;
+  // DurableFile::Duplicate falls back to a copy there.
+  virtual Status Link(const std::string& from, const std::string& to) = 0;
   // Returns once the directory's entries (new files, renames, removals) are on the disk.
   virtual Status SyncDirectory(const std::string& directory) = 0;
   // Reads a whole file of at most `maxBytes` bytes; a longer one is refused.

@@ -1,6 +1,7 @@
 #include "game/shell/GameRegistry.h"
 
 #include "engine/scene/BehaviourRegistry.h"
+#include "game/hud/Hourglass.h"
 #include "game/hud/StaticUI.h"
 #include "game/production/ObjectPooler.h"
 #include "game/production/Robots.h"
@@ -8,6 +9,7 @@
 #include "game/progression/Rooms.h"
 #include "game/progression/SkinManager.h"
 #include "game/selling/ShoeSpots.h"
+#include "game/selling/WelcomeBack.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/Booter.h"
 #include "game/shell/FPSDisplay.h"
@@ -32,6 +34,7 @@ void GameRegistry::RegisterBehaviours(engine::BehaviourRegistry& registry) {
   registry.Register<FPSDisplay>("FPSDisplay");
   registry.Register<GPGManager>("GPGManager");
   registry.Register<Handmade>("Handmade");
+  registry.Register<Hourglass>("Hourglass");
   registry.Register<IconSheet>("IconSheet");
   registry.Register<LeaderboardWindow>("LeaderboardWindow");
   registry.Register<LoadingCircle>("LoadingCircle");
@@ -46,6 +49,7 @@ void GameRegistry::RegisterBehaviours(engine::BehaviourRegistry& registry) {
   registry.Register<SkinManager>("SkinManager");
   registry.Register<SoundWall>("SoundWall");
   registry.Register<StaticUI>("StaticUI");
+  registry.Register<WelcomeBack>("WelcomeBack");
 }
 
 void GameRegistry::ResetProcessState() {

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "game/hud/Hourglass.h"
+#include "game/hud/StaticUI.h"
 #include "game/production/Robots.h"
 #include "game/selling/ShoeSpots.h"
+#include "game/selling/WelcomeBack.h"
 #include "game/shell/GPGManager.h"
 #include "game/shell/SoundWall.h"
 #include "game/state/SaveManager.h"
@@ -104,6 +107,12 @@ const std::map<std::string, std::function<FieldRef()>>& ClassValues() {
       {"ShoeSpots.currentShoeSpotWindowId", Of(&ShoeSpots::currentShoeSpotWindowId)},
       {"SoundWall.soundWallVisible", Of(&SoundWall::soundWallVisible)},
       {"Handmade.disableHandmade", Of(&Handmade::disableHandmade)},
+      {"WelcomeBack.idleCash", [] { return Ref(WelcomeBack::idleCash); }},
+      {"WelcomeBack.idleProductionExtra", [] { return Ref(WelcomeBack::idleProductionExtra); }},
+      {"WelcomeBack.watchedIdleAd", Of(&WelcomeBack::watchedIdleAd)},
+      {"StaticUI.hideIdle", Of(&StaticUI::hideIdle)},
+      {"Hourglass.hourglassActive", Of(&Hourglass::hourglassActive)},
+      {"Hourglass.countdown", Of(&Hourglass::countdown)},
   };
   return values;
 }

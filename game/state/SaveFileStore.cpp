@@ -28,10 +28,18 @@ std::string FileNamePart(std::string_view stamp) {
 std::string SaveFileStore::LoadReport::PlayerMessage() const {
   switch (outcome) {
     case Outcome::RestoredBackup:
-      return "Your last save could not be read, so the game went back to the save before it.";
-    case Outcome::StartedOver:
-      return "Your saved game could not be read, so a new game has started. The damaged file "
-             "has been kept.";
+      return mainMissing ? "Your last save did not finish, so the game went back to the save "
+                           "before it."
+                         : "Your last save could not be read, so the game went back to the save "
+                           "before it.";
+    case Outcome::StartedOver: {
+      std::string kept = setAside.size() > 1 ? " The damaged files have been kept."
+                                             : " The damaged file has been kept.";
+      return (mainMissing ? "Your last save did not finish and the save before it could not be "
+                            "read, so a new game has started."
+                          : "Your saved game could not be read, so a new game has started.") +
+             kept;
+    }
     default:
       return {};
   }
@@ -41,7 +49,10 @@ std::string SaveFileStore::SaveReport::PlayerMessage() const {
   if (!tellPlayer) {
     return {};
   }
-  return "The game could not be saved. Your last save is kept, and the game will try again.";
+  return earlierSaveKept ? "The game could not be saved. Your last save is kept, and the game "
+                           "will try again."
+                         : "The game could not be saved, and there is no earlier save to fall "
+                           "back on. The game will try again.";
 }
 
 SaveFileStore::SaveFileStore(engine::FileSystem& files, std::string directory)
@@ -71,19 +82,30 @@ SaveFileStore::Attempt SaveFileStore::Read(const std::string& path) {
   return attempt;
 }
 
-bool SaveFileStore::SetAside(const std::string& path, std::string& where) {
+bool SaveFileStore::SetAside(const std::string& path, bool keepName, std::string& where) {
   std::string base = path + ".damaged-" + stamp_;
   for (int copy = 1; copy <= kMaxSameStamp; ++copy) {
     std::string name = copy == 1 ? base : base + "-" + std::to_string(copy);
     if (files_.Exists(name)) {
       continue;
     }
-    engine::FileSystem::Status moved = files_.Rename(path, name);
+    engine::FileSystem::Status moved =
+        keepName ? engine::DurableFile::Duplicate(files_, path, name, kMaxFileBytes)
+                 : files_.Rename(path, name);
+    if (keepName && moved.unsupported) {
+      // Neither linked nor copied (no hard links, and unreadable or too large): only a rename
+      // keeps its bytes, and the new save follows it straight away.
+      moved = files_.Rename(path, name);
+    }
     if (!moved.ok) {
       where = moved.error;
       return false;
     }
-    files_.SyncDirectory(directory_);
+    // At load the move is flushed now; at a save the new name reaches the disk with the
+    // save's own directory flush.
+    if (!keepName) {
+      files_.SyncDirectory(directory_);
+    }
     where = name;
     return true;
   }
@@ -91,32 +113,52 @@ bool SaveFileStore::SetAside(const std::string& path, std::string& where) {
   return false;
 }
 
+void SaveFileStore::RestoreMainFromBackup() {
+  if (!engine::DurableFile::Duplicate(files_, BackupPath(), TemporaryPath(), kMaxFileBytes).ok) {
+    return;
+  }
+  if (!files_.Rename(TemporaryPath(), MainPath()).ok) {
+    files_.Remove(TemporaryPath());
+    return;
+  }
+  files_.SyncDirectory(directory_);
+  mainIsGood_ = true;
+}
+
 SaveFileStore::LoadReport SaveFileStore::Load(std::string_view stamp) {
   stamp_ = FileNamePart(stamp);
   LoadReport report;
   Attempt main = Read(MainPath());
+  mainIsGood_ = main.ok;
+  mainKeptAside_ = false;
+  hasGoodSave_ = main.ok;
   if (main.ok) {
-    mainIsGood_ = true;
     report.outcome = LoadReport::Outcome::Loaded;
     report.data = main.data;
     return report;
   }
-  mainIsGood_ = false;
   std::string where;
+  bool mainInTheWay = main.exists;
   if (main.exists) {
     report.problem = std::string(kFileName) + " is damaged: " + main.error;
-    if (SetAside(MainPath(), where)) {
+    if (SetAside(MainPath(), false, where)) {
       report.setAside.push_back(where);
+      mainInTheWay = false;
     } else {
       report.problem += "; it could not be moved aside: " + where;
     }
   }
   Attempt backup = Read(BackupPath());
+  report.mainMissing = !main.exists && backup.exists;
   if (backup.ok) {
     report.outcome = LoadReport::Outcome::RestoredBackup;
     report.data = backup.data;
+    hasGoodSave_ = true;
     if (!main.exists) {
       report.problem = "the last save did not finish";
+    }
+    if (!mainInTheWay) {
+      RestoreMainFromBackup();
     }
     return report;
   }
@@ -127,7 +169,7 @@ SaveFileStore::LoadReport SaveFileStore::Load(std::string_view stamp) {
   if (backup.exists) {
     report.problem += (report.problem.empty() ? "" : "; ") +
                       std::string("the backup is damaged: ") + backup.error;
-    if (SetAside(BackupPath(), where)) {
+    if (SetAside(BackupPath(), false, where)) {
       report.setAside.push_back(where);
     }
   }
@@ -140,8 +182,28 @@ SaveFileStore::SaveReport SaveFileStore::Failed(std::string problem) {
   report.ok = false;
   report.tellPlayer = !failing_;
   report.problem = std::move(problem);
+  report.earlierSaveKept = hasGoodSave_;
   failing_ = true;
   return report;
+}
+
+engine::FileSystem::Status SaveFileStore::KeepMainAsBackup() {
+  engine::FileSystem::Status status =
+      engine::DurableFile::Duplicate(files_, MainPath(), StagedBackupPath(), kMaxFileBytes);
+  if (!status.ok) {
+    return status;
+  }
+  status = files_.Rename(StagedBackupPath(), BackupPath());
+  if (!status.ok) {
+    files_.Remove(StagedBackupPath());
+    return status;
+  }
+  if (files_.Exists(StagedBackupPath())) {
+    // The backup already was this very file (a save stopped after this step last time), so
+    // the rename left both names; the spare one goes.
+    files_.Remove(StagedBackupPath());
+  }
+  return status;
 }
 
 engine::FileSystem::Status SaveFileStore::Replace(const std::vector<uint8_t>& bytes) {
@@ -155,24 +217,28 @@ engine::FileSystem::Status SaveFileStore::Replace(const std::vector<uint8_t>& by
   }
   if (files_.Exists(MainPath())) {
     // Only a good save becomes the backup; a damaged one that could not be moved aside at
-    // load is moved aside now rather than written over.
+    // load is given its own name now rather than written over.
     std::string where;
-    status =
-        mainIsGood_
-            ? files_.Rename(MainPath(), BackupPath())
-            : (SetAside(MainPath(), where) ? status : engine::FileSystem::Status::Failed(where));
+    if (mainIsGood_) {
+      status = KeepMainAsBackup();
+    } else if (!mainKeptAside_) {
+      mainKeptAside_ = SetAside(MainPath(), true, where);
+      status = mainKeptAside_ ? status : engine::FileSystem::Status::Failed(where);
+    }
     if (!status.ok) {
       files_.Remove(TemporaryPath());
       return status;
     }
-    mainIsGood_ = false;
   }
+  // One rename puts the new save in place: "zarn.data" is the old save until it is the new.
   status = files_.Rename(TemporaryPath(), MainPath());
   if (!status.ok) {
     files_.Remove(TemporaryPath());
     return status;
   }
   mainIsGood_ = true;
+  mainKeptAside_ = false;
+  hasGoodSave_ = true;
   return files_.SyncDirectory(directory_);
 }
 

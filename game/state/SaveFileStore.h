@@ -11,11 +11,13 @@ namespace game {
 
 // The save file on the device, kept safe from crashes, power cuts and damage.
 //
-// Saving writes "zarn.data.tmp" beside the save, flushes it to the disk, moves the current save
-// to "zarn.data.bak", renames the new file to "zarn.data" and flushes the directory: whenever
-// the device stops, "zarn.data" or "zarn.data.bak" holds the newest save that was finished.
-// Loading reads "zarn.data"; a damaged one is moved aside under a name with the time in it
-// (never overwritten or deleted) and the backup is read instead.
+// Saving writes "zarn.data.tmp" beside the save and flushes it to the disk, gives the current
+// save a second name "zarn.data.bak.tmp" (a hard link, or a flushed copy where the device has
+// none) and renames that over "zarn.data.bak", renames the new file over "zarn.data" and
+// flushes the directory. "zarn.data" is never removed: at every instant it is the save before
+// or the new one. Loading reads "zarn.data"; a damaged one is moved aside under a name with the
+// time in it (never overwritten or deleted), the backup is read instead and put back in place
+// as "zarn.data".
 class SaveFileStore {
  public:
   static constexpr std::string_view kFileName = "zarn.data";
@@ -33,6 +35,8 @@ class SaveFileStore {
     std::string problem;
     // Where damaged files were moved to.
     std::vector<std::string> setAside;
+    // "zarn.data" was not there but its backup was: the last save did not finish.
+    bool mainMissing = false;
 
     bool Usable() const { return outcome == Outcome::Loaded || outcome == Outcome::RestoredBackup; }
     // Whether the player must be told (once) what happened.
@@ -46,6 +50,8 @@ class SaveFileStore {
     // True for the first failure after a good save (or the start), so the player hears once.
     bool tellPlayer = false;
     std::string problem;
+    // Whether an earlier save is still on the device (false for a failed first save).
+    bool earlierSaveKept = false;
 
     std::string PlayerMessage() const;
   };
@@ -59,6 +65,8 @@ class SaveFileStore {
   std::string MainPath() const { return directory_ + "/" + std::string(kFileName); }
   std::string BackupPath() const { return MainPath() + ".bak"; }
   std::string TemporaryPath() const { return MainPath() + ".tmp"; }
+  // The backup's new copy before it is renamed into place.
+  std::string StagedBackupPath() const { return BackupPath() + ".tmp"; }
 
  private:
   struct Attempt {
@@ -69,8 +77,14 @@ class SaveFileStore {
   };
 
   Attempt Read(const std::string& path);
-  // Moves a damaged file to a free name with the stamp in it; says where, or why not.
-  bool SetAside(const std::string& path, std::string& where);
+  // Moves a damaged file to a free name with the stamp in it; says where, or why not. With
+  // `keepName` the file gets the new name beside its own (link or copy) when the device can.
+  bool SetAside(const std::string& path, bool keepName, std::string& where);
+  // Puts the backup that was read back in place as "zarn.data", so that the directory holds a
+  // main file again (best effort: the backup stays either way).
+  void RestoreMainFromBackup();
+  // Makes the current good "zarn.data" the backup, leaving "zarn.data" where it is.
+  engine::FileSystem::Status KeepMainAsBackup();
   engine::FileSystem::Status Replace(const std::vector<uint8_t>& bytes);
   SaveReport Failed(std::string problem);
 
@@ -79,6 +93,11 @@ class SaveFileStore {
   std::string stamp_ = "unknown-time";
   // Whether "zarn.data" is a good save (read or written by us), so it may become the backup.
   bool mainIsGood_ = false;
+  // Whether a damaged "zarn.data" already has a copy under a set-aside name, so the new save
+  // may replace it.
+  bool mainKeptAside_ = false;
+  // Whether the device holds a good save (main or backup), for what a failed save tells.
+  bool hasGoodSave_ = false;
   bool failing_ = false;
 };
 

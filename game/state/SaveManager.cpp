@@ -6,9 +6,11 @@
 #include "engine/platform/DateTime.h"
 #include "game/production/Robots.h"
 #include "game/shell/PopUpPanel.h"
-#include "game/state/savefile/LastDate.h"
-#include "game/state/SaveFileStore.h"
 #include "game/shell/ProcessState.h"
+#include "game/state/ClockGuard.h"
+#include "game/state/SaveFileStore.h"
+#include "game/state/SaveTransfer.h"
+#include "game/state/savefile/LastDate.h"
 
 namespace game {
 
@@ -16,6 +18,7 @@ namespace {
 
 // A crash or a killed process loses at most this much play.
 constexpr double kAutosaveSeconds = 60;
+constexpr int kBootScene = 0;
 
 // The local time as it goes into the names of damaged files set aside.
 std::string Stamp(int64_t localTicks) {
@@ -67,8 +70,7 @@ SaveFileStore& SaveManager::Store() {
 }
 
 void SaveManager::LoadData() {
-  const engine::Clock& clock = *GetEngine().GetPlatform().clock;
-  SaveFileStore::LoadReport report = Store().Load(Stamp(clock.NowLocalTicks()));
+  SaveFileStore::LoadReport report = Store().Load(Stamp(NowLocalTicks()));
   if (report.TellPlayer()) Tell(report.PlayerMessage());
   if (!report.Usable()) {
     // No save, or none that could be read: a new player.
@@ -82,20 +84,57 @@ void SaveManager::LoadData() {
 
 void SaveManager::SaveData() {
   afterPause = true;
-  lastDate = LastDate::Format(GetEngine().GetPlatform().clock->NowUtcTicks());
+  // A device clock past the last date the file can carry writes that last date, never a date
+  // the reader would refuse.
+  lastDate = LastDate::Format(NowUtcTicks());
   SaveFileStore::SaveReport report = Store().Save(*this);
   // The game goes on either way; the last good file stays where it was.
   if (report.tellPlayer) Tell(report.PlayerMessage());
 }
 
-int SaveManager::SecondsAway() const {
+std::string SaveManager::ExportText() const {
+  GameData now = *this;
+  now.lastDate = LastDate::Format(NowUtcTicks());
+  return SaveTransfer::ToText(now);
+}
+
+bool SaveManager::ImportText(const std::string& text, std::string& error) {
+  GameData data;
+  if (!SaveTransfer::FromText(text, data, error)) return false;
+  SaveFileStore::SaveReport saved = Store().Save(data);
+  if (!saved.ok) {
+    error = "the game could not save it: " + saved.problem;
+    return false;
+  }
+  static_cast<GameData&>(*this) = data;
+  afterPause = true;
+  newRoom = false;
+  idleSecondsPassed = SecondsAway();
+  // The scene starts again from the boot scene, as after a room change, so every view is built
+  // from the new state and its time away is settled.
+  GetEngine().LoadScene(kBootScene);
+  return true;
+}
+
+int64_t SaveManager::NowUtcTicks() const {
+  return ClockGuard::Held(GetEngine().GetPlatform().clock->NowUtcTicks());
+}
+
+int64_t SaveManager::NowLocalTicks() const {
+  return ClockGuard::Held(GetEngine().GetPlatform().clock->NowLocalTicks());
+}
+
+std::optional<int64_t> SaveManager::LastSavedUtc() const {
   std::optional<int64_t> saved = LastDate::Parse(lastDate);
-  if (!saved) return 0;
+  if (!saved) return std::nullopt;
   const engine::Clock& clock = *GetEngine().GetPlatform().clock;
-  // Both readings are local, by the zone rules of now: a daylight-saving change while away
-  // shifts the result by the change of offset.
-  int64_t then = LastDate::LocalTicks(*saved, clock.UtcOffsetTicksAt(LastDate::Ticks(*saved)));
-  return LastDate::WholeSecondsBetween(then, clock.NowLocalTicks());
+  return LastDate::UtcTicks(*saved, clock.UtcOffsetTicksAt(LastDate::Ticks(*saved)));
+}
+
+int SaveManager::SecondsAway() const {
+  std::optional<int64_t> saved = LastSavedUtc();
+  if (!saved) return 0;
+  return LastDate::WholeSecondsBetween(*saved, NowUtcTicks());
 }
 
 void SaveManager::UpdateAfterPause() {

@@ -114,7 +114,7 @@ TEST_F(GameState, TheTimeAwayIsMeasuredInWholeLocalSeconds) {
   EXPECT_EQ(State().idleSecondsPassed, -50);
 }
 
-TEST_F(GameState, ADaylightSavingChangeWhileAwayShiftsTheTimeAway) {
+TEST_F(GameState, ADaylightSavingChangeWhileAwayCountsTheTrueTimeAway) {
   // The machine's own zone rules: Berlin moves from +1 to +2 at 01:00 UTC on 29 March 2026.
   const char* oldZone = std::getenv("TZ");
   std::string saved = oldZone ? oldZone : "";
@@ -126,7 +126,8 @@ TEST_F(GameState, ADaylightSavingChangeWhileAwayShiftsTheTimeAway) {
   Engine().SetPaused(true);
   host_->Clock().Shift(int64_t{7200} * engine::kTicksPerSecond);  // 04:30 local, 02:30 UTC
   Engine().SetPaused(false);
-  EXPECT_EQ(State().idleSecondsPassed, 3 * 3600);
+  // Two hours went by, though the local clock moved on three.
+  EXPECT_EQ(State().idleSecondsPassed, 2 * 3600);
   if (oldZone) {
     ::setenv("TZ", saved.c_str(), 1);
   } else {
@@ -138,6 +139,9 @@ TEST_F(GameState, ADaylightSavingChangeWhileAwayShiftsTheTimeAway) {
 TEST_F(GameState, TheClockGuardCatchesAClockSetBackAndNeverForgets) {
   Launch();
   int64_t first = State().highestDate;
+  // Saved, then the clock goes back an hour, before the moment of the save.
+  Engine().SetPaused(true);
+  Engine().SetPaused(false);
   host_->Clock().Shift(-int64_t{3600} * engine::kTicksPerSecond);
   ReloadThroughBoot();
   EXPECT_TRUE(State().cheater);
@@ -149,11 +153,16 @@ TEST_F(GameState, TheClockGuardCatchesAClockSetBackAndNeverForgets) {
   EXPECT_EQ(State().highestDate, first + int64_t{3600} * engine::kTicksPerSecond);
 }
 
-TEST_F(GameState, AMoveToAnEarlierZoneLooksLikeAClockSetBack) {
+TEST_F(GameState, AMoveToAnEarlierZoneIsNoClockSetBack) {
+  // Flying west: the local clock reads an hour earlier, but time went on.
   Launch();
+  Engine().SetPaused(true);
+  Engine().SetPaused(false);
+  int64_t first = State().highestDate;
   host_->SetUtcOffset(-3600);
   ReloadThroughBoot();
-  EXPECT_TRUE(State().cheater);
+  EXPECT_FALSE(State().cheater);
+  EXPECT_EQ(State().highestDate, first);
 }
 
 }  // namespace

@@ -180,5 +180,28 @@ TEST_F(SaveFile, ASaveThatCannotBeWrittenKeepsTheGameAndTheLastGoodFile) {
   host_.reset();
 }
 
+// A save copied out as text and pasted back: the game goes on from it as from a file read at
+// start; a damaged text changes nothing.
+TEST_F(SaveFile, ASaveExportedAsTextComesBackAndADamagedOneIsRefused) {
+  Launch();
+  host_->Advance(4);
+  State().cash = 4321;
+  State().robotLevels[0] = 7;
+  std::string text = State().ExportText();
+  State().cash = 5;
+  State().robotLevels[0] = 2;
+  std::string error;
+  EXPECT_FALSE(State().ImportText(text.substr(0, text.size() / 2), error));
+  EXPECT_NE(error, "");
+  EXPECT_EQ(State().cash, 5);
+  ASSERT_TRUE(State().ImportText(text, error)) << error;
+  host_->Advance(3.5);
+  EXPECT_EQ(State().cash, 4321);
+  EXPECT_EQ(State().robotLevels[0], 7);
+  EXPECT_EQ(At("**/Room0/Robots/#0/status/level").GetLabel()->text, "7")
+      << "the scene starts again from the imported game";
+  EXPECT_EQ(SaveFileCodec::Decode(ReadMain()).data.robotLevels[0], 7) << "and it is saved";
+}
+
 }  // namespace
 }  // namespace game::testing

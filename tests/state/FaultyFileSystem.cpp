@@ -179,7 +179,31 @@ engine::FileSystem::Status FaultyFileSystem::Rename(const std::string& from,
   if (found == names_.end()) {
     return Status::Failed("no file " + from);
   }
+  auto target = names_.find(to);
+  if (target != names_.end() && target->second == found->second) {
+    return Status::Ok();  // two names of one file: POSIX leaves both
+  }
   Change change{Change::Kind::Rename, from, to, found->second};
+  Apply(change, names_);
+  pending_.push_back(change);
+  return Status::Ok();
+}
+
+engine::FileSystem::Status FaultyFileSystem::Link(const std::string& from, const std::string& to) {
+  if (auto failed = Step("link")) {
+    return *failed;
+  }
+  if (!hardLinks_) {
+    return Status::Unsupported("this device has no hard links");
+  }
+  auto found = names_.find(from);
+  if (found == names_.end()) {
+    return Status::Failed("no file " + from);
+  }
+  if (names_.count(to)) {
+    return Status::Failed(to + " exists");
+  }
+  Change change{Change::Kind::Link, to, "", found->second};
   Apply(change, names_);
   pending_.push_back(change);
   return Status::Ok();

@@ -18,7 +18,7 @@ namespace game {
 class FaultyFileSystem : public engine::FileSystem {
  public:
   // Every call that changes something is one step, counted from 0: create, write, sync, close,
-  // rename, directory sync, remove, make directories. Reads and checks are not steps.
+  // rename, link, directory sync, remove, make directories. Reads and checks are not steps.
   int Steps() const { return static_cast<int>(trace_.size()); }
   const std::vector<std::string>& Trace() const { return trace_; }
 
@@ -33,6 +33,9 @@ class FaultyFileSystem : public engine::FileSystem {
   // Reading this file fails.
   void FailReading(const std::string& path);
   void ClearFaults();
+  // Like the browser's file system: every link is refused as unsupported (still one step).
+  // A device property, so faults clearing and power cuts keep it.
+  void WithoutHardLinks() { hardLinks_ = false; }
 
   // Directory changes made since the last directory sync.
   size_t UnsyncedDirectoryChanges() const { return pending_.size(); }
@@ -50,6 +53,7 @@ class FaultyFileSystem : public engine::FileSystem {
   Status Sync(Handle file) override;
   Status Close(Handle file) override;
   Status Rename(const std::string& from, const std::string& to) override;
+  Status Link(const std::string& from, const std::string& to) override;
   Status SyncDirectory(const std::string& directory) override;
   Status ReadFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes) override;
   bool Exists(const std::string& path) override;
@@ -90,6 +94,7 @@ class FaultyFileSystem : public engine::FileSystem {
   int dieAt_ = -1;
   std::map<std::string, std::string> failingKinds_;
   std::set<std::string> unreadable_;
+  bool hardLinks_ = true;
 };
 
 }  // namespace game

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/backends/posix/PosixFileSystem.h"
-#include "game/state/savefile/SaveFileCodec.h"
 #include "game/state/SaveFileStore.h"
+#include "game/state/savefile/SaveFileCodec.h"
 #include "tests/state/FaultyFileSystem.h"
 #include "tests/state/FileBytes.h"
 #include "tests/state/SampleStates.h"
@@ -38,6 +38,7 @@ TEST(SaveFileStore, SavesLoadsAndKeepsThePreviousSaveAsBackup) {
   EXPECT_EQ(files.FileAt(kMain), Bytes(samples::LateGame()));
   EXPECT_EQ(files.FileAt(kBackup), Bytes(samples::NewPlayer()));
   EXPECT_FALSE(files.FileAt(store.TemporaryPath()));
+  EXPECT_FALSE(files.FileAt(store.StagedBackupPath()));
 
   SaveFileStore::LoadReport again = SaveFileStore(files, kDir).Load("20240310-160000");
   EXPECT_EQ(again.outcome, Outcome::Loaded);
@@ -81,7 +82,9 @@ TEST(SaveFileStore, ADamagedSaveIsKeptAsideAndTheBackupRead) {
     EXPECT_NE(report.problem.find("zarn.data is damaged"), std::string::npos) << report.problem;
     ASSERT_EQ(report.setAside, std::vector<std::string>{kMain + ".damaged-20240310-153000"});
     EXPECT_EQ(files.FileAt(report.setAside[0]), damage.bytes) << damage.name;
-    EXPECT_FALSE(files.FileAt(kMain)) << damage.name;
+    // The backup is back in place as the save, so the directory never stays without one.
+    EXPECT_EQ(files.FileAt(kMain), Bytes(samples::NewPlayer())) << damage.name;
+    EXPECT_EQ(files.FileAt(kBackup), Bytes(samples::NewPlayer())) << damage.name;
   }
 }
 
@@ -147,7 +150,8 @@ TEST(SaveFileStore, AFailedSaveKeepsTheLastGoodFileAndIsToldOnce) {
     files.ClearFaults();
     ASSERT_TRUE(store.Save(samples::LateGame()).ok) << step;
     files.FailEvery(step, "permission denied");
-    EXPECT_TRUE(store.Save(samples::Playable(samples::HighExtremes())).tellPlayer) << "told again after a good save";
+    EXPECT_TRUE(store.Save(samples::Playable(samples::HighExtremes())).tellPlayer)
+        << "told again after a good save";
     EXPECT_EQ(files.FileAt(kMain), Bytes(samples::LateGame())) << step;
   }
 }
@@ -171,6 +175,100 @@ TEST(SaveFileStore, ADamagedSaveThatCouldNotBeMovedIsNeverWrittenOver) {
   EXPECT_EQ(files.FileAt(kMain), Bytes(samples::LateGame()));
   EXPECT_EQ(files.FileAt(kBackup), Bytes(samples::NewPlayer()));
   EXPECT_EQ(files.FileAt(kMain + ".damaged-t"), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+TEST(SaveFileStore, AnUnreadableDamagedSaveOnADeviceWithoutLinksIsMovedAsideAtTheSave) {
+  FaultyFileSystem files;
+  files.WithoutHardLinks();
+  files.PutFile(kMain, {1, 2, 3});
+  files.PutFile(kBackup, Bytes(samples::NewPlayer()));
+  files.FailReading(kMain);
+  files.FailEvery("rename", "read-only directory");
+  SaveFileStore store(files, kDir);
+  EXPECT_EQ(store.Load("t").outcome, Outcome::RestoredBackup);
+  files.ClearFaults();
+  files.FailReading(kMain);
+
+  // It can be neither linked nor copied, so it is moved, and the new save follows at once.
+  ASSERT_TRUE(store.Save(samples::LateGame()).ok);
+  EXPECT_EQ(files.FileAt(kMain), Bytes(samples::LateGame()));
+  EXPECT_EQ(files.FileAt(kMain + ".damaged-t"), (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_EQ(files.FileAt(kBackup), Bytes(samples::NewPlayer()));
+}
+
+TEST(SaveFileStore, LeftoverSecondNamesOfTheSaveAreNeverWrittenThrough) {
+  // A save stopped right after giving the save its second name leaves "zarn.data.bak.tmp" as
+  // the very same file as "zarn.data" (and a device may leave "zarn.data.tmp" so too): the next
+  // save must neither write through them nor trip over them.
+  for (bool hardLinks : {true, false}) {
+    FaultyFileSystem files;
+    files.PutFile(kMain, Bytes(samples::NewPlayer()));
+    ASSERT_TRUE(files.Link(kMain, kBackup + ".tmp").ok);
+    ASSERT_TRUE(files.Link(kMain, kMain + ".tmp").ok);
+    if (!hardLinks) files.WithoutHardLinks();
+    SaveFileStore store(files, kDir);
+    EXPECT_EQ(store.Load("t").outcome, Outcome::Loaded);
+    ASSERT_TRUE(store.Save(samples::LateGame()).ok) << hardLinks;
+    EXPECT_EQ(files.FileAt(kMain), Bytes(samples::LateGame())) << hardLinks;
+    EXPECT_EQ(files.FileAt(kBackup), Bytes(samples::NewPlayer())) << hardLinks;
+    EXPECT_FALSE(files.FileAt(store.TemporaryPath())) << hardLinks;
+    EXPECT_FALSE(files.FileAt(store.StagedBackupPath())) << hardLinks;
+  }
+}
+
+// What the player is told at the start and at the first failed save after it, for each state
+// the two files can be in.
+TEST(SaveFileStore, ThePlayerIsToldWhatHappened) {
+  enum class File { None, Good, Damaged };
+  const std::string kept =
+      "The game could not be saved. Your last save is kept, and the game will try again.";
+  const std::string noEarlier =
+      "The game could not be saved, and there is no earlier save to fall back on. The game "
+      "will try again.";
+  struct Case {
+    File main;
+    File backup;
+    std::string atStart;
+    std::string atFailedSave;
+  };
+  const std::vector<Case> cases = {
+      {File::None, File::None, "", noEarlier},
+      {File::Good, File::None, "", kept},
+      {File::Good, File::Good, "", kept},
+      {File::Damaged, File::Good,
+       "Your last save could not be read, so the game went back to the save before it.", kept},
+      {File::None, File::Good,
+       "Your last save did not finish, so the game went back to the save before it.", kept},
+      {File::Damaged, File::None,
+       "Your saved game could not be read, so a new game has started. The damaged file has been "
+       "kept.",
+       noEarlier},
+      {File::Damaged, File::Damaged,
+       "Your saved game could not be read, so a new game has started. The damaged files have "
+       "been kept.",
+       noEarlier},
+      {File::None, File::Damaged,
+       "Your last save did not finish and the save before it could not be read, so a new game "
+       "has started. The damaged file has been kept.",
+       noEarlier},
+  };
+  for (const Case& c : cases) {
+    std::string name = "main " + std::to_string(static_cast<int>(c.main)) + ", backup " +
+                       std::to_string(static_cast<int>(c.backup));
+    FaultyFileSystem files;
+    for (auto [file, path] : {std::pair{c.main, kMain}, std::pair{c.backup, kBackup}}) {
+      if (file != File::None)
+        files.PutFile(
+            path, file == File::Good ? Bytes(samples::NewPlayer()) : std::vector<uint8_t>{7, 7});
+    }
+    SaveFileStore store(files, kDir);
+    SaveFileStore::LoadReport report = store.Load("t");
+    EXPECT_EQ(report.TellPlayer(), !c.atStart.empty()) << name;
+    EXPECT_EQ(report.PlayerMessage(), c.atStart) << name;
+    files.FailEvery("write", "no space left on the device");
+    EXPECT_EQ(store.Save(samples::LateGame()).PlayerMessage(), c.atFailedSave) << name;
+    EXPECT_EQ(store.Save(samples::LateGame()).PlayerMessage(), "") << name << ": told twice";
+  }
 }
 
 TEST(SaveFileStore, WorksOnTheDevicesOwnFiles) {

@@ -20,15 +20,15 @@
 namespace window_test {
 namespace {
 
-constexpr engine::Color kWood{69, 45, 23};
+constexpr engine::Color kWood{83, 53, 27};
 constexpr engine::Color kPlatePaper{249, 242, 228};
 constexpr engine::Color kStrikeRed{224, 69, 58};
 constexpr engine::Color kWindowPaper{247, 238, 221};
 constexpr engine::Color kYourRow{246, 220, 165};
 // Where the wall's frame covers the workbench, the sound plate, and the speaker's cross.
-constexpr engine::Vec2 kWallFrame{160, 1860};
+constexpr engine::Vec2 kWallFrame{540, 1900};
 constexpr engine::Vec2 kSoundPlate{200, 1640};
-const engine::Rect kCross{{374, 1686}, {28, 30}};
+const engine::Rect kCross{{294, 1686}, {28, 30}};
 
 TEST(SoundCornerPictureTest, TheWallSlidesOverTheWorkbenchAndShowsTheMuteAndTheLeaderboard) {
   ScratchDirectory scratch;

@@ -21,7 +21,7 @@ GOLD = "#f2b632"
 TERRACOTTA = "#c8643c"
 PETAL = "#ef6f9a"
 
-WALL_W, WALL_H = 800, 380
+WALL_W, WALL_H = 1040, 380
 # Where the wall rests when hidden and when out, as the y of its centre in its parent (the
 # parent's centre is the screen's): below the bottom edge, and over the workbench.
 WALL_HIDDEN_Y, WALL_SHOWN_Y = 1180, 770
@@ -241,16 +241,16 @@ def sound_wall():
     sound_off = node("soundOff", 0, 0, 170, 170, active=False, children=[
         node("speaker", 0, -8, 110, 110, image="sound/speakerOff"),
     ])
-    sound_btn = node("soundBtn", -200, -36, 170, 170, button=True, image="sound/buttonBlue",
+    sound_btn = node("soundBtn", -280, -36, 170, 170, button=True, image="sound/buttonBlue",
                      children=[sound_on, sound_off])
     return node("soundWall", 0, WALL_HIDDEN_Y, WALL_W, WALL_H, image="sound/wall",
                 animator={"clips": ["SoundWallShow", "SoundWallHide"], "unscaled": True},
                 children=[
-                    node("soundPlate", -200, -10, 300, 290, image="sound/plate"),
-                    node("soundCaption", -200, 100, 260, 50,
+                    node("soundPlate", -280, -10, 300, 290, image="sound/plate"),
+                    node("soundCaption", -280, 100, 260, 50,
                          label=text("Sound", 38, INK, bold=True)),
                     sound_btn,
-                    node("servicesPlate", 170, -10, 420, 290, image="sound/plate"),
+                    node("servicesPlate", 170, -10, 460, 290, image="sound/plate"),
                     node("servicesCaption", 170, 100, 400, 50,
                          label=text("Play Games", 38, INK, bold=True)),
                     node("signIn", 170, -36, 380, 130, children=[

@@ -22,10 +22,13 @@ import os
 import sys
 
 sys.dont_write_bytecode = True
-sys.path[:0] = [os.path.dirname(os.path.abspath(__file__)),
-                os.path.dirname(os.path.dirname(os.path.abspath(__file__)))]
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from generated import Output, load_json  # noqa: E402
+import workshop_views  # noqa: E402
+
+import offline_views  # noqa: E402
 import sound_views  # noqa: E402
 
 WIDTH, HEIGHT = 1080, 1920
@@ -276,6 +279,7 @@ def controllers():
         ctrl("ShoeSpots", {
             "robots": "Controllers/Robots", "handmade": "Controllers/Handmade",
             "staticUI": "Controllers/StaticUI", "loader": "Overlay/loader",
+            "welcomeBack": "Controllers/WelcomeBack",
             "shoeSpotWindow": "Windows/shoeSpotWindow",
             "shoeSpotWindowContent": "**/shoeSpotWindow/shoeSpotWindowContent",
             "sellShoePref": "sellShoePref",
@@ -294,10 +298,13 @@ def controllers():
             "cash": "**/HUD/cash", "moneyPerMin": "**/HUD/moneyPerMin",
             "tutorialHand": "**/HUD/tutorialHand", "moneyIcon": "**/HUD/moneyIcon",
             "moneyPerMinBg": "**/HUD/moneyPerMinBg", "moneyFillerAnim": "**/HUD/moneyFillerAnim",
+            **offline_views.static_ui_fields(),
         }),
-        ctrl("Handmade", {"chatCloud": "**/Workshop/chatCloud"}),
+        ctrl("Handmade", workshop_views.handmade_fields()),
+    ] + ([ctrl("Blueprinter", workshop_views.blueprinter_fields())]
+         if workshop_views.game_has("Blueprinter") else []) + [
         ctrl("SkinManager", {"robots": "Controllers/Robots"}),
-    ] + sound_views.controllers(ctrl)}
+    ] + offline_views.controllers() + sound_views.controllers(ctrl)}
 
 
 def overlay():
@@ -330,21 +337,18 @@ def pop_up():
 
 def scene(drops):
     hud = {"include": "parts/hud.json", "name": "HUD", "x": CENTER[0], "y": 90}
-    assistant = {"include": "parts/assistant.json", "name": "assistant"}
-    assistant["x"], assistant["y"] = local(540, 1745)
-    cloud = {"include": "parts/chatCloud.json", "name": "chatCloud"}
-    # The bubble's tail reaches down to her head.
-    cloud["x"], cloud["y"] = local(760, 1490)
-    workshop = {"name": "Workshop", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
-                "children": [assistant, cloud]}
+    workshop = workshop_views.workshop()
     windows = {"name": "Windows", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
                "children": [{"include": "parts/robotWindow.json", "name": "robotWindow"},
-                            {"include": "parts/shoeSpotWindow.json", "name": "shoeSpotWindow"}]}
+                            {"include": "parts/shoeSpotWindow.json", "name": "shoeSpotWindow"},
+                            offline_views.welcome_window()]
+               + workshop_views.windows()}
     return {
         "templates": {
             "shoePref": {"include": "parts/shoe.json", "name": "shoe"},
             "makeShoePref": {"include": "parts/makeShoePref.json", "name": "entry"},
             "sellShoePref": {"include": "parts/sellShoePref.json", "name": "entry"},
+            **workshop_views.templates(),
             **sound_views.templates(),
         },
         "objects": [
@@ -353,6 +357,7 @@ def scene(drops):
             {"name": "Rooms", "children": [room_view(r, drops) for r in range(8)]},
             workshop,
             hud,
+            offline_views.hud_views(),
             sound_views.corner(),
             windows,
             sound_views.window(),

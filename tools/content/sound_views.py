@@ -4,13 +4,16 @@ leaderboard, and the leaderboard window; and the controllers that drive them.
 
 The views themselves are content of their own (content/parts/flower.json, soundWall.json,
 leaderboardBtn.json, leaderboardView.json, leaderboardRow.json), drawn by tools/art/sound.py.
-The flower stands left of the workbench and the trophy right of it, clear of the wall, so both
-stay tappable while the wall is out.
+The workshop fills the band at the bottom, so the flower and the trophy stand in the free
+corner of the heads-up bar, right of the hourglass and under the idle panel, clear of the wall,
+so both stay tappable while the wall covers the workshop. FLOWER is where the flower stands;
+it moves beside the door once the rooms have one.
 """
 
 WIDTH, HEIGHT = 1080, 1920
-FLOWER = (72, 1770)
-LEADERBOARD_BTN = (1012, 1790)
+FLOWER = (938, 122)
+FLOWER_SCALE = 0.42
+LEADERBOARD_BTN = (1028, 124)
 
 
 def _local(x, y):
@@ -22,8 +25,9 @@ def corner():
     wall covers the tutorial hand that points at the workbench) and below the windows."""
     flower = {"include": "parts/flower.json", "name": "flower"}
     flower["x"], flower["y"] = _local(*FLOWER)
-    trophy = {"include": "parts/leaderboardBtn.json", "name": "leaderboardBtn", "w": 130,
-              "h": 140}
+    flower["scale"] = FLOWER_SCALE
+    trophy = {"include": "parts/leaderboardBtn.json", "name": "leaderboardBtn", "w": 80,
+              "h": 86}
     trophy["x"], trophy["y"] = _local(*LEADERBOARD_BTN)
     wall = {"include": "parts/soundWall.json", "name": "soundWall"}
     return {"name": "SoundCorner", "x": WIDTH / 2, "y": HEIGHT / 2, "w": WIDTH, "h": HEIGHT,
@@ -47,7 +51,8 @@ def controllers(ctrl):
         # mute before the audio controller (order -100) starts the music, so not a sample of
         # it is heard.
         ctrl("SoundWall", {"soundWall": "**/SoundCorner/soundWall",
-                           "flower": "**/SoundCorner/flower", "handmade": "**/Workshop"},
+                           "flower": "**/SoundCorner/flower",
+                           "handmade": "**/Workshop/handmade"},
              order=-150),
         ctrl("GPGManager", {"loader": "Overlay/loader",
                             "logInBtn": "**/soundWall/logInBtn",

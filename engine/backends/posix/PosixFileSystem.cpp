@@ -68,6 +68,20 @@ FileSystem::Status PosixFileSystem::Rename(const std::string& from, const std::s
   return Status::Ok();
 }
 
+FileSystem::Status PosixFileSystem::Link(const std::string& from, const std::string& to) {
+  if (::link(from.c_str(), to.c_str()) == 0) {
+    return Status::Ok();
+  }
+  // Emscripten's file system answers EMLINK to every link, a FAT memory card EPERM, others
+  // ENOSYS, EOPNOTSUPP or EXDEV: no second names here, so the caller copies instead.
+  if (errno == EMLINK || errno == EPERM || errno == ENOSYS || errno == EOPNOTSUPP ||
+      errno == EXDEV) {
+    return Status::Unsupported("could not link " + from + " as " + to + ": " +
+                               std::strerror(errno));
+  }
+  return Failure("link " + from + " as", to);
+}
+
 FileSystem::Status PosixFileSystem::SyncDirectory(const std::string& directory) {
   int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {

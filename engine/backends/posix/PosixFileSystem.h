@@ -12,6 +12,7 @@ class PosixFileSystem : public FileSystem {
   Status Sync(Handle file) override;
   Status Close(Handle file) override;
   Status Rename(const std::string& from, const std::string& to) override;
+  Status Link(const std::string& from, const std::string& to) override;
   Status SyncDirectory(const std::string& directory) override;
   Status ReadFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes) override;
   bool Exists(const std::string& path) override;

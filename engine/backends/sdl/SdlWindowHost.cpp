@@ -162,8 +162,13 @@ void SdlWindowHost::HandlePointer(const SDL_Event& event) {
   }
 }
 
+void SdlWindowHost::SetBackground(bool background) {
+  background_ = background;
+  UpdatePause();
+}
+
 void SdlWindowHost::UpdatePause() {
-  bool away = !focused_ || minimised_ || background_;
+  bool away = (!focused_ && followFocus_) || minimised_ || background_;
   if (closing_ || away == paused_)
     return;
   paused_ = away;

@@ -28,6 +28,12 @@ class SdlWindowHost {
   bool Idle() const { return paused_; }
   void Run();
 
+  // For a host that itself says when the app goes away and comes back (a browser page hidden
+  // and shown): the window's focus no longer counts, and `SetBackground` does what the
+  // system's background events do.
+  void IgnoreFocus() { followFocus_ = false; }
+  void SetBackground(bool background);
+
  private:
   void Handle(const SDL_Event& event);
   void HandleWindow(const SDL_Event& event);
@@ -40,6 +46,7 @@ class SdlWindowHost {
   double framesPerSecond_;
   uint64_t lastFrame_ = 0;
   bool focused_ = true;
+  bool followFocus_ = true;
   bool minimised_ = false;
   bool background_ = false;
   bool paused_ = false;

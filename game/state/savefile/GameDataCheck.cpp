@@ -22,28 +22,35 @@ std::string Outside(std::string_view member, const std::string& at, double value
          " to " + Number(range.high);
 }
 
-// The first value of a member outside its range, as a reason naming it.
+// The first value of a member outside its range, as a reason naming it. The reason is only
+// written for a value that fails, so a good record costs no text.
 struct RangeCheck {
   std::string problem;
 
   template <class Value>
-  void Check(std::string_view member, const std::string& at, const Value& value,
-             const Limits::Range& range) {
-    if (!problem.empty()) return;
+  bool Holds(const Value& value, const Limits::Range& range, std::string& at, double& bad) {
     if constexpr (std::is_arithmetic_v<Value>) {
-      if (!range.Holds(static_cast<double>(value))) {
-        problem = Outside(member, at, static_cast<double>(value), range);
-      }
+      bad = static_cast<double>(value);
+      return range.Holds(bad);
     } else {
-      for (size_t i = 0; i < value.size(); ++i)
-        Check(member, at + "[" + std::to_string(i) + "]", value[i], range);
+      for (size_t i = 0; i < value.size(); ++i) {
+        if (!Holds(value[i], range, at, bad)) {
+          at = "[" + std::to_string(i) + "]" + at;
+          return false;
+        }
+      }
+      return true;
     }
   }
 
   template <class Field>
   void operator()(const GameDataMember& member, const Field& field) {
     if constexpr (!std::is_same_v<Field, std::string>) {
-      if (member.range.Bounded()) Check(member.name, "", field, member.range);
+      if (!problem.empty() || !member.range.Bounded()) return;
+      std::string at;
+      double bad = 0;
+      if (!Holds(field, member.range, at, bad))
+        problem = Outside(member.name, at, bad, member.range);
     }
   }
 };

@@ -3,6 +3,10 @@
 //
 //   mono SavePeer.exe read FILE
 //       prints the record in the canonical text form (one "member=value" line each)
+//   mono SavePeer.exe read-each FILE...
+//       for each file a line "== FILE", then its record in canonical text or one line
+//       "error: ..." when it cannot be read; exits with 1 when any could not be read (one run
+//       for many files, as the kill test leaves hundreds)
 //   mono SavePeer.exe write TEXT FILE [--library NAME] [--types-when-needed]
 //       writes the record given in canonical text; --library sets the library name the
 //       stream names, --types-when-needed leaves the member types out of the class record
@@ -70,16 +74,33 @@ static class SavePeer {
         Console.Out.Write(Text(Read(args[1])));
         return 0;
       }
+      if (args.Length >= 2 && args[0] == "read-each") {
+        return ReadEach(args);
+      }
       if (args.Length >= 3 && args[0] == "write") {
         Write(Parse(File.ReadAllText(args[1])), args[2], args);
         return 0;
       }
-      Console.Error.WriteLine("usage: SavePeer read FILE | write TEXT FILE [options]");
+      Console.Error.WriteLine("usage: SavePeer read FILE | read-each FILE... | write TEXT FILE [options]");
       return 2;
     } catch (Exception e) {
       Console.Error.WriteLine("error: " + e.GetType().Name + ": " + e.Message);
       return 1;
     }
+  }
+
+  static int ReadEach(string[] args) {
+    int status = 0;
+    for (int i = 1; i < args.Length; ++i) {
+      Console.Out.Write("== " + args[i] + "\n");
+      try {
+        Console.Out.Write(Text(Read(args[i])));
+      } catch (Exception e) {
+        Console.Out.Write("error: " + e.GetType().Name + ": " + e.Message + "\n");
+        status = 1;
+      }
+    }
+    return status;
   }
 
   static GameData Read(string path) {

@@ -1,0 +1,93 @@
+#include "app/web/WebHost.h"
+
+#include <emscripten.h>
+
+#include "app/HostSettings.h"
+#include "engine/platform/NumberFormat.h"
+#include "game/shell/GameRegistry.h"
+
+namespace app {
+
+namespace {
+
+// Enough frames for a steady figure: ten seconds at 60 a second.
+constexpr size_t kFrameTimesKept = 600;
+
+}  // namespace
+
+std::unique_ptr<WebHost> WebHost::Start(const Setup& setup, std::string& error) {
+  std::unique_ptr<WebHost> host(new WebHost());
+  if (!host->sdl_.Start(true, error)) return nullptr;
+  engine::NumberFormat::SetCurrent(
+      engine::NumberFormat::ForLocale(engine::SdlRuntime::PreferredLocale()));
+  game::GameRegistry::RegisterBehaviours(host->registry_);
+
+  engine::HeadlessHost::Settings settings =
+      HostSettings::From(Options{}, setup.root, setup.dataDirectory);
+  engine::SdlCanvas::Setup canvas;
+  canvas.width = setup.width;
+  canvas.height = setup.height;
+  canvas.spritesDirectory = settings.spritesDirectory;
+  canvas.fonts = setup.fonts;
+  host->canvas_ = engine::SdlCanvas::OpenWindow(canvas, error);
+  if (!host->canvas_) return nullptr;
+
+  host->speaker_ = std::make_unique<engine::MixerAudio>(setup.root + "/assets/sounds");
+  settings.speaker = host->speaker_.get();
+  settings.browser = &host->browser_;
+  // A person plays: the device clock is the phone's own and runs on while the page is hidden.
+  settings.wallClock = true;
+  engine::SdlCanvas& drawn = *host->canvas_;
+  settings.afterBoot = [&drawn](engine::Engine& engine) {
+    drawn.Draw(engine);
+    drawn.Present();
+  };
+  host->game_ = std::make_unique<engine::HeadlessHost>(settings, host->registry_);
+  host->game_->UseFiles(host->files_);
+  host->game_->Start();
+  host->window_ = std::make_unique<engine::SdlWindowHost>(*host->canvas_, *host->game_,
+                                                          settings.framesPerSecond);
+  // A page in another window's shade is still in the foreground: only hiding it counts.
+  host->window_->IgnoreFocus();
+  return host;
+}
+
+WebHost::~WebHost() {
+  // The game goes before the speaker and the canvas it plays and draws through.
+  window_.reset();
+  game_.reset();
+  speaker_.reset();
+  canvas_.reset();
+}
+
+bool WebHost::Frame() {
+  double started = emscripten_get_now();
+  bool running = window_->Step();
+  double spent = emscripten_get_now() - started;
+  if (frameTimes_.size() < kFrameTimesKept) {
+    frameTimes_.push_back(spent);
+  } else {
+    frameTimes_[nextFrameTime_] = spent;
+  }
+  nextFrameTime_ = (nextFrameTime_ + 1) % kFrameTimesKept;
+  return running;
+}
+
+void WebHost::SetHidden(bool hidden) {
+  if (hidden == hidden_) return;
+  hidden_ = hidden;
+  // Going away runs the pause step here and now: a hidden page may get no more frames.
+  window_->SetBackground(hidden);
+  if (hidden) IdbFileSystem::Persist();
+}
+
+std::vector<double> WebHost::FrameTimes() const {
+  if (frameTimes_.size() < kFrameTimesKept) return frameTimes_;
+  std::vector<double> ordered(frameTimes_.begin() + static_cast<long>(nextFrameTime_),
+                              frameTimes_.end());
+  ordered.insert(ordered.end(), frameTimes_.begin(),
+                 frameTimes_.begin() + static_cast<long>(nextFrameTime_));
+  return ordered;
+}
+
+}  // namespace app

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/web/IdbFileSystem.h"
+#include "engine/backends/headless/HeadlessHost.h"
+#include "engine/backends/sdl/MixerAudio.h"
+#include "engine/backends/sdl/SdlCanvas.h"
+#include "engine/backends/sdl/SdlLinks.h"
+#include "engine/backends/sdl/SdlRuntime.h"
+#include "engine/backends/sdl/SdlWindowHost.h"
+#include "engine/scene/BehaviourRegistry.h"
+
+namespace app {
+
+// The game in a phone's browser: the window host on the page's canvas, one `Frame` per
+// animation frame, and the page's own lifecycle. The page hidden (or left) is the app going to
+// the background: the game's pause step runs and saves, and no frame runs until the page is
+// shown again, which is the return (the game's resume step settles the time away).
+class WebHost {
+ public:
+  struct Setup {
+    std::string root;           // holds content/ and assets/
+    std::string dataDirectory;  // the save and the preferences, kept in IndexedDB
+    engine::FontFiles fonts;
+    int width = 0;  // the canvas in CSS pixels
+    int height = 0;
+  };
+
+  // Nothing, with the reason in `error`, when the page cannot show the game.
+  static std::unique_ptr<WebHost> Start(const Setup& setup, std::string& error);
+  WebHost(const WebHost&) = delete;
+  WebHost& operator=(const WebHost&) = delete;
+  ~WebHost();
+
+  // One animation frame; false once the app has ended (the page is going away).
+  bool Frame();
+  void SetHidden(bool hidden);
+  bool Hidden() const { return hidden_; }
+
+  engine::HeadlessHost& Game() { return *game_; }
+  engine::SdlCanvas& Canvas() { return *canvas_; }
+  // How long the last frames took to run and draw, in milliseconds, oldest first.
+  std::vector<double> FrameTimes() const;
+
+ private:
+  WebHost() = default;
+
+  engine::SdlRuntime sdl_;
+  IdbFileSystem files_;
+  engine::BehaviourRegistry registry_;
+  std::unique_ptr<engine::SdlCanvas> canvas_;
+  std::unique_ptr<engine::MixerAudio> speaker_;
+  engine::SdlLinks browser_;
+  std::unique_ptr<engine::HeadlessHost> game_;
+  std::unique_ptr<engine::SdlWindowHost> window_;
+  bool hidden_ = false;
+  std::vector<double> frameTimes_;
+  size_t nextFrameTime_ = 0;
+};
+
+}  // namespace app
