@@ -263,12 +263,11 @@ TEST(LocalGameServices, ScoresCountOnlyForASignedInPlayerAndTheViewMarksTheirRow
   EXPECT_EQ(services.TakeLeaderboardViews(), std::vector<std::string>{kBoard});
 }
 
-TEST(ScriptedGameServices, StartsSignedInAndAnswersAsToldWithTheNameAsGiven) {
+TEST(ScriptedGameServices, SignsInAsPlayerUntilToldOtherwiseWithTheNameAsGiven) {
   engine::ScriptedGameServices services;
-  EXPECT_TRUE(services.IsSignedIn());
-  EXPECT_EQ(services.DisplayName(), "Player");
-  services.SignOut();
+  EXPECT_FALSE(services.IsSignedIn());
   EXPECT_EQ(Answer(services, SignInMode::kPromptOnce), SignInStatus::kSuccess);
+  EXPECT_EQ(services.DisplayName(), "Player");
   for (const std::string& name : {std::string(""), std::string(500, 'W'),
                                   std::string("Ζωή 山田 مريم ✨"), std::string("  two  spaces ")}) {
     services.SignOut();

@@ -7,10 +7,11 @@
 
 namespace engine {
 
-// A game-services client for tests that answers as the test says. It stands for the device's
-// account, which outlives the app: it starts signed in as "Player", and keeps its state and the
-// answer it was told through a restart. A sign-in is answered with the last answer given
-// (success as "Player" until told otherwise); the scores it keeps live in memory.
+// A game-services client for tests that answers as the test says. A sign-in is answered, at the
+// next frame, with the last answer given: success as "Player" until told otherwise, so the
+// silent sign-in at the first start signs "Player" in unless a script says otherwise before its
+// first frame. It stands for the device's account, which outlives the app: its signed-in state
+// and its answer last through a restart. The scores it keeps live in memory.
 class ScriptedGameServices : public DeferredGameServices {
  public:
   struct Answer {
@@ -32,8 +33,8 @@ class ScriptedGameServices : public DeferredGameServices {
 
  private:
   Answer answer_;
-  bool signedIn_ = true;
-  std::string displayName_ = "Player";
+  bool signedIn_ = false;
+  std::string displayName_;
   // Best score by board and name.
   std::map<std::string, std::map<std::string, int64_t>> best_;
 };
