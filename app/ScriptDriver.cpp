@@ -1,13 +1,16 @@
 #include "app/ScriptDriver.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/backends/services/ScriptedGameServices.h"
 #include "engine/content/ContentError.h"
 #include "engine/platform/DateTime.h"
+#include "engine/render/Letterbox.h"
 #include "game/balance/BalanceCalculator.h"
 #include "game/shell/StateInspector.h"
 #include "game/state/SaveManager.h"
@@ -147,6 +150,9 @@ bool ScriptDriver::Execute(const std::string& command, const std::vector<std::st
   if (command == "sounds") return expect(0) && PrintList(host_.TakeSounds());
   if (command == "links") return expect(0) && PrintList(host_.TakeLinks());
   if (command == "scores") return expect(0) && PrintList(host_.TakeScores());
+  if (command == "pref") return expect(1) && Pref(args);
+  if (command == "setpref") return expect(2) && SetPref(args);
+  if (command == "services") return Services(args, rest);
   if (command == "shot") {
     if (!expect(1)) return false;
     std::string error;
@@ -180,6 +186,46 @@ bool ScriptDriver::PrintList(const std::vector<std::string>& items) {
   return Print(line);
 }
 
+bool ScriptDriver::Pref(const std::vector<std::string>& args) {
+  const engine::Prefs& prefs = *host_.GetEngine().GetPlatform().prefs;
+  // A preference never written prints as an empty line.
+  return Print(prefs.HasKey(args[0]) ? std::to_string(prefs.GetInt(args[0], 0)) : "");
+}
+
+bool ScriptDriver::SetPref(const std::vector<std::string>& args) {
+  int value = 0;
+  auto [end, e] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), value);
+  if (e != std::errc() || end != args[1].data() + args[1].size())
+    return Fail("not a whole number: " + args[1]);
+  host_.GetEngine().GetPlatform().prefs->SetInt(args[0], value);
+  return true;
+}
+
+bool ScriptDriver::Services(const std::vector<std::string>& args, const std::string& rest) {
+  if (args.size() < 2 || args[0] != "answer")
+    return Fail("services takes: answer success NAME|cancel|error [STATUS]");
+  engine::ScriptedGameServices* services = host_.ScriptedServices();
+  if (!services) return Fail("services answer needs --services scripted");
+  engine::ScriptedGameServices::Answer answer;
+  const std::string& kind = args[1];
+  if (kind == "success") {
+    // The name is the rest of the line, as written.
+    size_t at = rest.find_first_of(" \t");
+    answer.displayName = at == std::string::npos ? "" : Trim(rest.substr(at));
+  } else if (kind == "cancel" && args.size() == 2) {
+    answer.status = engine::SignInStatus::kCanceled;
+  } else if (kind == "error" && args.size() <= 3) {
+    answer.status = engine::SignInStatus::kInternalError;
+    if (args.size() == 3 && (!engine::ParseSignInStatus(args[2], answer.status) ||
+                             answer.status == engine::SignInStatus::kSuccess))
+      return Fail("not a sign-in failure: " + args[2]);
+  } else {
+    return Fail("services takes: answer success NAME|cancel|error [STATUS]");
+  }
+  services->SetAnswer(answer);
+  return true;
+}
+
 bool ScriptDriver::Wait(const std::vector<std::string>& args) {
   if (args.size() != 1) return Fail("wait takes 1 argument");
   double seconds = 0;
@@ -203,6 +249,11 @@ bool ScriptDriver::Tappable(engine::Node& node) {
   engine::Engine& engine = host_.GetEngine();
   const engine::Button* button = node.GetButton();
   if (!node.ActiveInHierarchy() || !button || !button->interactable) return false;
+  // A finger touches the screen only: a view slid off it (the hidden sound wall) is out of reach.
+  engine::Vec2 at = node.WorldPosition();
+  if (at.x < 0 || at.y < 0 || at.x > engine::Letterbox::kDesignWidth ||
+      at.y > engine::Letterbox::kDesignHeight)
+    return false;
   // The same routing as a finger: whatever covers the object takes the touch.
   return engine.ButtonAt(node.WorldPosition()) == &node;
 }

@@ -47,6 +47,9 @@ class ScriptDriver {
   bool Export();
   bool Import(const std::vector<std::string>& args);
   bool PrintList(const std::vector<std::string>& items);
+  bool Pref(const std::vector<std::string>& args);
+  bool SetPref(const std::vector<std::string>& args);
+  bool Services(const std::vector<std::string>& args, const std::string& rest);
   engine::Node* Find(const std::string& path);
   bool Tappable(engine::Node& node);
 

@@ -16,10 +16,12 @@
 #include "game/shell/FPSDisplay.h"
 #include "game/shell/GPGManager.h"
 #include "game/shell/IconSheet.h"
+#include "game/shell/LeaderboardWindow.h"
 #include "game/shell/LoadingCircle.h"
 #include "game/shell/PopUpPanel.h"
 #include "game/shell/ProcessState.h"
 #include "game/shell/ResourceManager.h"
+#include "game/shell/SoundWall.h"
 #include "game/state/CheatManager.h"
 #include "game/state/SaveManager.h"
 #include "game/workshop/Handmade.h"
@@ -36,6 +38,7 @@ void GameRegistry::RegisterBehaviours(engine::BehaviourRegistry& registry) {
   registry.Register<Handmade>("Handmade");
   registry.Register<Hourglass>("Hourglass");
   registry.Register<IconSheet>("IconSheet");
+  registry.Register<LeaderboardWindow>("LeaderboardWindow");
   registry.Register<LoadingCircle>("LoadingCircle");
   registry.Register<ObjectPooler>("ObjectPooler");
   registry.Register<ResourceManager>("ResourceManager");
@@ -46,6 +49,7 @@ void GameRegistry::RegisterBehaviours(engine::BehaviourRegistry& registry) {
   registry.Register<ShoeBox>("ShoeBox");
   registry.Register<ShoeSpots>("ShoeSpots");
   registry.Register<SkinManager>("SkinManager");
+  registry.Register<SoundWall>("SoundWall");
   registry.Register<StaticUI>("StaticUI");
   registry.Register<WelcomeBack>("WelcomeBack");
 }

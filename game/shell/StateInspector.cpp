@@ -16,6 +16,7 @@
 #include "game/selling/ShoeSpots.h"
 #include "game/selling/WelcomeBack.h"
 #include "game/shell/GPGManager.h"
+#include "game/shell/SoundWall.h"
 #include "game/state/SaveManager.h"
 #include "game/state/savefile/GameDataMembers.h"
 #include "game/workshop/Handmade.h"
@@ -104,6 +105,8 @@ const std::map<std::string, std::function<FieldRef()>>& ClassValues() {
       {"GPGManager.finishedSignIn", [] { return Ref(GPGManager::finishedSignIn); }},
       {"Robots.currentRobotWindowId", Of(&Robots::currentRobotWindowId)},
       {"ShoeSpots.currentShoeSpotWindowId", Of(&ShoeSpots::currentShoeSpotWindowId)},
+      {"SoundWall.soundWallVisible", Of(&SoundWall::soundWallVisible)},
+      {"Handmade.disableHandmade", Of(&Handmade::disableHandmade)},
       {"WelcomeBack.idleCash", [] { return Ref(WelcomeBack::idleCash); }},
       {"WelcomeBack.idleProductionExtra", [] { return Ref(WelcomeBack::idleProductionExtra); }},
       {"WelcomeBack.watchedIdleAd", Of(&WelcomeBack::watchedIdleAd)},
@@ -283,6 +286,13 @@ bool Select(const std::string& full, Selection& selection, std::string& error) {
 }  // namespace
 
 bool StateInspector::Read(const std::string& name, std::string& out, std::string& error) {
+  if (name == "AudioListener.volume") {
+    // The master volume of all sound, music included: 0 while the game is muted.
+    engine::Engine* engine = engine::Engine::Current();
+    float volume = engine ? engine->GetPlatform().audio->ListenerVolume() : 1;
+    out = FormatOne(Type::kFloat, &volume, 0);
+    return true;
+  }
   if (name == "Time.timeScale") {
     engine::Engine* engine = engine::Engine::Current();
     TimeScaleProxy() = engine ? engine->TimeScale() : 1;

@@ -29,6 +29,7 @@ from generated import Output, load_json  # noqa: E402
 import workshop_views  # noqa: E402
 
 import offline_views  # noqa: E402
+import sound_views  # noqa: E402
 
 WIDTH, HEIGHT = 1080, 1920
 CENTER = (WIDTH / 2, HEIGHT / 2)
@@ -304,9 +305,7 @@ def controllers():
         ctrl("Handmade", workshop_views.handmade_fields()),
         ctrl("Blueprinter", workshop_views.blueprinter_fields(), order=-1),
         ctrl("SkinManager", {"robots": "Controllers/Robots"}),
-        ctrl("GPGManager", {"loader": "Overlay/loader",
-                            "leaderboard_highest_room": "solemill_highest_room"}),
-    ] + offline_views.controllers()}
+    ] + offline_views.controllers() + sound_views.controllers(ctrl)}
 
 
 def overlay():
@@ -351,6 +350,7 @@ def scene(drops):
             "makeShoePref": {"include": "parts/makeShoePref.json", "name": "entry"},
             "sellShoePref": {"include": "parts/sellShoePref.json", "name": "entry"},
             **workshop_views.templates(),
+            **sound_views.templates(),
         },
         "objects": [
             {"name": "Game", "behaviours": [{"type": "SaveManager", "order": -1000}]},
@@ -359,7 +359,9 @@ def scene(drops):
             workshop,
             hud,
             offline_views.hud_views(),
+            sound_views.corner(),
             windows,
+            sound_views.window(),
         ] + pop_up() + [overlay()],
     }
 
