@@ -21,6 +21,7 @@ class HeadlessScriptHost : public ScriptHost {
   std::vector<std::string> TakeLinks() override;
   std::vector<std::string> TakeScores() override;
   bool Shot(const std::string& file, std::string& error) override;
+  engine::ScriptedGameServices* ScriptedServices() override { return host_.Scripted(); }
 
   engine::HeadlessHost& Host() { return host_; }
 

@@ -7,8 +7,7 @@ namespace app {
 namespace {
 
 int64_t StartUtcTicks(const Options& options) {
-  if (!options.clock)
-    return engine::HeadlessClock::SystemUtcTicks();
+  if (!options.clock) return engine::HeadlessClock::SystemUtcTicks();
   int64_t local = engine::TicksFromCivil(*engine::ParseIsoDateTime(*options.clock));
   return engine::HeadlessClock(0, options.utcOffsetSeconds).UtcFromLocal(local);
 }
@@ -26,6 +25,11 @@ engine::HeadlessHost::Settings HostSettings::From(const Options& options, const 
   settings.seed = options.seed.value_or(static_cast<uint64_t>(settings.startUtcTicks));
   settings.framesPerSecond = options.framesPerSecond;
   settings.firstScene = options.firstScene;
+  settings.scriptedServices = options.scriptedServices;
+  settings.localServices.displayName = options.playerName;
+  engine::SignInStatus fails;
+  if (options.signInFails && engine::ParseSignInStatus(*options.signInFails, fails))
+    settings.localServices.failWith = fails;
   return settings;
 }
 

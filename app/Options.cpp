@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/platform/DateTime.h"
+#include "engine/platform/GameServices.h"
 
 namespace app {
 
@@ -36,7 +37,9 @@ const char* Options::Usage() {
          "                [--clock YYYY-MM-DDTHH:MM:SS] [--utc-offset +HH:MM] [--locale L]\n"
          "                [--fps N] [--root DIR] [--scene N] [--screenshot FILE [--after "
          "SECONDS]]\n"
-         "                [--offscreen] [--size WIDTHxHEIGHT] [--font FILE.ttf]\n";
+         "                [--offscreen] [--size WIDTHxHEIGHT] [--font FILE.ttf]\n"
+         "                [--services local|scripted] [--player-name NAME] [--sign-in-fails "
+         "STATUS]\n";
 }
 
 bool Options::Parse(const std::vector<std::string>& arguments, Options& options,
@@ -129,6 +132,24 @@ bool Options::Parse(const std::vector<std::string>& arguments, Options& options,
         error = "not a size (WIDTHxHEIGHT): " + text;
         return false;
       }
+    } else if (flag == "--services") {
+      if (!value(text)) return false;
+      if (text != "local" && text != "scripted") {
+        error = "not a services client (local or scripted): " + text;
+        return false;
+      }
+      options.scriptedServices = text == "scripted";
+    } else if (flag == "--player-name") {
+      if (!value(text)) return false;
+      options.playerName = text;
+    } else if (flag == "--sign-in-fails") {
+      if (!value(text)) return false;
+      engine::SignInStatus status;
+      if (!engine::ParseSignInStatus(text, status) || status == engine::SignInStatus::kSuccess) {
+        error = "not a sign-in failure: " + text;
+        return false;
+      }
+      options.signInFails = text;
     } else {
       error = "unknown option: " + flag;
       return false;

@@ -27,6 +27,9 @@ struct Options {
   std::optional<std::string> font;  // the label font file
   int width = 0;                    // window points or picture pixels; 0 for the default
   int height = 0;
+  bool scriptedServices = false;           // --services scripted (local otherwise)
+  std::optional<std::string> playerName;   // the local profile's display name
+  std::optional<std::string> signInFails;  // a sign-in status name every sign-in answers
 
   // Reads the arguments; on failure `error` names the problem.
   static bool Parse(const std::vector<std::string>& arguments, Options& options,

@@ -1,15 +1,19 @@
 #include "app/ScriptDriver.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/backends/services/ScriptedGameServices.h"
 #include "engine/content/ContentError.h"
 #include "engine/platform/DateTime.h"
+#include "engine/render/Letterbox.h"
 #include "game/balance/BalanceCalculator.h"
 #include "game/shell/StateInspector.h"
+#include "game/state/SaveManager.h"
 
 namespace app {
 
@@ -124,6 +128,7 @@ bool ScriptDriver::Execute(const std::string& command, const std::vector<std::st
   if (command == "tap") return expect(1) && Tap(args, true, true);
   if (command == "press") return expect(1) && Tap(args, true, false);
   if (command == "release") return expect(1) && Tap(args, false, true);
+  if (command == "drag") return expect(3) && Drag(args);
   if (command == "pause" || command == "resume") {
     if (!expect(0)) return false;
     host_.GetEngine().SetPaused(command == "pause");
@@ -140,9 +145,14 @@ bool ScriptDriver::Execute(const std::string& command, const std::vector<std::st
   if (command == "state") return expect(1) && State(args);
   if (command == "set") return Set(args, rest);
   if (command == "calc") return Calc(args);
+  if (command == "export") return expect(0) && Export();
+  if (command == "import") return Import(args);
   if (command == "sounds") return expect(0) && PrintList(host_.TakeSounds());
   if (command == "links") return expect(0) && PrintList(host_.TakeLinks());
   if (command == "scores") return expect(0) && PrintList(host_.TakeScores());
+  if (command == "pref") return expect(1) && Pref(args);
+  if (command == "setpref") return expect(2) && SetPref(args);
+  if (command == "services") return Services(args, rest);
   if (command == "shot") {
     if (!expect(1)) return false;
     std::string error;
@@ -151,11 +161,69 @@ bool ScriptDriver::Execute(const std::string& command, const std::vector<std::st
   return Fail("unknown command: " + command);
 }
 
+bool ScriptDriver::Export() {
+  if (!game::SaveManager::Instance) return Fail("no game state yet");
+  return Print(game::SaveManager::Instance->ExportText());
+}
+
+bool ScriptDriver::Import(const std::vector<std::string>& args) {
+  if (args.empty()) return Fail("import takes the save as text");
+  if (!game::SaveManager::Instance) return Fail("no game state yet");
+  // Pasted text may come in pieces; base64 ignores the breaks between them.
+  std::string text;
+  for (const std::string& part : args)
+    text += part;
+  std::string error;
+  if (!game::SaveManager::Instance->ImportText(text, error)) return Fail("import: " + error);
+  host_.GetEngine().FinishLoads();
+  return true;
+}
+
 bool ScriptDriver::PrintList(const std::vector<std::string>& items) {
   std::string line;
   for (const std::string& item : items)
     line += (line.empty() ? "" : " ") + item;
   return Print(line);
+}
+
+bool ScriptDriver::Pref(const std::vector<std::string>& args) {
+  const engine::Prefs& prefs = *host_.GetEngine().GetPlatform().prefs;
+  // A preference never written prints as an empty line.
+  return Print(prefs.HasKey(args[0]) ? std::to_string(prefs.GetInt(args[0], 0)) : "");
+}
+
+bool ScriptDriver::SetPref(const std::vector<std::string>& args) {
+  int value = 0;
+  auto [end, e] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), value);
+  if (e != std::errc() || end != args[1].data() + args[1].size())
+    return Fail("not a whole number: " + args[1]);
+  host_.GetEngine().GetPlatform().prefs->SetInt(args[0], value);
+  return true;
+}
+
+bool ScriptDriver::Services(const std::vector<std::string>& args, const std::string& rest) {
+  if (args.size() < 2 || args[0] != "answer")
+    return Fail("services takes: answer success NAME|cancel|error [STATUS]");
+  engine::ScriptedGameServices* services = host_.ScriptedServices();
+  if (!services) return Fail("services answer needs --services scripted");
+  engine::ScriptedGameServices::Answer answer;
+  const std::string& kind = args[1];
+  if (kind == "success") {
+    // The name is the rest of the line, as written.
+    size_t at = rest.find_first_of(" \t");
+    answer.displayName = at == std::string::npos ? "" : Trim(rest.substr(at));
+  } else if (kind == "cancel" && args.size() == 2) {
+    answer.status = engine::SignInStatus::kCanceled;
+  } else if (kind == "error" && args.size() <= 3) {
+    answer.status = engine::SignInStatus::kInternalError;
+    if (args.size() == 3 && (!engine::ParseSignInStatus(args[2], answer.status) ||
+                             answer.status == engine::SignInStatus::kSuccess))
+      return Fail("not a sign-in failure: " + args[2]);
+  } else {
+    return Fail("services takes: answer success NAME|cancel|error [STATUS]");
+  }
+  services->SetAnswer(answer);
+  return true;
 }
 
 bool ScriptDriver::Wait(const std::vector<std::string>& args) {
@@ -181,6 +249,11 @@ bool ScriptDriver::Tappable(engine::Node& node) {
   engine::Engine& engine = host_.GetEngine();
   const engine::Button* button = node.GetButton();
   if (!node.ActiveInHierarchy() || !button || !button->interactable) return false;
+  // A finger touches the screen only: a view slid off it (the hidden sound wall) is out of reach.
+  engine::Vec2 at = node.WorldPosition();
+  if (at.x < 0 || at.y < 0 || at.x > engine::Letterbox::kDesignWidth ||
+      at.y > engine::Letterbox::kDesignHeight)
+    return false;
   // The same routing as a finger: whatever covers the object takes the touch.
   return engine.ButtonAt(node.WorldPosition()) == &node;
 }
@@ -197,6 +270,25 @@ bool ScriptDriver::Tap(const std::vector<std::string>& args, bool down, bool up)
     return Fail("not pressed: " + args[0]);
   }
   if (up) engine.PointerUp(point);
+  return true;
+}
+
+bool ScriptDriver::Drag(const std::vector<std::string>& args) {
+  engine::Node* node = Find(args[0]);
+  if (!node) return false;
+  double dx = 0;
+  double dy = 0;
+  if (!ParseSeconds(args[1], dx)) return Fail("not a number: " + args[1]);
+  if (!ParseSeconds(args[2], dy)) return Fail("not a number: " + args[2]);
+  if (!node->ActiveInHierarchy()) return Fail("not shown: " + args[0]);
+  // A finger down on the object, moved by (dx, dy) design units, and lifted there: a list
+  // under it scrolls, and nothing is tapped.
+  engine::Engine& engine = host_.GetEngine();
+  engine::Vec2 from = node->WorldPosition();
+  engine::Vec2 to{from.x + static_cast<float>(dx), from.y + static_cast<float>(dy)};
+  engine.PointerDown(from);
+  engine.PointerMove(to);
+  engine.PointerUp(to);
   return true;
 }
 

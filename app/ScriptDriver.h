@@ -37,13 +37,19 @@ class ScriptDriver {
                const std::string& rest);
   bool Wait(const std::vector<std::string>& args);
   bool Tap(const std::vector<std::string>& args, bool down, bool up);
+  bool Drag(const std::vector<std::string>& args);
   bool Clock(const std::vector<std::string>& args);
   bool Zone(const std::vector<std::string>& args);
   bool Get(const std::vector<std::string>& args);
   bool State(const std::vector<std::string>& args);
   bool Set(const std::vector<std::string>& args, const std::string& rest);
   bool Calc(const std::vector<std::string>& args);
+  bool Export();
+  bool Import(const std::vector<std::string>& args);
   bool PrintList(const std::vector<std::string>& items);
+  bool Pref(const std::vector<std::string>& args);
+  bool SetPref(const std::vector<std::string>& args);
+  bool Services(const std::vector<std::string>& args, const std::string& rest);
   engine::Node* Find(const std::string& path);
   bool Tappable(engine::Node& node);
 

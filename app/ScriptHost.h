@@ -8,7 +8,8 @@
 
 namespace engine {
 class Engine;
-}
+class ScriptedGameServices;
+}  // namespace engine
 
 namespace app {
 
@@ -30,6 +31,8 @@ class ScriptHost {
   virtual std::vector<std::string> TakeScores() = 0;
   // A picture of the screen as it is now; false with a reason when the host has no pixels.
   virtual bool Shot(const std::string& file, std::string& error) = 0;
+  // The client that answers as the script says, when the host runs it (--services scripted).
+  virtual engine::ScriptedGameServices* ScriptedServices() { return nullptr; }
   // Where a rectangle of the design area is on the host's screen, in the host's pixels; the
   // design area itself when the host has no screen.
   virtual engine::Rect ToScreen(const engine::Rect& design) { return design; }

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Checks that the committed generated files are what the generators write today: runs every
-generator into a scratch tree and compares it with the repository's assets/sprites/ and
-content/. Exit status 1, with a summary and the start of each difference, when a file differs,
-when a generator writes a file the repository lacks (missing), or when the repository holds a
-file that says it is generated but no generator writes it (extra).
+generator into a scratch tree and compares it with the repository's assets/sprites/,
+assets/sounds/ and content/. Exit status 1, with a summary and the start of each difference,
+when a file differs, when a generator writes a file the repository lacks (missing), or when the
+repository holds a file that says it is generated but no generator writes it (extra).
 
     python3 tools/check_generated.py
 
@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from generated import GENERATORS, REPO, is_generated  # noqa: E402
 
-FOLDERS = [os.path.join("assets", "sprites"), "content"]
+FOLDERS = [os.path.join("assets", "sprites"), os.path.join("assets", "sounds"), "content"]
 SHOWN = 12        # differences shown in full
 LINES = 16        # lines of each difference shown
 
@@ -44,6 +44,8 @@ def regenerate(scratch):
 
 
 def difference(committed, written, rel):
+    if not rel.endswith((".svg", ".json")):
+        return ["%s differs (binary)" % rel]
     with open(committed, encoding="utf-8", errors="replace") as f:
         old = f.read().splitlines()
     with open(written, encoding="utf-8", errors="replace") as f:

@@ -26,4 +26,15 @@ const char* SignInStatusName(SignInStatus status) {
   return "Failed";
 }
 
+bool ParseSignInStatus(const std::string& name, SignInStatus& status) {
+  for (int i = 0; i <= static_cast<int>(SignInStatus::kNotAuthenticated); ++i) {
+    auto candidate = static_cast<SignInStatus>(i);
+    if (name == SignInStatusName(candidate)) {
+      status = candidate;
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace engine

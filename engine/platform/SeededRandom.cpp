@@ -2,8 +2,8 @@
 
 namespace engine {
 
-SeededRandom::SeededRandom(uint64_t seed) {
-  increment_ = (0xda3e39cb94b95bdbULL << 1u) | 1u;
+SeededRandom::SeededRandom(uint64_t seed, uint64_t stream) : seed_(seed) {
+  increment_ = (stream << 1u) | 1u;
   state_ = 0;
   NextUint32();
   state_ += seed;
@@ -16,6 +16,10 @@ uint32_t SeededRandom::NextUint32() {
   auto xorShifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
   auto rotation = static_cast<uint32_t>(old >> 59u);
   return (xorShifted >> rotation) | (xorShifted << ((32u - rotation) & 31u));
+}
+
+std::unique_ptr<Random> SeededRandom::Stream(uint64_t stream) const {
+  return std::make_unique<SeededRandom>(seed_, stream);
 }
 
 int SeededRandom::Range(int low, int high) {

@@ -13,7 +13,10 @@
 #include "game/production/RobotLevelUp.h"
 #include "game/progression/Blueprinter.h"
 #include "game/progression/Rooms.h"
+#include "game/selling/OfflineSettlement.h"
+#include "game/selling/RobotAfkGains.h"
 #include "game/selling/ShoeSpots.h"
+#include "game/selling/WelcomeBack.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ListEntryView.h"
 #include "game/shell/ResourceManager.h"
@@ -34,6 +37,7 @@ const engine::Color kSilhouette{0, 0, 0, 255};
 void Robots::Bind(engine::Binder& binder) {
   binder.Ref("shoeSpots", shoeSpots);
   binder.Ref("staticUI", staticUI);
+  binder.Ref("blueprinter", blueprinter);
   binder.Ref("robotWindow", robotWindow);
   binder.Ref("robotWindowContent", robotWindowContent);
   binder.Template("makeShoePref", makeShoePref);
@@ -113,6 +117,7 @@ void Robots::InitializeRobots() {
       ShowUnlockedParts(view);
       view.Band(lvl)->SetActive(true);
       if (saveManager->robotActiveShoeId[r] != -1) {
+        AfkGains(r);
         productions[r] = StartRoutine(StartShoeProduction(r));
       }
     }
@@ -189,6 +194,7 @@ void Robots::FillShoeEntry(int robotId, int shoeId, bool owned) {
     entry.price->SetActive(false);
     entry.last->SetActive(true);
     click.AddListener([this] {
+      blueprinter->ShowBlueprintWindow();
       robotWindow->SetActive(false);
       UpdateRobotWindowId(-1);
     });
@@ -223,6 +229,10 @@ void Robots::RemoveCurrentShoeSpotShoe(int robotId) {
 
 engine::Node* Robots::GetRobot(int i) const {
   return i >= 0 && i < kSlots ? robots[static_cast<size_t>(i)] : nullptr;
+}
+
+void Robots::ShowNewShoeMarker(int robotId) {
+  if (GetRobot(robotId)) View(robotId).newShoe->SetActive(true);
 }
 
 int Robots::FindRobotTier(int robotId) const {
@@ -371,7 +381,15 @@ void Robots::UpdateRobotSkins() {
     RobotSkin(r);
 }
 
+void Robots::AfkGains(int robotId) {
+  RobotAfkGains gains(robotId);
+  if (gains.Check(*saveManager)) gains.Apply(*saveManager, WelcomeBack::Earnings());
+}
+
+// The routines that were waiting when the game went to the background carry on from where they
+// stood; the settlement neither starts nor stops one.
 void Robots::IdleAfterPause() {
+  OfflineSettlement::ResumeRobots(*saveManager, WelcomeBack::Earnings());
   shoeSpots->IdleAfterPause();
 }
 

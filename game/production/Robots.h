@@ -15,6 +15,7 @@ class NodeTemplate;
 
 namespace game {
 
+class Blueprinter;
 class SaveManager;
 class ShoeSpots;
 class StaticUI;
@@ -34,6 +35,7 @@ class Robots : public engine::Behaviour {
   SaveManager* saveManager = nullptr;
   ShoeSpots* shoeSpots = nullptr;
   StaticUI* staticUI = nullptr;
+  Blueprinter* blueprinter = nullptr;
 
   std::array<engine::Node*, kSlots> robots{};
   std::array<engine::RoutineHandle, kSlots> productions{};
@@ -70,6 +72,8 @@ class Robots : public engine::Behaviour {
   void MakeShoe(int robotId, int shoeId);
   void RemoveCurrentShoeSpotShoe(int robotId);
   engine::Node* GetRobot(int i) const;
+  // The printer marks the robots that can make a newly printed shoe.
+  void ShowNewShoeMarker(int robotId);
   int FindRobotTier(int robotId) const;
   void UnlockTier(int tier);
   void HideLockedTier(int tier);
@@ -83,7 +87,9 @@ class Robots : public engine::Behaviour {
   void RobotSkin(int i);
   void UpdateRobotSkins();
 
-  // Settles the time away on a return to the foreground.
+  // Settles one robot's time away (at start, just before it starts making).
+  void AfkGains(int robotId);
+  // Settles the time away on a return to the foreground: every robot, then the spots.
   void IdleAfterPause();
 
   // The parts of robot `robotId`'s view, bound by name when the controller starts.

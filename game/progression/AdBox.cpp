@@ -7,8 +7,11 @@
 #include "engine/scene/Node.h"
 #include "game/balance/Utils.h"
 #include "game/hud/StaticUI.h"
+#include "game/progression/Blueprinter.h"
 #include "game/progression/BonusBoxReward.h"
 #include "game/progression/Rooms.h"
+#include "game/selling/WelcomeBack.h"
+#include "game/shell/ProcessState.h"
 #include "game/shell/ResourceManager.h"
 #include "game/shell/ViewParts.h"
 #include "game/state/SaveManager.h"
@@ -21,6 +24,8 @@ namespace {
 // Where a box stands in the shelf layer's units.
 constexpr engine::Vec2 kBoxPlace{-207, -920};
 const engine::Color kPlainWhite{255, 255, 255, 255};
+// The box's own sequence of draws.
+constexpr uint64_t kBoxStream = 0x626f78;
 
 }  // namespace
 
@@ -33,6 +38,8 @@ void AdBox::Bind(engine::Binder& binder) {
   binder.Ref("watchAdBtn", watchAdBtn);
   binder.Ref("adsIcons", adsIcons);
   binder.Ref("staticUI", staticUI);
+  binder.Ref("blueprinter", blueprinter);
+  binder.Ref("welcomeBack", welcomeBack);
 }
 
 void AdBox::Start() {
@@ -53,26 +60,21 @@ void AdBox::Start() {
 }
 
 int AdBox::Draw(BonusBox::Draw range) {
-  return GetEngine().GetPlatform().random->Range(range.low, range.high);
-}
-
-int AdBox::NextShoeIdToUnlock() const {
-  // The first shoe not unlocked yet, or the count of shoes when all are. The printer owns this
-  // rule (Blueprinter.NextShoeIdToUnlock, with the blueprint printer); the box asks it once
-  // the printer is part of the game.
-  const GameState& state = *SaveManager::Instance;
-  for (int id = 0; id < Limits::shoes; ++id) {
-    if (!state.unlockedShoes[id]) return id;
-  }
-  return Limits::shoes;
+  std::shared_ptr<engine::Random>& stream = ProcessState::Current().boxRandom;
+  if (!stream) stream = GetEngine().GetPlatform().random->Stream(kBoxStream);
+  return stream->Range(range.low, range.high);
 }
 
 engine::Routine AdBox::BoxOnShelves() {
   while (true) {
     const int wait = Draw(BonusBox::waitBeforeBox);
     co_await engine::WaitReal{static_cast<double>(wait)};
-    // After a doubled welcome-back (WelcomeBack.watchedIdleAd, with the offline earnings) the
-    // next decision waits BonusBox::waitAfterDoubledEarnings more, once.
+    if (welcomeBack->watchedIdleAd) {
+      // The player just took doubled earnings: the next box waits a little longer, once.
+      welcomeBack->watchedIdleAd = false;
+      const int more = Draw(BonusBox::waitAfterDoubledEarnings);
+      co_await engine::WaitReal{static_cast<double>(more)};
+    }
     const int decision = Draw(BonusBox::decision);
     if (!BonusBox::ShowsUp(*SaveManager::Instance, decision)) {
       const int idle = Draw(BonusBox::waitWithoutBox);
@@ -91,7 +93,8 @@ void AdBox::PutBoxOnShelf() {
   box_ = &GetEngine().Instantiate(*adBoxPref, *adsContent);
   box_->SetLocalPosition(kBoxPlace);
   const int base = Draw(BonusBox::baseAmount);
-  BonusBox::Offer offer = BonusBox::MakeOffer(*SaveManager::Instance, NextShoeIdToUnlock(), base);
+  BonusBox::Offer offer =
+      BonusBox::MakeOffer(*SaveManager::Instance, blueprinter->NextShoeIdToUnlock(), base);
   adBoxShoeId = offer.shoeId;
   adBoxShoeAmount = offer.amount;
   if (engine::Button* button = box_->GetButton()) {

@@ -10,7 +10,9 @@ class NodeTemplate;
 
 namespace game {
 
+class Blueprinter;
 class StaticUI;
+class WelcomeBack;
 
 // The bonus box: from time to time a box of the best shoes shows up on the room's shelves for a
 // while; tapping it opens its window, whose claim pays the batch's value at once (the game shows
@@ -30,6 +32,8 @@ class AdBox : public engine::Behaviour {
   engine::Node* watchAdBtn = nullptr;
   engine::Node* adsIcons = nullptr;
   StaticUI* staticUI = nullptr;
+  Blueprinter* blueprinter = nullptr;
+  WelcomeBack* welcomeBack = nullptr;
 
   void Bind(engine::Binder& binder) override;
   void Start() override;
@@ -41,7 +45,6 @@ class AdBox : public engine::Behaviour {
 
  private:
   int Draw(BonusBox::Draw range);
-  int NextShoeIdToUnlock() const;
   void PutBoxOnShelf();
   void RemoveBox();
 

@@ -7,6 +7,7 @@
 #include "game/hud/StaticUI.h"
 #include "game/progression/DoorPurchase.h"
 #include "game/progression/RoomMove.h"
+#include "game/selling/WelcomeBack.h"
 #include "game/shell/GPGManager.h"
 #include "game/shell/OutsideLinks.h"
 #include "game/shell/ProcessState.h"
@@ -26,6 +27,8 @@ constexpr double kLoadingShown = 2;
 // The poster for another app: a draw from 0 to 99, the first below this.
 constexpr int kPosterDraw = 100;
 constexpr int kFirstPosterBelow = 50;
+// The poster's own sequence of draws.
+constexpr uint64_t kPosterStream = 0x706f73;
 // The rate poster and the others hang once the third selling spot is bought.
 constexpr int kPosterSpot = 2;
 
@@ -109,7 +112,9 @@ void Rooms::ChoosePoster() {
   DoorView::Poster chosen = DoorView::kRate;
   engine::Platform& platform = GetEngine().GetPlatform();
   if (platform.prefs && platform.prefs->HasKey(rateAppKey)) {
-    int draw = platform.random->Range(0, kPosterDraw);
+    std::shared_ptr<engine::Random>& stream = ProcessState::Current().posterRandom;
+    if (!stream) stream = platform.random->Stream(kPosterStream);
+    int draw = stream->Range(0, kPosterDraw);
     chosen = draw < kFirstPosterBelow ? DoorView::kQuorvel : DoorView::kBrannick;
   }
   engine::Node* poster = door.posters[chosen];
@@ -172,8 +177,8 @@ engine::Routine Rooms::ChangeRoom() {
   RoomMove move;
   if (!move.Check(state)) co_return;
   int room = move.Apply(state);
-  // The pending offline cash (WelcomeBack.idleCash) is cleared here once the welcome-back
-  // window of the offline earnings is part of the game.
+  // The earnings of time away belong to the room they were made in.
+  WelcomeBack::idleCash = 0;
   // Ends any hourglass speed-up.
   GetEngine().SetTimeScale(1);
   GPGManager::AddScoreToLeaderboardHighestRoom(room);

@@ -2,32 +2,62 @@
 
 #include "engine/Engine.h"
 #include "engine/content/Binder.h"
+#include "engine/content/ContentError.h"
 #include "game/selling/ShoeSpots.h"
-#include "game/state/SaveManager.h"
+#include "game/shell/PopUpPanel.h"
 #include "game/shell/ProcessState.h"
+#include "game/shell/ViewParts.h"
+#include "game/state/SaveManager.h"
+#include "game/workshop/Handmade.h"
 
 namespace game {
 
 namespace {
+
 // Marks that the post of the first sign-in has been made.
 const char* const kScorePostedKey = "scoreToLeaderboard";
+const char* const kFlowerHint = "Tap the flower next to the door to connect to Google Play Games!";
+
+void OnClick(engine::Node& node, std::function<void()> action) {
+  if (!node.GetButton()) throw engine::ContentError(node.PathName() + " has no button");
+  node.GetButton()->onClick.AddListener(std::move(action));
+}
+
+void Say(const std::string& line) {
+  if (Handmade* workshop = engine::Engine::Current()->FindBehaviour<Handmade>())
+    workshop->ShowChatCloud(line);
+}
+
+void PopUp(const std::string& message) {
+  if (PopUpPanel* panel = engine::Engine::Current()->FindBehaviour<PopUpPanel>())
+    panel->PopUpMsg(message);
+}
+
 }  // namespace
 
 bool& GPGManager::finishedSignIn = ProcessState::Current().finishedSignIn;
 std::string& GPGManager::leaderboard_highest_room = ProcessState::Current().leaderboardHighestRoom;
 
 void GPGManager::Bind(engine::Binder& binder) {
-  binder.OptionalRef("logInBtn", logInBtn);
-  binder.OptionalRef("logOutBtn", logOutBtn);
+  binder.Ref("logInBtn", logInBtn);
+  binder.Ref("logOutBtn", logOutBtn);
+  binder.Ref("leaderboardBtn", leaderboardBtn);
   binder.Ref("loader", loader);
   binder.Value("leaderboard_highest_room", leaderboard_highest_room);
+  busy_ = &ViewParts::Need(*logInBtn, "busy");
+  OnClick(*logInBtn, [this] { LogIn(); });
+  OnClick(*logOutBtn, [this] { LogOut(); });
+  OnClick(*leaderboardBtn, [this] { ShowLeaderboardHighestRoom(); });
+}
+
+engine::GameServices& GPGManager::Services() {
+  return *GetEngine().GetPlatform().services;
 }
 
 void GPGManager::Awake() {
-  engine::GameServices& services = *GetEngine().GetPlatform().services;
-  services.Activate();
-  if (services.IsSignedIn()) {
-    ShowSignedIn();
+  Services().Activate();
+  if (Services().IsSignedIn()) {
+    ShowSignedIn(true);
     finishedSignIn = true;
     return;
   }
@@ -40,22 +70,45 @@ void GPGManager::OnDestroy() {
 
 void GPGManager::AutoLogIn() {
   std::shared_ptr<bool> alive = alive_;
-  GetEngine().GetPlatform().services->SignIn(
-      engine::SignInMode::kPromptOnce, [this, alive](engine::SignInStatus status) {
-        if (*alive && status == engine::SignInStatus::kSuccess) SignedIn();
-      });
+  Services().SignIn(engine::SignInMode::kPromptOnce, [this, alive](engine::SignInStatus status) {
+    // A failed silent sign-in says nothing; the sign-in button stays.
+    if (!*alive || status != engine::SignInStatus::kSuccess) return;
+    ShowSignedIn(true);
+    FirstSignInPost();
+  });
   finishedSignIn = true;
   if (ShoeSpots::finishedSetup) loader->SetActive(false);
 }
 
-void GPGManager::SignedIn() {
-  ShowSignedIn();
+void GPGManager::LogIn() {
+  busy_->SetActive(true);
+  std::shared_ptr<bool> alive = alive_;
+  Services().SignIn(engine::SignInMode::kPromptAlways, [this, alive](engine::SignInStatus status) {
+    if (*alive) ManualSignInResult(status);
+  });
+  // The request is made; its answer comes later.
+  busy_->SetActive(false);
+}
+
+void GPGManager::ManualSignInResult(engine::SignInStatus status) {
+  if (status != engine::SignInStatus::kSuccess) {
+    PopUp(std::string("GPG ") + engine::SignInStatusName(status));
+    return;
+  }
+  Say("Welcome " + Services().DisplayName());
+  ShowSignedIn(true);
   FirstSignInPost();
 }
 
-void GPGManager::ShowSignedIn() {
-  if (logInBtn) logInBtn->SetActive(false);
-  if (logOutBtn) logOutBtn->SetActive(true);
+void GPGManager::LogOut() {
+  Services().SignOut();
+  PopUp("GPG disconnected.");
+  ShowSignedIn(false);
+}
+
+void GPGManager::ShowSignedIn(bool signedIn) {
+  logInBtn->SetActive(!signedIn);
+  logOutBtn->SetActive(signedIn);
 }
 
 void GPGManager::FirstSignInPost() {
@@ -70,6 +123,14 @@ void GPGManager::AddScoreToLeaderboardHighestRoom(int64_t room) {
   engine::Engine* engine = engine::Engine::Current();
   if (!engine) return;
   engine->GetPlatform().services->ReportScore(leaderboard_highest_room, room, [](bool) {});
+}
+
+void GPGManager::ShowLeaderboardHighestRoom() {
+  if (Services().IsSignedIn()) {
+    Services().ShowLeaderboard(leaderboard_highest_room);
+    return;
+  }
+  Say(kFlowerHint);
 }
 
 }  // namespace game

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "game/selling/OfflineEarnings.h"
+
+namespace engine {
+class Random;
+}
 
 namespace game {
 
@@ -23,6 +30,12 @@ struct ProcessState {
   bool spotsFinishedSetup = false;
   bool finishedSignIn = false;
   std::string leaderboardHighestRoom;
+  // The welcome-back window's earnings, kept from one settlement to the next.
+  OfflineEarnings offlineEarnings;
+  // The draws of the bonus box and of the door's poster, each a sequence of its own for the
+  // whole process, so they move no other feature's draws.
+  std::shared_ptr<engine::Random> boxRandom;
+  std::shared_ptr<engine::Random> posterRandom;
 
   static ProcessState& Current();
   // Back to how a new process finds it.

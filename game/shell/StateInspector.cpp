@@ -10,12 +10,17 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "game/hud/Hourglass.h"
+#include "game/hud/StaticUI.h"
 #include "game/production/Robots.h"
 #include "game/progression/AdBox.h"
 #include "game/selling/ShoeSpots.h"
+#include "game/selling/WelcomeBack.h"
 #include "game/shell/GPGManager.h"
+#include "game/shell/SoundWall.h"
 #include "game/state/SaveManager.h"
 #include "game/state/savefile/GameDataMembers.h"
+#include "game/workshop/Handmade.h"
 
 namespace game {
 
@@ -72,8 +77,9 @@ std::map<std::string, StateField> StateFields(SaveManager& state) {
                        [&](const GameDataMember& member, auto& field) {
                          fields[std::string(member.stateName)] = {Ref(field), member.range};
                        });
-  VisitUnsavedFields(state,
-                     [&](const char* name, auto& field) { fields[name] = {Ref(field), {}}; });
+  VisitUnsavedFields(state, [&](const char* name, auto& field) {
+    fields[name] = {Ref(field), {}};
+  });
   return fields;
 }
 
@@ -102,6 +108,20 @@ const std::map<std::string, std::function<FieldRef()>>& ClassValues() {
       {"GPGManager.finishedSignIn", [] { return Ref(GPGManager::finishedSignIn); }},
       {"Robots.currentRobotWindowId", Of(&Robots::currentRobotWindowId)},
       {"ShoeSpots.currentShoeSpotWindowId", Of(&ShoeSpots::currentShoeSpotWindowId)},
+      {"SoundWall.soundWallVisible", Of(&SoundWall::soundWallVisible)},
+      {"Handmade.disableHandmade", Of(&Handmade::disableHandmade)},
+      {"WelcomeBack.idleCash", [] { return Ref(WelcomeBack::idleCash); }},
+      {"WelcomeBack.idleProductionExtra", [] { return Ref(WelcomeBack::idleProductionExtra); }},
+      {"WelcomeBack.watchedIdleAd", Of(&WelcomeBack::watchedIdleAd)},
+      {"StaticUI.hideIdle", Of(&StaticUI::hideIdle)},
+      {"Hourglass.hourglassActive", Of(&Hourglass::hourglassActive)},
+      {"Hourglass.countdown", Of(&Hourglass::countdown)},
+      {"Handmade.handMadeActive", Of(&Handmade::handMadeActive)},
+      {"Handmade.disableHandmade", Of(&Handmade::disableHandmade)},
+      {"Handmade.handmadeComboCounter", Of(&Handmade::handmadeComboCounter)},
+      {"Handmade.trashOpen", Of(&Handmade::trashOpen)},
+      {"Handmade.adBlueprintId", Of(&Handmade::adBlueprintId)},
+      {"Handmade.adBlueprintAmount", Of(&Handmade::adBlueprintAmount)},
   };
   return values;
 }
@@ -269,6 +289,13 @@ bool Select(const std::string& full, Selection& selection, std::string& error) {
 }  // namespace
 
 bool StateInspector::Read(const std::string& name, std::string& out, std::string& error) {
+  if (name == "AudioListener.volume") {
+    // The master volume of all sound, music included: 0 while the game is muted.
+    engine::Engine* engine = engine::Engine::Current();
+    float volume = engine ? engine->GetPlatform().audio->ListenerVolume() : 1;
+    out = FormatOne(Type::kFloat, &volume, 0);
+    return true;
+  }
   if (name == "Time.timeScale") {
     engine::Engine* engine = engine::Engine::Current();
     TimeScaleProxy() = engine ? engine->TimeScale() : 1;

@@ -42,13 +42,16 @@ void ViewParts::PlayDefault(engine::Node* node) {
 }
 
 void ViewParts::BindClose(engine::Node& window, std::function<void()> closed) {
-  engine::Node* close = engine::FindDeep(window, "close");
-  if (!close || !close->GetButton()) return;
   engine::Node* shown = &window;
-  close->GetButton()->onClick.AddListener([shown, closed] {
-    shown->SetActive(false);
-    closed();
-  });
+  // The close control, and the dimmed backdrop when a tap on it may close the window too.
+  for (const char* name : {"close", "backdrop"}) {
+    engine::Node* control = engine::FindDeep(window, name);
+    if (!control || !control->GetButton()) continue;
+    control->GetButton()->onClick.AddListener([shown, closed] {
+      shown->SetActive(false);
+      closed();
+    });
+  }
 }
 
 }  // namespace game

@@ -28,7 +28,8 @@ class ViewParts {
   static void SetText(engine::Node* node, const std::string& text);
   static void Play(engine::Node* node, const char* clip);
   static void PlayDefault(engine::Node* node);
-  // The window's close control (its part named "close") hides it, then runs `closed`.
+  // The window's close control (its part named "close") hides it, then runs `closed`; so does
+  // its backdrop (the part named "backdrop") when the backdrop is a button.
   static void BindClose(engine::Node& window, std::function<void()> closed);
 };
 

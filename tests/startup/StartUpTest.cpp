@@ -56,23 +56,23 @@ TEST_F(StartUp, TheSpinnerTurnsAFixedStepEachFrame) {
 TEST_F(StartUp, TheSilentSignInIsAskedForOnceAtCreation) {
   Launch();
   EXPECT_TRUE(host_->Services().Activated());
+  EXPECT_EQ(host_->Services().SignInRequests(), 1);
   host_->Advance(0.1);
-  EXPECT_FALSE(host_->Services().IsSignedIn());  // the local client has nobody to sign in
-  EXPECT_TRUE(host_->Services().TakeScores().empty());
+  // A new local profile signs in silently, and the first sign-in posts the room.
+  EXPECT_TRUE(host_->Services().IsSignedIn());
+  EXPECT_EQ(host_->Services().TakeScores(), std::vector<int64_t>{0});
 }
 
-TEST_F(StartUp, AFirstSuccessfulSignInPostsTheRoomOnce) {
+TEST_F(StartUp, AfterSigningOutTheSilentSignInPostsNothing) {
   Launch();
-  host_->Advance(0.1);  // the first silent sign-in finds nobody
-  host_->Services().Configure().silentResult = engine::SignInStatus::kSuccess;
-  SaveManager::Instance->roomId = 5;
-  ReloadThroughBoot();
   host_->Advance(0.1);
-  EXPECT_EQ(host_->Services().TakeScores(), std::vector<int64_t>{5});
-  EXPECT_TRUE(host_->Preferences().HasKey("scoreToLeaderboard"));
+  host_->Services().TakeScores();
+  SaveManager::Instance->roomId = 5;
   host_->Services().SignOut();
   ReloadThroughBoot();
   host_->Advance(0.1);
+  EXPECT_EQ(host_->Services().SignInRequests(), 2);
+  EXPECT_FALSE(host_->Services().IsSignedIn());
   EXPECT_TRUE(host_->Services().TakeScores().empty());
 }
 

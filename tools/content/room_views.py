@@ -87,6 +87,7 @@ def controllers(ctrl):
             "descText": "**/adBoxWindow/descText", "shoeIcon": "**/adBoxWindow/shoeIcon",
             "moneyText": "**/adBoxWindow/moneyText", "watchAdBtn": "**/adBoxWindow/watchAdBtn",
             "adsIcons": "**/adBoxWindow/watchAdBtn/adsIcons", "staticUI": "Controllers/StaticUI",
+            "blueprinter": "Controllers/Blueprinter", "welcomeBack": "Controllers/WelcomeBack",
         }),
         {"include": "links.json", "name": "OutsideLinks"},
     ]

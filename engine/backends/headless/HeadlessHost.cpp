@@ -21,9 +21,14 @@ void HeadlessHost::Start() {
   if (engine_) return;
   files_->MakeDirectories(settings_.dataDirectory);
   prefs_ = std::make_unique<FilePrefs>(*files_, settings_.dataDirectory);
-  LocalGameServices::Settings services =
-      services_ ? services_->Configure() : LocalGameServices::Settings{};
-  services_ = std::make_unique<LocalGameServices>(services);
+  if (settings_.scriptedServices) {
+    if (!scripted_) scripted_ = std::make_unique<ScriptedGameServices>();
+    services_ = scripted_.get();
+  } else {
+    local_ = std::make_unique<LocalGameServices>(*files_, settings_.dataDirectory,
+                                                 settings_.localServices);
+    services_ = local_.get();
+  }
   random_ = std::make_unique<SeededRandom>(settings_.seed);
   audio_.SetSpeaker(settings_.speaker);
   audio_.SetListenerVolume(1);
@@ -34,7 +39,7 @@ void HeadlessHost::Start() {
   platform.prefs = prefs_.get();
   platform.links = &links_;
   platform.audio = &audio_;
-  platform.services = services_.get();
+  platform.services = services_;
   platform.random = random_.get();
   platform.resources = &resources_;
   platform.files = files_;
@@ -53,8 +58,7 @@ void HeadlessHost::Start() {
     clock_->SetElapsedSource([engine] { return engine->GetScheduler().RealTime(); });
   }
   engine_->Boot(settings_.firstScene);
-  if (settings_.afterBoot)
-    settings_.afterBoot(*engine_);
+  if (settings_.afterBoot) settings_.afterBoot(*engine_);
   // The main scene is up before the first command.
   engine_->FinishLoads();
 }
@@ -65,6 +69,8 @@ void HeadlessHost::Kill() {
   auto next = std::make_unique<HeadlessClock>(clock_->NowUtcTicks(), settings_.utcOffsetSeconds);
   engine_.reset();
   clock_ = std::move(next);
+  // A killed app hears no answers to what it asked.
+  if (scripted_) scripted_->DropPending();
 }
 
 void HeadlessHost::SetUtcOffset(std::optional<int> seconds) {
@@ -75,8 +81,7 @@ void HeadlessHost::SetUtcOffset(std::optional<int> seconds) {
 void HeadlessHost::Frame(double seconds) {
   services_->DeliverPending();
   engine_->Step(seconds);
-  if (settings_.afterFrame)
-    settings_.afterFrame(*engine_);
+  if (settings_.afterFrame) settings_.afterFrame(*engine_);
 }
 
 void HeadlessHost::Advance(double seconds) {

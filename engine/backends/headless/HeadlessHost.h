@@ -10,10 +10,11 @@
 #include "engine/backends/headless/DirectoryResources.h"
 #include "engine/backends/headless/FilePrefs.h"
 #include "engine/backends/headless/HeadlessClock.h"
-#include "engine/backends/headless/LocalGameServices.h"
 #include "engine/backends/headless/RecordingAudio.h"
 #include "engine/backends/headless/RecordingLinks.h"
 #include "engine/backends/posix/PosixFileSystem.h"
+#include "engine/backends/services/LocalGameServices.h"
+#include "engine/backends/services/ScriptedGameServices.h"
 #include "engine/platform/SeededRandom.h"
 
 namespace engine {
@@ -36,6 +37,9 @@ class HeadlessHost {
     // The device clock reads the machine's own, paused or not (a person playing), instead
     // of moving with the frames the host has run from `startUtcTicks`.
     bool wallClock = false;
+    // The game-services client: the local profile, or one that answers as a test says.
+    bool scriptedServices = false;
+    LocalGameServices::Settings localServices;
     // Where sound and links go besides being recorded; nowhere when null.
     engine::Audio* speaker = nullptr;
     engine::Links* browser = nullptr;
@@ -66,7 +70,9 @@ class HeadlessHost {
   HeadlessClock& Clock() { return *clock_; }
   RecordingAudio& Audio() { return audio_; }
   RecordingLinks& Links() { return links_; }
-  LocalGameServices& Services() { return *services_; }
+  DeferredGameServices& Services() { return *services_; }
+  // The scripted client, when the host runs one; null with the local client.
+  ScriptedGameServices* Scripted() { return scripted_.get(); }
   Prefs& Preferences() { return *prefs_; }
   Resources& Sprites() { return resources_; }
   FileSystem& Files() { return *files_; }
@@ -84,7 +90,10 @@ class HeadlessHost {
   FileSystem* files_ = &posixFiles_;
   std::unique_ptr<HeadlessClock> clock_;
   std::unique_ptr<FilePrefs> prefs_;
-  std::unique_ptr<LocalGameServices> services_;
+  std::unique_ptr<LocalGameServices> local_;
+  // The device's account outlives the app: kept through Kill and Start.
+  std::unique_ptr<ScriptedGameServices> scripted_;
+  DeferredGameServices* services_ = nullptr;
   std::unique_ptr<SeededRandom> random_;
   std::unique_ptr<Engine> engine_;
 };

@@ -1,0 +1,32 @@
+#include "game/workshop/OrderProgress.h"
+
+#include <algorithm>
+
+#include "game/state/GameState.h"
+#include "game/state/savefile/Limits.h"
+#include "game/workshop/OrderChain.h"
+
+namespace game {
+
+OrderProgress OrderProgress::Of(const GameState& state) {
+  OrderProgress progress;
+  const int shoe = state.handmadeActiveId;
+  if (shoe < 0 || shoe >= Limits::shoes) return progress;
+  progress.shown = true;
+  if (!OrderChain::HasOpenOrder(state, shoe)) return progress;
+  const int amount = state.handmadeShoeAmounts[shoe];
+  const int need = OrderChain::Need(state, shoe);
+  const int percent =
+      static_cast<int>(static_cast<float>(amount) / static_cast<float>(need) * 100.0f);
+  progress.text = std::to_string(std::min(percent, 100)) + "%";
+  progress.canComplete = amount >= need;
+  progress.explainBoxes = percent >= 100 && shoe == 0 && state.roomId == 0;
+  return progress;
+}
+
+std::string OrderProgress::StepText(const GameState& state, int shoeId) {
+  return std::to_string(OrderChain::Step(state, shoeId)) +
+         (OrderChain::IsExtra(state, shoeId) ? "/3" : "/2");
+}
+
+}  // namespace game

@@ -1,0 +1,96 @@
+// What the player sees of the sound corner: the wall over the workbench once the flower is
+// tapped, the struck-through speaker once muted, and the leaderboard window with the player's
+// own row.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "PictureCheck.h"
+#include "ProgramRun.h"
+#include "engine/backends/headless/HeadlessHost.h"
+#include "engine/backends/sdl/FontFiles.h"
+#include "engine/backends/sdl/PngFile.h"
+#include "engine/backends/sdl/SdlCanvas.h"
+#include "engine/backends/sdl/SdlRuntime.h"
+#include "game/shell/GPGManager.h"
+#include "game/shell/GameRegistry.h"
+#include "game/shell/SoundWall.h"
+
+namespace window_test {
+namespace {
+
+constexpr engine::Color kWood{83, 53, 27};
+constexpr engine::Color kPlatePaper{249, 242, 228};
+constexpr engine::Color kStrikeRed{224, 69, 58};
+constexpr engine::Color kWindowPaper{247, 238, 221};
+constexpr engine::Color kYourRow{246, 220, 165};
+// Where the wall's frame covers the workbench, the sound plate, and the speaker's cross.
+constexpr engine::Vec2 kWallFrame{540, 1900};
+constexpr engine::Vec2 kSoundPlate{200, 1640};
+const engine::Rect kCross{{294, 1686}, {28, 30}};
+
+TEST(SoundCornerPictureTest, TheWallSlidesOverTheWorkbenchAndShowsTheMuteAndTheLeaderboard) {
+  ScratchDirectory scratch;
+  engine::SdlRuntime sdl;
+  std::string error;
+  ASSERT_TRUE(sdl.Start(false, error)) << error;
+  std::optional<engine::FontFiles> fonts = engine::FontFiles::Find(std::nullopt, error);
+  ASSERT_TRUE(fonts) << error;
+  engine::SdlCanvas::Setup setup;
+  setup.width = 540;
+  setup.height = 960;
+  setup.spritesDirectory = std::string(SOLEMILL_SOURCE_DIR) + "/assets/sprites";
+  setup.fonts = *fonts;
+  std::unique_ptr<engine::SdlCanvas> canvas = engine::SdlCanvas::Offscreen(setup, error);
+  ASSERT_TRUE(canvas) << error;
+
+  engine::BehaviourRegistry registry;
+  game::GameRegistry::RegisterBehaviours(registry);
+  engine::HeadlessHost::Settings settings;
+  settings.contentDirectory = std::string(SOLEMILL_SOURCE_DIR) + "/content";
+  settings.spritesDirectory = setup.spritesDirectory;
+  settings.dataDirectory = scratch.Path() + "/data";
+  engine::HeadlessHost host(settings, registry);
+  host.Start();
+  host.Advance(3.5);
+  auto shot = [&](const char* name) {
+    canvas->Draw(host.GetEngine());
+    engine::Picture picture = canvas->Capture();
+    engine::PngFile::Save(picture, scratch.Picture(name), error);
+    return picture;
+  };
+  game::SoundWall* wall = host.GetEngine().FindBehaviour<game::SoundWall>();
+  ASSERT_NE(wall, nullptr);
+
+  engine::Picture hidden = shot("wall-hidden.png");
+  EXPECT_FALSE(PictureCheck::Near(PictureCheck(hidden).At(kWallFrame), kWood, 20));
+
+  wall->ShowHideSoundWall();
+  host.Advance(0.6);
+  engine::Picture out = shot("wall-out.png");
+  PictureCheck outCheck(out);
+  EXPECT_TRUE(PictureCheck::Near(outCheck.At(kWallFrame), kWood, 20))
+      << PictureCheck::Describe(outCheck.At(kWallFrame));
+  EXPECT_TRUE(PictureCheck::Near(outCheck.At(kSoundPlate), kPlatePaper, 12))
+      << PictureCheck::Describe(outCheck.At(kSoundPlate));
+  EXPECT_LT(outCheck.Share(kCross, kStrikeRed, 40), 0.02);
+
+  wall->MuteSounds();
+  host.Advance(0.1);
+  engine::Picture muted = shot("muted.png");
+  EXPECT_GT(PictureCheck(muted).Share(kCross, kStrikeRed, 40), 0.2);
+
+  host.GetEngine().FindBehaviour<game::GPGManager>()->ShowLeaderboardHighestRoom();
+  host.Advance(0.1);
+  engine::Picture board = shot("leaderboard.png");
+  PictureCheck boardCheck(board);
+  EXPECT_TRUE(PictureCheck::Near(boardCheck.At({540, 1200}), kWindowPaper, 12))
+      << PictureCheck::Describe(boardCheck.At({540, 1200}));
+  EXPECT_TRUE(PictureCheck::Near(boardCheck.At({540, 622}), kYourRow, 16))
+      << PictureCheck::Describe(boardCheck.At({540, 622}));
+  game::GameRegistry::ResetProcessState();
+}
+
+}  // namespace
+}  // namespace window_test

@@ -1,0 +1,64 @@
+"""Places the sound corner and the game-services views in the main scene: the flower beside
+the door with the sound wall that slides up over the workbench, the trophy that opens the
+leaderboard, and the leaderboard window; and the controllers that drive them.
+
+The views themselves are content of their own (content/parts/flower.json, soundWall.json,
+leaderboardBtn.json, leaderboardView.json, leaderboardRow.json), drawn by tools/art/sound.py.
+The workshop fills the band at the bottom, so the flower and the trophy stand in the free
+corner of the heads-up bar, right of the hourglass and under the idle panel, clear of the wall,
+so both stay tappable while the wall covers the workshop. FLOWER is where the flower stands;
+it moves beside the door once the rooms have one.
+"""
+
+WIDTH, HEIGHT = 1080, 1920
+FLOWER = (938, 122)
+FLOWER_SCALE = 0.42
+LEADERBOARD_BTN = (1028, 124)
+
+
+def _local(x, y):
+    return round(x - WIDTH / 2, 1), round(y - HEIGHT / 2, 1)
+
+
+def corner():
+    """The flower, the trophy and the wall, above the workshop and the heads-up display (the
+    wall covers the tutorial hand that points at the workbench) and below the windows."""
+    flower = {"include": "parts/flower.json", "name": "flower"}
+    flower["x"], flower["y"] = _local(*FLOWER)
+    flower["scale"] = FLOWER_SCALE
+    trophy = {"include": "parts/leaderboardBtn.json", "name": "leaderboardBtn", "w": 80,
+              "h": 86}
+    trophy["x"], trophy["y"] = _local(*LEADERBOARD_BTN)
+    wall = {"include": "parts/soundWall.json", "name": "soundWall"}
+    return {"name": "SoundCorner", "x": WIDTH / 2, "y": HEIGHT / 2, "w": WIDTH, "h": HEIGHT,
+            "children": [flower, trophy, wall]}
+
+
+def window():
+    """The leaderboard window, over every other window."""
+    return {"name": "ServicesWindows", "x": WIDTH / 2, "y": HEIGHT / 2, "w": WIDTH, "h": HEIGHT,
+            "children": [{"include": "parts/leaderboardView.json", "name": "leaderboardView"}]}
+
+
+def templates():
+    return {"leaderboardRow": {"include": "parts/leaderboardRow.json", "name": "row"}}
+
+
+def controllers(ctrl):
+    """SoundWall, GPGManager and the leaderboard window, made with make_main's `ctrl`."""
+    return [
+        # The workshop's view: the workbench is hidden while the wall is out. The wall applies a
+        # mute before the audio controller (order -100) starts the music, so not a sample of
+        # it is heard.
+        ctrl("SoundWall", {"soundWall": "**/SoundCorner/soundWall",
+                           "flower": "**/SoundCorner/flower",
+                           "handmade": "**/Workshop/handmade"},
+             order=-150),
+        ctrl("GPGManager", {"loader": "Overlay/loader",
+                            "logInBtn": "**/soundWall/logInBtn",
+                            "logOutBtn": "**/soundWall/logOutBtn",
+                            "leaderboardBtn": "**/SoundCorner/leaderboardBtn",
+                            "leaderboard_highest_room": "solemill_highest_room"}),
+        ctrl("LeaderboardWindow", {"leaderboardView": "ServicesWindows/leaderboardView",
+                                   "leaderboardRow": "leaderboardRow"}),
+    ]
