@@ -8,6 +8,7 @@ from svg.pen import Pen, darken, lighten, poly, rrect, sparkle, star
 from windows import DARK, GREEN, LEATHER, PAPER
 
 PANEL = (820, 900)
+BACKDROP_Y = -700
 
 
 def panel():
@@ -60,8 +61,12 @@ def write_sprites():
 def frame(name, title, children):
     w, h = PANEL
     return node(name, 0, 0, 1080, 1920, active=False, children=[
-        node("backdrop", 0, 0, 1080, 1920, button=True, image=img("windows/backdrop", block=True)),
-        node("panel", 0, 0, w, h, image="windows/roomPanel"),
+        # The dim reaches past the top of the screen, so its middle (where the driver taps it)
+        # is the open strip above the panel; it still covers the whole screen.
+        node("backdrop", 0, BACKDROP_Y, 1080, 1920 - 2 * BACKDROP_Y, button=True,
+             image=img("windows/backdrop", block=True)),
+        # Taps on the panel go nowhere; only the backdrop around it closes the window.
+        node("panel", 0, 0, w, h, image=img("windows/roomPanel", block=True)),
         node("ribbon", 0, -h / 2 + 10, 660, 140, image="windows/ribbon"),
         node("title", 0, -h / 2 + 8, 520, 90, label=text(title, 54, "#ffffff", bold=True)),
     ] + children + [
