@@ -13,7 +13,7 @@ from svg.pen import Pen, darken, fmt, lighten, mix, poly, rrect, sparkle, star
 
 W, H = 124, 160
 TOP_BOARD, BOTTOM_BOARD = 62, 150   # board tops, from the sprite's top
-BOX = (96, 84)
+BOX = (92, 76)
 BOX_PLACE = (-207, -920)
 TROPHY = (64, 70)
 
