@@ -22,11 +22,12 @@ import hud  # noqa: E402
 import line  # noqa: E402
 import robots  # noqa: E402
 import rooms  # noqa: E402
+import skins  # noqa: E402
 import spots  # noqa: E402
 import windows  # noqa: E402
 import workshop  # noqa: E402
 
-MODULES = [line, robots, spots, hud, windows, workshop, rooms]
+MODULES = [line, robots, spots, hud, windows, workshop, rooms, skins]
 
 
 def main():

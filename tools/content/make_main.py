@@ -22,9 +22,11 @@ import os
 import sys
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path[:0] = [os.path.dirname(os.path.abspath(__file__)),
+                os.path.dirname(os.path.dirname(os.path.abspath(__file__)))]
 
 from generated import Output, load_json  # noqa: E402
+import skin_views  # noqa: E402
 
 WIDTH, HEIGHT = 1080, 1920
 CENTER = (WIDTH / 2, HEIGHT / 2)
@@ -294,7 +296,7 @@ def controllers():
             "moneyPerMinBg": "**/HUD/moneyPerMinBg", "moneyFillerAnim": "**/HUD/moneyFillerAnim",
         }),
         ctrl("Handmade", {"chatCloud": "**/Workshop/chatCloud"}),
-        ctrl("SkinManager", {"robots": "Controllers/Robots"}),
+        ctrl("SkinManager", skin_views.skin_manager_fields()),
         ctrl("GPGManager", {"loader": "Overlay/loader",
                             "leaderboard_highest_room": "solemill_highest_room"}),
     ]}
@@ -339,7 +341,8 @@ def scene(drops):
                 "children": [assistant, cloud]}
     windows = {"name": "Windows", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
                "children": [{"include": "parts/robotWindow.json", "name": "robotWindow"},
-                            {"include": "parts/shoeSpotWindow.json", "name": "shoeSpotWindow"}]}
+                            {"include": "parts/shoeSpotWindow.json", "name": "shoeSpotWindow"},
+                            skin_views.window()]}
     return {
         "templates": {
             "shoePref": {"include": "parts/shoe.json", "name": "shoe"},
@@ -352,6 +355,7 @@ def scene(drops):
             {"name": "Rooms", "children": [room_view(r, drops) for r in range(8)]},
             workshop,
             hud,
+            skin_views.lamp(),
             windows,
         ] + pop_up() + [overlay()],
     }
