@@ -10,6 +10,7 @@
 #include "engine/platform/DateTime.h"
 #include "game/balance/BalanceCalculator.h"
 #include "game/shell/StateInspector.h"
+#include "game/state/SaveManager.h"
 
 namespace app {
 
@@ -140,6 +141,8 @@ bool ScriptDriver::Execute(const std::string& command, const std::vector<std::st
   if (command == "state") return expect(1) && State(args);
   if (command == "set") return Set(args, rest);
   if (command == "calc") return Calc(args);
+  if (command == "export") return expect(0) && Export();
+  if (command == "import") return Import(args);
   if (command == "sounds") return expect(0) && PrintList(host_.TakeSounds());
   if (command == "links") return expect(0) && PrintList(host_.TakeLinks());
   if (command == "scores") return expect(0) && PrintList(host_.TakeScores());
@@ -149,6 +152,24 @@ bool ScriptDriver::Execute(const std::string& command, const std::vector<std::st
     return host_.Shot(args[0], error) || Fail(error);
   }
   return Fail("unknown command: " + command);
+}
+
+bool ScriptDriver::Export() {
+  if (!game::SaveManager::Instance) return Fail("no game state yet");
+  return Print(game::SaveManager::Instance->ExportText());
+}
+
+bool ScriptDriver::Import(const std::vector<std::string>& args) {
+  if (args.empty()) return Fail("import takes the save as text");
+  if (!game::SaveManager::Instance) return Fail("no game state yet");
+  // Pasted text may come in pieces; base64 ignores the breaks between them.
+  std::string text;
+  for (const std::string& part : args)
+    text += part;
+  std::string error;
+  if (!game::SaveManager::Instance->ImportText(text, error)) return Fail("import: " + error);
+  host_.GetEngine().FinishLoads();
+  return true;
 }
 
 bool ScriptDriver::PrintList(const std::vector<std::string>& items) {

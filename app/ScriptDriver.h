@@ -43,6 +43,8 @@ class ScriptDriver {
   bool State(const std::vector<std::string>& args);
   bool Set(const std::vector<std::string>& args, const std::string& rest);
   bool Calc(const std::vector<std::string>& args);
+  bool Export();
+  bool Import(const std::vector<std::string>& args);
   bool PrintList(const std::vector<std::string>& items);
   engine::Node* Find(const std::string& path);
   bool Tappable(engine::Node& node);

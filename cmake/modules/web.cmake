@@ -68,9 +68,9 @@ set(web_icons ${web_out}/icon.svg ${web_out}/icon-180.png ${web_out}/icon-192.pn
   ${web_out}/icon-512.png ${web_out}/icon-512-maskable.png)
 add_custom_command(
   OUTPUT ${web_icons}
-  COMMAND ${Python3_EXECUTABLE} ${web_dir}/make_icons.py
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/web/make_icons.py
           ${PROJECT_SOURCE_DIR}/assets/sprites/ui/spinner.svg ${web_out}
-  DEPENDS ${web_dir}/make_icons.py ${PROJECT_SOURCE_DIR}/assets/sprites/ui/spinner.svg
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/web/make_icons.py ${PROJECT_SOURCE_DIR}/assets/sprites/ui/spinner.svg
   COMMENT "Drawing the web app's icons")
 add_custom_command(
   OUTPUT ${web_out}/manifest.webmanifest

@@ -21,7 +21,10 @@ std::vector<std::string> Characters(const std::string& text) {
 }  // namespace
 
 std::string Label::DisplayText() const {
-  if (!reversed) return text;
+  return reversed ? Reversed(text) : text;
+}
+
+std::string Label::Reversed(const std::string& text) {
   std::vector<std::string> characters = Characters(text);
   std::string shown;
   for (auto it = characters.rbegin(); it != characters.rend(); ++it)

@@ -23,6 +23,10 @@ struct Label {
 
   // The text as the player reads it.
   std::string DisplayText() const;
+
+  // `text` with its characters (not its bytes) in reverse order: what a reversed label is
+  // handed so that it reads as `text`.
+  static std::string Reversed(const std::string& text);
 };
 
 }  // namespace engine

@@ -1,14 +1,27 @@
 #include "game/hud/StaticUI.h"
 
 #include "engine/content/Binder.h"
+#include "engine/content/ContentError.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
 #include "game/balance/Utils.h"
+#include "game/hud/Hourglass.h"
+#include "game/hud/IdleLevelUp.h"
+#include "game/hud/IdleProduction.h"
 #include "game/production/Robots.h"
 #include "game/selling/ShoeSpots.h"
+#include "game/shell/ResourceManager.h"
 #include "game/shell/ViewParts.h"
 #include "game/state/SaveManager.h"
+#include "game/workshop/Handmade.h"
 
 namespace game {
+
+namespace {
+// The idle panel shows its title this long after the display starts, in real seconds.
+constexpr double kIdleTitleSeconds = 5;
+const engine::Color kWhite{255, 255, 255, 255};
+}  // namespace
 
 void StaticUI::Bind(engine::Binder& binder) {
   binder.Ref("shoeSpots", shoeSpots);
@@ -19,15 +32,41 @@ void StaticUI::Bind(engine::Binder& binder) {
   binder.Ref("moneyIcon", moneyIcon);
   binder.Ref("moneyPerMinBg", moneyPerMinBg);
   binder.Ref("moneyFillerAnim", moneyFillerAnim);
+  binder.Ref("idleLvl", idleLvl);
+  binder.Ref("idleAmount", idleAmount);
+  binder.Ref("idleLvlUpBtn", idleLvlUpBtn);
+  binder.Ref("idleProductionShow", idleProductionShow);
+  binder.Ref("hourglass", hourglass);
+  binder.Ref("handmade", handmade);
+  if (!idleLvl->GetLabel()) throw engine::ContentError(idleLvl->PathName() + " has no label");
+  if (!idleAmount->GetLabel() || !idleAmount->GetLabel()->reversed) {
+    throw engine::ContentError(idleAmount->PathName() +
+                               " needs a label that shows its text reversed");
+  }
+  if (!idleLvlUpBtn->GetButton()) {
+    throw engine::ContentError(idleLvlUpBtn->PathName() + " has no button");
+  }
+  ViewParts::NeedImage(*idleLvlUpBtn, "adsIcons");
+  adsIcons = &ViewParts::Need(*idleLvlUpBtn, "adsIcons");
+  idleWaiting = &ViewParts::Need(*idleLvlUpBtn, "waiting");
+  if (!idleProductionShow->GetAnimator() || !idleProductionShow->GetButton()) {
+    throw engine::ContentError(idleProductionShow->PathName() + " needs an animator and a button");
+  }
 }
 
 void StaticUI::Awake() {
   saveManager = SaveManager::Instance;
+  idleLvlUpBtn->GetButton()->onClick.AddListener([this] { IdleLevelUp(); });
+  // The player may open or collapse the panel too.
+  idleProductionShow->GetButton()->onClick.AddListener([this] { ShowOrHideIdleProduction(); });
 }
 
 void StaticUI::Start() {
   UpdateCashUI(true, false);
+  UpdateIdleUI();
+  HandleIdleLvlUpBtn();
   if (saveManager->newPlayer) tutorialHand->SetActive(true);
+  StartRoutine(CollapseIdle());
 }
 
 void StaticUI::UpdateCashUI(bool add, bool playAnim) {
@@ -47,6 +86,54 @@ void StaticUI::ShowMoneyPerMin(int state) {
   ViewParts::PlayDefault(moneyPerMinBg);
   if (state == 1) ViewParts::Play(moneyPerMin, "MoneyPerMinUp");
   if (state == 2) ViewParts::Play(moneyPerMin, "MoneyPerMinDown");
+}
+
+void StaticUI::UpdateIdleUI() {
+  ViewParts::SetText(idleLvl, std::to_string(saveManager->idleLvl));
+  int amount = IdleProduction::Amount(saveManager->idleLvl, saveManager->robotSkinBonusTotal);
+  ViewParts::SetText(idleAmount, engine::Label::Reversed(IdleProduction::Text(amount, hideIdle)));
+}
+
+void StaticUI::HandleIdleLvlUpBtn() {
+  engine::Button& button = *idleLvlUpBtn->GetButton();
+  if (!IdleLevelUp::Check(*saveManager)) {
+    button.interactable = false;
+    idleLvlUpBtn->SetActive(false);
+    return;
+  }
+  button.interactable = true;
+  idleWaiting->SetActive(false);
+  engine::Image& icon = *adsIcons->GetImage();
+  icon.sprite = ResourceManager::Instance->noAdsIcon;
+  icon.color = kWhite;
+  idleLvlUpBtn->SetActive(true);
+}
+
+void StaticUI::IdleLevelUp() {
+  RewardAdIdleLvlUp();
+}
+
+void StaticUI::RewardAdIdleLvlUp() {
+  if (!IdleLevelUp::Check(*saveManager)) return;
+  IdleLevelReached reached = IdleLevelUp::Apply(*saveManager);
+  UpdateIdleUI();
+  HandleIdleLvlUpBtn();
+  if (reached.level <= IdleProduction::kLastLineLevel) {
+    handmade->ShowChatCloud(IdleProduction::kOfflineLine);
+  }
+  // Its own line replaces the one above.
+  if (reached.freeHourglasses > 0) hourglass->GiveFreeHourglass(reached.freeHourglasses);
+}
+
+void StaticUI::ShowOrHideIdleProduction() {
+  hideIdle = !hideIdle;
+  ViewParts::Play(idleProductionShow, hideIdle ? "IdleLvlHide" : "IdleLvlShow");
+  UpdateIdleUI();
+}
+
+engine::Routine StaticUI::CollapseIdle() {
+  co_await engine::WaitReal{kIdleTitleSeconds};
+  ShowOrHideIdleProduction();
 }
 
 }  // namespace game

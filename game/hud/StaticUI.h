@@ -8,12 +8,16 @@ class Node;
 
 namespace game {
 
+class Handmade;
+class Hourglass;
 class Robots;
 class SaveManager;
 class ShoeSpots;
 
 // The heads-up display: the cash and the income per minute, their animations, and after every
-// change of cash the refresh of what the player can now afford.
+// change of cash the refresh of what the player can now afford; and the idle production panel:
+// the idle level, the amount each robot makes while the player is away, the free level-up
+// button (offered while the level is below the spots bought) and the panel's collapse.
 class StaticUI : public engine::Behaviour {
  public:
   SaveManager* saveManager = nullptr;
@@ -25,6 +29,18 @@ class StaticUI : public engine::Behaviour {
   engine::Node* moneyIcon = nullptr;
   engine::Node* moneyPerMinBg = nullptr;
   engine::Node* moneyFillerAnim = nullptr;
+  engine::Node* idleLvl = nullptr;
+  // Handed its text back to front; the label presents it reversed, so it reads right.
+  engine::Node* idleAmount = nullptr;
+  engine::Node* idleLvlUpBtn = nullptr;
+  engine::Node* idleProductionShow = nullptr;
+  // The icon on the idle level-up button, and its waiting marker.
+  engine::Node* adsIcons = nullptr;
+  engine::Node* idleWaiting = nullptr;
+  Hourglass* hourglass = nullptr;
+  Handmade* handmade = nullptr;
+  // The idle panel is collapsed to the bare amount.
+  bool hideIdle = false;
 
   void Bind(engine::Binder& binder) override;
   void Awake() override;
@@ -38,6 +54,17 @@ class StaticUI : public engine::Behaviour {
   void UpdateMoneyPerMin();
   // The income change effect: 1 up, 2 down.
   void ShowMoneyPerMin(int state);
+
+  void UpdateIdleUI();
+  void HandleIdleLvlUpBtn();
+  // The idle level-up button: one level at once, nothing to pay.
+  void IdleLevelUp();
+  void RewardAdIdleLvlUp();
+  void ShowOrHideIdleProduction();
+
+ private:
+  // Collapses the idle panel once, 5 seconds of real time after the display starts.
+  engine::Routine CollapseIdle();
 };
 
 }  // namespace game

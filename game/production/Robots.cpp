@@ -13,7 +13,10 @@
 #include "game/production/RobotLevelUp.h"
 #include "game/progression/Blueprinter.h"
 #include "game/progression/Rooms.h"
+#include "game/selling/OfflineSettlement.h"
+#include "game/selling/RobotAfkGains.h"
 #include "game/selling/ShoeSpots.h"
+#include "game/selling/WelcomeBack.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ListEntryView.h"
 #include "game/shell/ResourceManager.h"
@@ -120,6 +123,7 @@ void Robots::InitializeRobots() {
       ShowUnlockedParts(view);
       view.Band(lvl)->SetActive(true);
       if (saveManager->robotActiveShoeId[r] != -1) {
+        AfkGains(r);
         productions[r] = StartRoutine(StartShoeProduction(r));
       }
     }
@@ -377,7 +381,15 @@ void Robots::UpdateRobotSkins() {
     RobotSkin(r);
 }
 
+void Robots::AfkGains(int robotId) {
+  RobotAfkGains gains(robotId);
+  if (gains.Check(*saveManager)) gains.Apply(*saveManager, WelcomeBack::Earnings());
+}
+
+// The routines that were waiting when the game went to the background carry on from where they
+// stood; the settlement neither starts nor stops one.
 void Robots::IdleAfterPause() {
+  OfflineSettlement::ResumeRobots(*saveManager, WelcomeBack::Earnings());
   shoeSpots->IdleAfterPause();
 }
 

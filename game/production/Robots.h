@@ -83,7 +83,9 @@ class Robots : public engine::Behaviour {
   void RobotSkin(int i);
   void UpdateRobotSkins();
 
-  // Settles the time away on a return to the foreground.
+  // Settles one robot's time away (at start, just before it starts making).
+  void AfkGains(int robotId);
+  // Settles the time away on a return to the foreground: every robot, then the spots.
   void IdleAfterPause();
 
   // The parts of robot `robotId`'s view, bound by name when the controller starts.

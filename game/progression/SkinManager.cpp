@@ -21,6 +21,10 @@ namespace {
 // The pause between the scene's start and the line starting.
 constexpr double kStartPauseSeconds = 3;
 const engine::Color kWhite{255, 255, 255, 255};
+// The parts of the workbench the workshop skin dresses: the bench in front of Mirra, and the
+// level plaque beside her.
+const char* const kWorkshopBench = "assistant/bench";
+const char* const kWorkshopPlaque = "levelPanel";
 
 const char* const kSpotCards[Limits::skins] = {"spotSkin0", "spotSkin1", "spotSkin2", "spotSkin3"};
 const char* const kRobotCards[Limits::skins] = {"robotSkin0", "robotSkin1", "robotSkin2",
@@ -48,9 +52,7 @@ void SkinManager::Bind(engine::Binder& binder) {
   binder.Ref("shoeSpotBonusTotal", shoeSpotBonusTotal);
   binder.Ref("robotsBonusTotal", robotsBonusTotal);
   binder.Ref("lockedShoeSpots", lockedShoeSpots);
-  // The workshop station comes with the workshop's views; a scene without one has nothing
-  // to dress.
-  binder.OptionalRef("handmadeObj", handmadeObj);
+  binder.Ref("handmadeObj", handmadeObj);
 }
 
 void SkinManager::Awake() {
@@ -75,6 +77,8 @@ void SkinManager::Start() {
       SelectSound();
     });
   }
+  ViewParts::NeedImage(*handmadeObj, kWorkshopBench);
+  ViewParts::NeedImage(*handmadeObj, kWorkshopPlaque);
   ViewParts::NeedButton(*handmade, "").interactable = false;
   ViewParts::Need(*handmade, "inUse").SetActive(true);
   ViewParts::NeedLabel(*shoeSpotBonusTotal, "");
@@ -99,8 +103,8 @@ engine::Routine SkinManager::InitializeSkins() {
   for (int k = 1; k < Limits::skins; ++k) {
     Skins::AddRobotSkin(*saveManager, k);
     ShowRobotTotal();
-    // The heads-up idle amount (StaticUI::UpdateIdleUI) comes with the offline earnings; it
-    // reads robotSkinBonusTotal.
+    // The heads-up display's idle amount includes the bonus from here on.
+    staticUI->UpdateIdleUI();
     if (k == saveManager->robotSelectedSkin) SelectRobotSkin(k);
   }
   DressWorkshop();
@@ -163,10 +167,9 @@ void SkinManager::ShowRobotTotal() {
 }
 
 void SkinManager::DressWorkshop() {
-  if (!handmadeObj) return;
   const ResourceManager& resources = *ResourceManager::Instance;
-  ViewParts::NeedImage(*handmadeObj, "").sprite = resources.handmadeSkin1;
-  ViewParts::NeedImage(*handmadeObj, "skinStand").sprite = resources.handmadeSkin2;
+  ViewParts::NeedImage(*handmadeObj, kWorkshopBench).sprite = resources.handmadeSkin1;
+  ViewParts::NeedImage(*handmadeObj, kWorkshopPlaque).sprite = resources.handmadeSkin2;
 }
 
 void SkinManager::CloseWindow() {

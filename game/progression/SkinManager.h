@@ -42,8 +42,8 @@ class SkinManager : public engine::Behaviour {
   engine::Node* robotsBonusTotal = nullptr;
   // The hint that spot skins show from level 40 only.
   engine::Node* lockedShoeSpots = nullptr;
-  // The workshop station on the factory floor, which wears the workshop skin; none while the
-  // scene has no station.
+  // Mirra's workbench on the factory floor, which wears the workshop skin: its bench and its
+  // level plaque.
   engine::Node* handmadeObj = nullptr;
 
   void Bind(engine::Binder& binder) override;

@@ -12,10 +12,13 @@
 #include "game/production/Robots.h"
 #include "game/progression/Rooms.h"
 #include "game/progression/Skins.h"
+#include "game/selling/OfflineSettlement.h"
 #include "game/selling/Sale.h"
+#include "game/selling/SpotAfkGains.h"
 #include "game/selling/SpotEconomy.h"
 #include "game/selling/SpotLevelUp.h"
 #include "game/selling/Warehouse.h"
+#include "game/selling/WelcomeBack.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GPGManager.h"
 #include "game/shell/ListEntryView.h"
@@ -64,6 +67,7 @@ void ShoeSpots::Bind(engine::Binder& binder) {
   binder.Ref("robots", robots);
   binder.Ref("handmade", handmade);
   binder.Ref("staticUI", staticUI);
+  binder.Ref("welcomeBack", welcomeBack);
   binder.Ref("loader", loader);
   binder.Ref("shoeSpotWindow", shoeSpotWindow);
   binder.Ref("shoeSpotWindowContent", shoeSpotWindowContent);
@@ -103,6 +107,7 @@ void ShoeSpots::InitializeShoeSpots() {
     const SpotView& view = View(s);
     if (lvl != 0) {
       ShoeSpotSkin(s);
+      AfkGains(s);
       int shoe = saveManager->shoeSpotActiveShoeId[s];
       if (shoe != -1) sellings[s] = StartRoutine(StartSellingShoe(s, shoe));
       ViewParts::SetText(view.level, std::to_string(lvl));
@@ -113,6 +118,9 @@ void ShoeSpots::InitializeShoeSpots() {
       view.box->SetActive(false);
       robots->HideLockedTier(s);
     }
+  }
+  if (OfflineSettlement::WelcomeDue(*saveManager, WelcomeBack::Earnings())) {
+    welcomeBack->ShowWelcomeWindow();
   }
   finishedSetup = true;
   if (GPGManager::finishedSignIn) loader->SetActive(false);
@@ -312,6 +320,8 @@ void ShoeSpots::Unlocked(int spotId) {
   view.badge->SetActive(true);
   view.level->SetActive(true);
   robots->UnlockTier(spotId);
+  // One more spot bought may open the next idle level.
+  staticUI->HandleIdleLvlUpBtn();
   int line = GetEngine().GetPlatform().random->Range(0, 4);
   handmade->ShowChatCloud(kUnlockLines[line]);
 }
@@ -349,8 +359,38 @@ void ShoeSpots::UpdateMaxLvlShoeSpotSkins() {
   }
 }
 
-// Offline selling comes with the offline earnings (AfkGains); until then a return settles
-// nothing for the spots.
-void ShoeSpots::IdleAfterPause() {}
+void ShoeSpots::AfkGains(int spotId) {
+  SpotAfkGains gains(spotId);
+  if (!gains.Check(*saveManager)) return;
+  float money = gains.Apply(*saveManager, WelcomeBack::Earnings());
+  if (money > 0 && !saveManager->cheater) staticUI->UpdateCashUI(true, false);
+  UpdateBoxes(spotId);
+}
+
+void ShoeSpots::IdleAfterPause() {
+  float money = OfflineSettlement::SettleSpots(*saveManager, WelcomeBack::Earnings());
+  if (money > 0 && !saveManager->cheater) staticUI->UpdateCashUI(true, false);
+  for (int s = 0; s < kSlots && shoeSpots[s]; ++s)
+    ShowSettled(s);
+  if (OfflineSettlement::WelcomeDue(*saveManager, WelcomeBack::Earnings())) {
+    welcomeBack->ShowWelcomeWindow();
+  }
+}
+
+void ShoeSpots::ShowSettled(int spotId) {
+  UpdateBoxes(spotId);
+  int shoe = saveManager->shoeSpotActiveShoeId[spotId];
+  if (selling_[spotId] != -1) {
+    // The running cycle sells on; its label shows what is left of its shoe. When the
+    // settlement sold that shoe out, the cycle finds no stock at its end and moves on.
+    ViewParts::SetText(View(spotId).amount, std::to_string(Stock(spotId, selling_[spotId])));
+  } else if (shoe != -1 && Level(spotId) > 0) {
+    // The settlement moved an idle spot onto a shoe: nothing would ever sell it otherwise, as
+    // arrivals of the same shoe only update the label.
+    saveManager->shoeSpotActiveShoeId[spotId] = -1;
+    SellShoe(spotId, shoe, false);
+  }
+  if (spotId == currentShoeSpotWindowId) UpdateShoeSell(spotId);
+}
 
 }  // namespace game

@@ -17,6 +17,7 @@ class Handmade;
 class Robots;
 class SaveManager;
 class StaticUI;
+class WelcomeBack;
 
 // The selling spots of the current room's production line: their warehouses, their selling
 // cycles, their level-ups and the spot window.
@@ -35,6 +36,7 @@ class ShoeSpots : public engine::Behaviour {
   Robots* robots = nullptr;
   Handmade* handmade = nullptr;
   StaticUI* staticUI = nullptr;
+  WelcomeBack* welcomeBack = nullptr;
   engine::Node* loader = nullptr;
 
   std::array<engine::Node*, kSlots> shoeSpots{};
@@ -80,7 +82,10 @@ class ShoeSpots : public engine::Behaviour {
   void ShoeSpotSkin(int i);
   void UpdateMaxLvlShoeSpotSkins();
 
-  // The spots' half of settling the time away on a return to the foreground.
+  // Settles one spot's time away (at start, just before it starts selling).
+  void AfkGains(int spotId);
+  // The spots' half of settling the time away on a return to the foreground; then the
+  // welcome-back window when the player was away long enough and earned something.
   void IdleAfterPause();
 
   // The income per minute of the spots that are selling now, summed afresh: with no spot
@@ -94,6 +99,9 @@ class ShoeSpots : public engine::Behaviour {
   int Level(int spotId) const;
   int& Stock(int spotId, int shoeId) const;
   void Unlocked(int spotId);
+  // After a settlement: the spot's piles, stock label and window show its new stock, and a spot
+  // left with a shoe but no selling cycle under way starts one.
+  void ShowSettled(int spotId);
 
   std::array<SpotView, kSlots> views_{};
   // The shoe each spot's selling routine sells, or -1 while it sells none.

@@ -1,6 +1,7 @@
 #include "game/shell/GameRegistry.h"
 
 #include "engine/scene/BehaviourRegistry.h"
+#include "game/hud/Hourglass.h"
 #include "game/hud/StaticUI.h"
 #include "game/production/ObjectPooler.h"
 #include "game/production/Robots.h"
@@ -8,15 +9,16 @@
 #include "game/progression/Rooms.h"
 #include "game/progression/SkinManager.h"
 #include "game/selling/ShoeSpots.h"
+#include "game/selling/WelcomeBack.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/Booter.h"
 #include "game/shell/FPSDisplay.h"
 #include "game/shell/GPGManager.h"
 #include "game/shell/IconSheet.h"
 #include "game/shell/LoadingCircle.h"
-#include "game/shell/ResourceManager.h"
 #include "game/shell/PopUpPanel.h"
 #include "game/shell/ProcessState.h"
+#include "game/shell/ResourceManager.h"
 #include "game/state/CheatManager.h"
 #include "game/state/SaveManager.h"
 #include "game/workshop/Handmade.h"
@@ -30,6 +32,7 @@ void GameRegistry::RegisterBehaviours(engine::BehaviourRegistry& registry) {
   registry.Register<FPSDisplay>("FPSDisplay");
   registry.Register<GPGManager>("GPGManager");
   registry.Register<Handmade>("Handmade");
+  registry.Register<Hourglass>("Hourglass");
   registry.Register<IconSheet>("IconSheet");
   registry.Register<LoadingCircle>("LoadingCircle");
   registry.Register<ObjectPooler>("ObjectPooler");
@@ -42,6 +45,7 @@ void GameRegistry::RegisterBehaviours(engine::BehaviourRegistry& registry) {
   registry.Register<ShoeSpots>("ShoeSpots");
   registry.Register<SkinManager>("SkinManager");
   registry.Register<StaticUI>("StaticUI");
+  registry.Register<WelcomeBack>("WelcomeBack");
 }
 
 void GameRegistry::ResetProcessState() {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/selling/OfflineEarnings.h"
+
 namespace game {
 
 class AudioManager;
@@ -23,6 +25,8 @@ struct ProcessState {
   bool spotsFinishedSetup = false;
   bool finishedSignIn = false;
   std::string leaderboardHighestRoom;
+  // The welcome-back window's earnings, kept from one settlement to the next.
+  OfflineEarnings offlineEarnings;
 
   static ProcessState& Current();
   // Back to how a new process finds it.

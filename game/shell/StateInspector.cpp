@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "game/hud/Hourglass.h"
+#include "game/hud/StaticUI.h"
 #include "game/production/Robots.h"
 #include "game/selling/ShoeSpots.h"
+#include "game/selling/WelcomeBack.h"
 #include "game/shell/GPGManager.h"
 #include "game/state/SaveManager.h"
 #include "game/state/savefile/GameDataMembers.h"
@@ -71,8 +74,9 @@ std::map<std::string, StateField> StateFields(SaveManager& state) {
                        [&](const GameDataMember& member, auto& field) {
                          fields[std::string(member.stateName)] = {Ref(field), member.range};
                        });
-  VisitUnsavedFields(state,
-                     [&](const char* name, auto& field) { fields[name] = {Ref(field), {}}; });
+  VisitUnsavedFields(state, [&](const char* name, auto& field) {
+    fields[name] = {Ref(field), {}};
+  });
   return fields;
 }
 
@@ -99,6 +103,12 @@ const std::map<std::string, std::function<FieldRef()>>& ClassValues() {
       {"GPGManager.finishedSignIn", [] { return Ref(GPGManager::finishedSignIn); }},
       {"Robots.currentRobotWindowId", Of(&Robots::currentRobotWindowId)},
       {"ShoeSpots.currentShoeSpotWindowId", Of(&ShoeSpots::currentShoeSpotWindowId)},
+      {"WelcomeBack.idleCash", [] { return Ref(WelcomeBack::idleCash); }},
+      {"WelcomeBack.idleProductionExtra", [] { return Ref(WelcomeBack::idleProductionExtra); }},
+      {"WelcomeBack.watchedIdleAd", Of(&WelcomeBack::watchedIdleAd)},
+      {"StaticUI.hideIdle", Of(&StaticUI::hideIdle)},
+      {"Hourglass.hourglassActive", Of(&Hourglass::hourglassActive)},
+      {"Hourglass.countdown", Of(&Hourglass::countdown)},
   };
   return values;
 }

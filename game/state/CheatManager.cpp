@@ -1,6 +1,7 @@
 #include "game/state/CheatManager.h"
 
 #include "engine/Engine.h"
+#include "game/state/ClockGuard.h"
 #include "game/state/SaveManager.h"
 
 namespace game {
@@ -9,13 +10,16 @@ void CheatManager::Awake() {
   saveManager = SaveManager::Instance;
 }
 
+// Compares true moments, so crossing the autumn daylight-saving change or flying west (the local
+// clock reads earlier, time went on) is not taken for cheating.
 void CheatManager::Start() {
-  int64_t now = GetEngine().GetPlatform().clock->NowLocalTicks();
-  if (saveManager->highestDate != 0 && now < saveManager->highestDate) {
+  if (ClockGuard::WentBack(saveManager->highestDate, saveManager->LastSavedUtc(),
+                           saveManager->NowUtcTicks())) {
     saveManager->cheater = true;
     return;
   }
-  saveManager->highestDate = now;
+  saveManager->highestDate =
+      ClockGuard::NextHighestDate(saveManager->highestDate, saveManager->NowLocalTicks());
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/production/Robots.h"
 #include "game/shell/PopUpPanel.h"
 #include "game/shell/ProcessState.h"
+#include "game/state/ClockGuard.h"
 #include "game/state/SaveFileStore.h"
 #include "game/state/SaveTransfer.h"
 #include "game/state/savefile/LastDate.h"
@@ -69,8 +70,7 @@ SaveFileStore& SaveManager::Store() {
 }
 
 void SaveManager::LoadData() {
-  const engine::Clock& clock = *GetEngine().GetPlatform().clock;
-  SaveFileStore::LoadReport report = Store().Load(Stamp(clock.NowLocalTicks()));
+  SaveFileStore::LoadReport report = Store().Load(Stamp(NowLocalTicks()));
   if (report.TellPlayer()) Tell(report.PlayerMessage());
   if (!report.Usable()) {
     // No save, or none that could be read: a new player.
@@ -84,7 +84,9 @@ void SaveManager::LoadData() {
 
 void SaveManager::SaveData() {
   afterPause = true;
-  lastDate = LastDate::Format(GetEngine().GetPlatform().clock->NowUtcTicks());
+  // A device clock past the last date the file can carry writes that last date, never a date
+  // the reader would refuse.
+  lastDate = LastDate::Format(NowUtcTicks());
   SaveFileStore::SaveReport report = Store().Save(*this);
   // The game goes on either way; the last good file stays where it was.
   if (report.tellPlayer) Tell(report.PlayerMessage());
@@ -92,7 +94,7 @@ void SaveManager::SaveData() {
 
 std::string SaveManager::ExportText() const {
   GameData now = *this;
-  now.lastDate = LastDate::Format(GetEngine().GetPlatform().clock->NowUtcTicks());
+  now.lastDate = LastDate::Format(NowUtcTicks());
   return SaveTransfer::ToText(now);
 }
 
@@ -114,14 +116,33 @@ bool SaveManager::ImportText(const std::string& text, std::string& error) {
   return true;
 }
 
+int64_t SaveManager::NowUtcTicks() const {
+  return ClockGuard::Held(GetEngine().GetPlatform().clock->NowUtcTicks());
+}
+
+int64_t SaveManager::NowLocalTicks() const {
+  return ClockGuard::Held(GetEngine().GetPlatform().clock->NowLocalTicks());
+}
+
+std::optional<int64_t> SaveManager::LastSavedUtc() const {
+  std::optional<int64_t> saved = LastDate::Parse(lastDate);
+  if (!saved) return std::nullopt;
+  const engine::Clock& clock = *GetEngine().GetPlatform().clock;
+  return LastDate::UtcTicks(*saved, clock.UtcOffsetTicksAt(LastDate::Ticks(*saved)));
+}
+
 int SaveManager::SecondsAway() const {
   std::optional<int64_t> saved = LastDate::Parse(lastDate);
   if (!saved) return 0;
   const engine::Clock& clock = *GetEngine().GetPlatform().clock;
   // Both readings are local, by the zone rules of now: a daylight-saving change while away
-  // shifts the result by the change of offset.
+  // shifts the result by the change of offset (a change back can make it negative, which
+  // settles nothing).
   int64_t then = LastDate::LocalTicks(*saved, clock.UtcOffsetTicksAt(LastDate::Ticks(*saved)));
-  return LastDate::WholeSecondsBetween(then, clock.NowLocalTicks());
+  // Now's local reading from the held true moment, so a clock past what the file carries reads
+  // the same way as the date it saved.
+  int64_t nowUtc = NowUtcTicks();
+  return LastDate::WholeSecondsBetween(then, nowUtc + clock.UtcOffsetTicksAt(nowUtc));
 }
 
 void SaveManager::UpdateAfterPause() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Behaviour.h"
@@ -39,6 +40,11 @@ class SaveManager : public engine::Behaviour, public GameState {
   // of the main scene hands over its own.
   void SetRobots(Robots* robots) { robots_ = robots; }
 
+  // The true moment of the last save (UTC ticks), or nothing before the first.
+  std::optional<int64_t> LastSavedUtc() const;
+  // The device clock now, held to the dates the save file can carry (ClockGuard::Held).
+  int64_t NowUtcTicks() const;
+  int64_t NowLocalTicks() const;
   // The save as text: what the save file would hold if the game saved now.
   std::string ExportText() const;
   // Takes a save given as text: the game goes on from it, as if it had been read at start (the
@@ -52,7 +58,8 @@ class SaveManager : public engine::Behaviour, public GameState {
   std::string TakeNotice();
 
  private:
-  // Whole seconds from the moment in `lastDate` to now, by the device's current zone rules.
+  // Whole seconds from the moment in `lastDate` to now: true time, so a daylight-saving change
+  // or a new zone while away neither adds nor takes away time; negative for a clock set back.
   int SecondsAway() const;
   SaveFileStore& Store();
   void Tell(const std::string& message);

@@ -84,12 +84,12 @@ bool SaveTransfer::FromText(std::string_view text, GameData& data, std::string& 
   SaveFileCodec::DecodeResult decoded =
       SaveFileCodec::Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
   if (!decoded.ok) {
-    error = "this saved game is damaged: " + decoded.error;
+    error = "the text holds no save the game can read (" + decoded.error + ")";
     return false;
   }
   std::string problem = GameDataCheck::Problem(decoded.data);
   if (!problem.empty()) {
-    error = "this saved game holds what no game can: " + problem;
+    error = "the text holds a save no game could have made (" + problem + ")";
     return false;
   }
   data = decoded.data;

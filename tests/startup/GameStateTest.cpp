@@ -126,6 +126,7 @@ TEST_F(GameState, ADaylightSavingChangeWhileAwayShiftsTheTimeAway) {
   Engine().SetPaused(true);
   host_->Clock().Shift(int64_t{7200} * engine::kTicksPerSecond);  // 04:30 local, 02:30 UTC
   Engine().SetPaused(false);
+  // Two hours went by; the local clock moved on three, and the time away is read from it.
   EXPECT_EQ(State().idleSecondsPassed, 3 * 3600);
   if (oldZone) {
     ::setenv("TZ", saved.c_str(), 1);
@@ -138,6 +139,9 @@ TEST_F(GameState, ADaylightSavingChangeWhileAwayShiftsTheTimeAway) {
 TEST_F(GameState, TheClockGuardCatchesAClockSetBackAndNeverForgets) {
   Launch();
   int64_t first = State().highestDate;
+  // Saved, then the clock goes back an hour, before the moment of the save.
+  Engine().SetPaused(true);
+  Engine().SetPaused(false);
   host_->Clock().Shift(-int64_t{3600} * engine::kTicksPerSecond);
   ReloadThroughBoot();
   EXPECT_TRUE(State().cheater);
@@ -149,11 +153,16 @@ TEST_F(GameState, TheClockGuardCatchesAClockSetBackAndNeverForgets) {
   EXPECT_EQ(State().highestDate, first + int64_t{3600} * engine::kTicksPerSecond);
 }
 
-TEST_F(GameState, AMoveToAnEarlierZoneLooksLikeAClockSetBack) {
+TEST_F(GameState, AMoveToAnEarlierZoneIsNoClockSetBack) {
+  // Flying west: the local clock reads an hour earlier, but time went on.
   Launch();
+  Engine().SetPaused(true);
+  Engine().SetPaused(false);
+  int64_t first = State().highestDate;
   host_->SetUtcOffset(-3600);
   ReloadThroughBoot();
-  EXPECT_TRUE(State().cheater);
+  EXPECT_FALSE(State().cheater);
+  EXPECT_EQ(State().highestDate, first);
 }
 
 }  // namespace

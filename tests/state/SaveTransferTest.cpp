@@ -47,9 +47,10 @@ TEST(SaveTransfer, ADamagedTextIsRefusedWithAReason) {
       {"cut short", good.substr(0, good.size() - 7), "not a saved game"},
       {"a foreign character", good.substr(0, 8) + "*" + good.substr(9), "not a saved game"},
       {"text after the padding", "TWlsbA==TW", "not a saved game"},
-      {"something else encoded", SaveTransfer::Base64("hello, mill"), "damaged"},
-      {"a changed byte", flipped, "damaged"},
-      {"a game no one could have", SaveTransfer::ToText(samples::HighExtremes()), "holds what"},
+      {"something else encoded", SaveTransfer::Base64("hello, mill"), "no save the game can read"},
+      {"a changed byte", flipped, "no save the game can read"},
+      {"a game no one could have", SaveTransfer::ToText(samples::HighExtremes()),
+       "no game could have made"},
       {"far too long", std::string(200000, 'A'), "too long"},
   };
   for (const Case& c : cases) {

@@ -249,6 +249,17 @@ async function checkPlay(page, url, options) {
   await open(page, url);
   await expectLine(page, "state cash", "123456");
   console.log("reload: the game came back from IndexedDB");
+
+  // Export then import gives the same state, and a damaged text changes nothing.
+  const text = await driver(page, "export");
+  await driver(page, "set cash 42");
+  const refused = await driver(page, "import " + text.slice(0, text.length / 2));
+  if (!refused.startsWith("error: ")) throw new Error("a text cut short was taken: " + refused);
+  await expectLine(page, "state cash", "42");
+  const taken = await driver(page, "import " + text);
+  if (taken !== "") throw new Error("import failed: " + taken);
+  await expectLine(page, "state cash", "123456");
+  console.log("export and import: the same game came back");
 }
 
 // The desktop program headless on a data directory: what the script printed.

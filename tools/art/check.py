@@ -21,7 +21,8 @@ from generated import load_json  # noqa: E402
 
 SPRITES = os.path.join(REPO, "assets", "sprites")
 CONTENT = os.path.join(REPO, "content")
-MINE = ["Robots", "ShoeSpots", "line", "hud", "windows", "workshop", "rooms"]
+MINE = ["Robots", "ShoeSpots", "line", "hud", "windows", "workshop", "printer", "rooms", "welcome",
+        "idle", "hourglass", "skins"]
 
 PROBLEMS = []
 
@@ -140,6 +141,30 @@ LAYOUTS = {
     "sellShoePref": {"": [("selected", False), ("icon", True), ("price", True),
                           ("amount", True)]},
     "chatCloud": {"": [("text", True)]},
+    "assistant": {"": [("figure", True), ("bench", True)]},
+    "handmade": {
+        "": [("assistant", True), ("icon", True), ("levelPanel", True), ("expGain", True),
+             ("track", True), ("sparks", True)],
+        "levelPanel": [("level", True), ("expBar", True), ("effect", True)],
+        "track": [("target", True), ("marker", True), ("hitEffect", True)],
+        "track/hitEffect": [("glow", True), ("hit", True), ("miss", True)],
+    },
+    "handmadeWarehouseAndOrders": {
+        "": [("pile1", False), ("pile2", False), ("stock", True), ("ordersBtn", True),
+             ("amountGain", True)],
+        "ordersBtn": [("ready", True), ("orderPercentage", True)],
+    },
+    "handmadeShoePref": {"": [("icon", True), ("amount", True), ("delete", False)]},
+    "orderPref": {
+        "": [("icon", True), ("info", True), ("send", True), ("progress", True),
+             ("extraBadge", False)],
+        "info": [("need", True), ("reward", True), ("skinBadge", True)],
+        "send": [("icon", True)],
+    },
+    "blueprinterObj": {"": [("head", True), ("led", True), ("caption", True),
+                            ("indicator", False), ("tutorialHand", False)]},
+    "blueprintPref": {"": [("icon", True), ("tier", True), ("lock", False),
+                           ("selected", False), ("order", False)]},
 }
 LAYOUTS["robotRight"] = LAYOUTS["robot"]
 
@@ -154,12 +179,38 @@ NAMED = {
                        "sellTime1": "label", "bonusPrice": "label", "bonusPrice1": "label",
                        "concurrent": "label", "concurrent1": "label", "lvlUpBtn": "button",
                        "close": "button", "list": "scroll"},
+    "handmadeWindow": {"backdrop": "button", "trashBtn": "button", "close": "button",
+                       "list": "scroll"},
+    "orderWindow": {"backdrop": "button", "close": "button", "list": "scroll"},
+    "blueprintWindow": {"backdrop": "button", "close": "button", "list": "scroll",
+                        "blueprintUnlockButton": "button", "blueprintUnlockText": "label",
+                        "blueprintUnlickBg": "image", "blueprintUnlickImg": "image"},
+    "blueprintUnlockWindow": {"backdrop": "button", "close": "button", "icon": "image",
+                              "tier": "label", "orderHint1": None, "orderHint2": None},
     "hud": {"cash": "label", "moneyIcon": "image", "moneyFillerAnim": "animator",
             "moneyPerMinBg": "animator", "moneyPerMin": "label", "tutorialHand": None},
 }
 
-ROOT_NAMES = {"robotWindow": "robotWindow", "shoeSpotWindow": "shoeSpotWindow",
-              "chatCloud": "chatCloud"}
+ROOT_NAMES = {name: name for name in (
+    "robotWindow", "shoeSpotWindow", "chatCloud", "assistant", "handmade",
+    "handmadeWarehouseAndOrders", "handmadeWindow", "handmadeShoePref", "orderWindow",
+    "orderPref", "blueprinterObj", "blueprintWindow", "blueprintPref", "blueprintUnlockWindow")}
+
+# Labels and buttons the game reaches by name inside a part: (path, kind).
+PARTS_NAMED = {
+    "handmade": [("assistant", "button"), ("icon", "image"), ("levelPanel/level", "label"),
+                 ("levelPanel/expBar", "image"), ("expGain", "label"), ("track/target", "image"),
+                 ("track/marker", "animator")],
+    "handmadeWarehouseAndOrders": [("stock", "button"), ("ordersBtn", "button"),
+                                   ("amountGain", "label"),
+                                   ("ordersBtn/orderPercentage", "label")],
+    "handmadeShoePref": [("amount", "label"), ("delete", "button")],
+    "orderPref": [("info/need", "label"), ("info/reward", "label"), ("send", "button"),
+                  ("progress", "label"), ("extraBadge", "image")],
+    "blueprintWindow": [("blueprintUnlockButton/price", "label"),
+                        ("blueprintUnlockButton/tier", "label")],
+    "blueprintPref": [("icon", "button"), ("tier", "label")],
+}
 
 # Skin paths of the four robot looks: (path, set, sprite index).
 SKIN_PATHS = [
@@ -198,6 +249,15 @@ def check_layouts(name, root):
             if active is not None and got.get("active", True) != active:
                 problem("%s: %s/%s should start %s" % (name, path or "root", child,
                                                        "active" if active else "inactive"))
+
+
+def check_parts_named(name, root):
+    for path, kind in PARTS_NAMED.get(name, []):
+        d = find(root, path)
+        if d is None:
+            problem("%s: no %s" % (name, path))
+        elif kind not in d:
+            problem("%s: %s has no %s" % (name, path, kind))
 
 
 def check_named(name, root):
@@ -257,9 +317,27 @@ def check_sprite_sets():
             for i in range(count):
                 if not sprite_exists("Robots/%s/set%d/%d" % (skin, set_no, i)):
                     problem("no sprite Robots/%s/set%d/%d" % (skin, set_no, i))
+    # A skin that looks like another is no skin: every sprite of a set differs from the same
+    # sprite of every other skin.
+    for set_no, count in SET_SIZES.items():
+        for i in range(count):
+            seen = {}
+            for skin in SKINS:
+                path = os.path.join(SPRITES, "Robots", skin, "set%d" % set_no, "%d.svg" % i)
+                if not os.path.exists(path):
+                    continue
+                with open(path, encoding="utf-8") as f:
+                    src = f.read()
+                if src in seen:
+                    problem("Robots/%s/set%d/%d is drawn as Robots/%s/set%d/%d" % (
+                        skin, set_no, i, seen[src], set_no, i))
+                seen.setdefault(src, skin)
     for look in SPOT_LOOKS:
         if not sprite_exists("ShoeSpots/" + look):
             problem("no sprite ShoeSpots/" + look)
+    for single in ("handmade1-skin", "handmade2-skin"):
+        if not sprite_exists(single):
+            problem("no sprite " + single)
     for room in ROOMS:
         if not sprite_exists(room):
             problem("no sprite " + room)
@@ -305,6 +383,7 @@ def main():
         check_node_refs(name, root, clips)
         check_layouts(name, root)
         check_named(name, root)
+        check_parts_named(name, root)
         if name in ROOT_NAMES and root.get("name") != ROOT_NAMES[name]:
             problem("%s: root is named %s" % (name, root.get("name")))
         if name.startswith("robot") and name != "robotWindow":

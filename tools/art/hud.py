@@ -142,9 +142,9 @@ def write_parts(part):
         node("moneyPerMin", PER_MIN[0], PER_MIN[1], 350, 48,
              label=text("0/min", 28, "#ffffff", bold=True),
              animator={"clips": ["MoneyPerMinUp", "MoneyPerMinDown"]}),
-        # The fingertip is at the hand's own place: by default the assistant's workbench,
-        # 1610 below the bar's centre.
-        node("tutorialHand", 40, 1610, 120, 150, active=False,
+        # The fingertip is at the hand's own place: by default Mirra's apron at the
+        # workbench, 1655 below the bar's centre, clear of her face.
+        node("tutorialHand", 45, 1655, 120, 150, active=False,
              animator={"default": "TutorialTap"}, children=[
                  node("tap", 0, 0, 80, 80, image=img("hud/tapRing", "#ffffff00")),
                  node("hand", 10, 82, 120, 150, image="hud/hand"),

@@ -20,14 +20,19 @@ import common  # noqa: E402
 from generated import Output  # noqa: E402
 import hud  # noqa: E402
 import line  # noqa: E402
+import orders  # noqa: E402
+import printer  # noqa: E402
 import robots  # noqa: E402
 import rooms  # noqa: E402
 import skins  # noqa: E402
 import spots  # noqa: E402
+import welcome  # noqa: E402
 import windows  # noqa: E402
+import workbench  # noqa: E402
 import workshop  # noqa: E402
 
-MODULES = [line, robots, spots, hud, windows, workshop, rooms, skins]
+MODULES = [line, robots, spots, hud, windows, workshop, workbench, printer, orders, rooms, welcome,
+           skins]
 
 
 def main():

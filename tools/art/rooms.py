@@ -86,11 +86,16 @@ def room0():
     shop_fill(p, "#b07a48")
     for x in range(0, W, 90):
         p.line("M%d %d L%d %d" % (x, FLOOR, x, SHOP), darken("#b07a48", .2), 3)
-    rug = rrect(140, 1640, 800, 250, 30)
-    p.path(rug, "#f4f1ea", "#2e3d66", 6)
-    for i, c in enumerate(("#e0453a", "#2f6fd6", "#f2b632", "#3fa35b")):
-        p.rect(160 + i * 196, 1660, 96, 210, c, 0, None, None, .45)
-    p.path(rug, "none", "#2e3d66", 6)
+    # a braided rag rug under the workbench: rounded bands of the room's colours, plaited
+    bands = ("#2e3d66", "#f4f1ea", "#e0453a", "#f4f1ea", "#2f6fd6", "#f2b632", "#f4f1ea")
+    for i, c in enumerate(bands):
+        k = i * 14
+        band = rrect(140 + k, 1640 + k, 800 - 2 * k, 250 - 2 * k, 125 - k)
+        p.path(band, p.shade(c, .12, .15), darken(c, .35), 2)
+        p.path(band, "none", lighten(c, .35), 3, .55, "9 7")
+    p.path(rrect(140 + 98, 1640 + 98, 800 - 196, 250 - 196, 27), p.shade("#e6d6bc", .1, .1),
+           darken("#e6d6bc", .3), 2)
+    shoe_glyph(p, 540, 1770, 24, "#2e3d66", .35)
     return p.svg()
 
 

@@ -10,8 +10,9 @@ is always the robot the floor shows.
 import re
 
 import robots
+import workshop
 from common import clip, img, node, sprite, text
-from svg.pen import Pen, darken, fmt, lighten, mix, rrect, sparkle
+from svg.pen import Pen, capsule, darken, fmt, lighten, mix, rrect, sparkle
 
 INK = "#2a1d33"
 VELVET = "#3a2450"
@@ -140,6 +141,82 @@ def robot_portrait(skin):
     return p.svg()
 
 
+# -- the workshop skin -----------------------------------------------------------------
+# The workshop skin dresses two parts of Mirra's workbench: her bench (handmade1-skin, drawn
+# in the bench sprite's frame, her resting hand and all) and the level plaque beside her
+# (handmade2-skin, in the plaque's frame).
+
+MAHOGANY = "#7a2e22"
+WORKSHOP_VELVET = "#6a2c8a"
+
+
+def _gilt(p):
+    return p.linear([(0, lighten(GOLD, .55)), (.5, GOLD), (1, darken(GOLD, .35))])
+
+
+def golden_bench(hand=True):
+    """The bench of the workshop skin: carved mahogany with a velvet top, gilt edges, feet and
+    handles, a gilded last and spools of gold thread."""
+    p = Pen(300, 330)
+    ink = workshop.ink
+    p.ellipse(150, 322, 140, 8, "#000000", .25)
+    for x in (28, 256):
+        p.path(rrect(x, 270, 16, 52, 3), p.shade(darken(MAHOGANY, .1), .25, .3, horizontal=True),
+               ink(MAHOGANY), 2.5)
+        p.path(rrect(x - 3, 310, 22, 10, 3), _gilt(p), darken(GOLD, .55), 1.8)
+    p.path(rrect(16, 262, 268, 44, 8), p.shade(MAHOGANY, .2, .3), ink(MAHOGANY), 3)
+    p.path(rrect(24, 268, 252, 32, 6), "none", GOLD, 1.6, .7)
+    for x0 in (36, 158):
+        p.path(rrect(x0, 272, 106, 26, 6), p.shade(lighten(MAHOGANY, .12), .25, .2),
+               ink(MAHOGANY), 2.4)
+        p.path(rrect(x0 + 39, 281, 28, 8, 4), _gilt(p), darken(GOLD, .55), 1.6)
+    p.path(rrect(6, 240, 288, 26, 8), p.shade(lighten(MAHOGANY, .15), .3, .25), ink(MAHOGANY), 3)
+    p.path(rrect(14, 236, 272, 10, 5), p.shade(WORKSHOP_VELVET, .3, .2),
+           darken(WORKSHOP_VELVET, .5), 2)
+    p.line("M10 262 L290 262", GOLD, 3)
+    p.line("M18 250 L282 250", lighten(MAHOGANY, .5), 1.6, .5)
+    if hand:
+        # her other hand rests on the bench with a gilded hammer
+        skin = p.shade(workshop.SKIN, .2, .12)
+        p.path(capsule(198, 198, 222, 236, 13), p.shade(workshop.SHIRT, .1, .15),
+               ink(workshop.SHIRT, .45), 3)
+        p.path(rrect(236, 196, 14, 52, 4), p.shade("#5a2a1a", .3, .3, horizontal=True),
+               ink("#5a2a1a"), 2.2)
+        p.path(rrect(222, 186, 44, 18, 5), _gilt(p), darken(GOLD, .55), 2.4)
+        p.ellipse(230, 240, 16, 12, skin, stroke=ink(workshop.SKIN), width=2.6)
+    # spools of gold and silver thread
+    for x, c in ((40, GOLD), (64, "#d8dde6")):
+        p.path(rrect(x - 10, 222, 20, 22, 3), p.shade(c, .35, .2), ink(c), 2)
+        p.path(rrect(x - 12, 218, 24, 6, 2), p.shade(MAHOGANY, .3, .2), ink(MAHOGANY), 1.6)
+        p.path(rrect(x - 12, 242, 24, 5, 2), p.shade(MAHOGANY, .3, .2), ink(MAHOGANY), 1.6)
+        p.line("M%d 228 L%d 228 M%d 234 L%d 234" % (x - 8, x + 8, x - 8, x + 8),
+               lighten(c, .45), 1.4)
+    p.path("M100 242 L104 232 L150 232 L156 242 Z", _gilt(p), darken(GOLD, .55), 2)
+    for x, y, r in ((22, 226, 6), (278, 228, 5), (150, 300, 5)):
+        p.path(sparkle(x, y, r), "#fff6c8", darken("#fff6c8", .45), .8, .95)
+    return p.svg()
+
+
+def golden_plaque():
+    """The level plaque of the workshop skin: velvet in a gilt frame, a caption band and a
+    trough for the experience bar; the level medal sits on it as before."""
+    p = Pen(170, 210)
+    p.path(rrect(4, 10, 162, 198, 28), "#000000", None, None, .25)
+    p.path(rrect(4, 4, 162, 198, 28), _gilt(p), darken(GOLD, .6), 3)
+    p.path(rrect(12, 12, 146, 182, 22), p.shade(WORKSHOP_VELVET, .25, .3),
+           darken(WORKSHOP_VELVET, .5), 2)
+    p.path(rrect(22, 18, 126, 34, 14), p.shade(MAHOGANY, .2, .2), GOLD, 2)
+    p.circle(85, 105, 49, darken(GOLD, .5))
+    p.circle(85, 101, 49, p.linear([(0, lighten(GOLD, .55)), (.5, GOLD), (1, darken(GOLD, .3))],
+                                   0, 0, 1, 1), darken(GOLD, .6), 3)
+    p.circle(85, 101, 39, p.shade(lighten(GOLD, .35), .3, .1), darken(GOLD, .3), 2.5)
+    p.path("M56 80 Q68 66 86 64", "none", "#ffffff", 4, .6)
+    p.path(rrect(14, 164, 142, 28, 14), p.shade(darken(WORKSHOP_VELVET, .4), .1, .3), GOLD, 2.5)
+    for x, y in ((20, 20), (150, 20), (20, 186), (150, 186)):
+        p.path(sparkle(x, y, 5), "#fff6c8", darken("#fff6c8", .45), .8, .95)
+    return p.svg()
+
+
 # -- the window -------------------------------------------------------------------------
 
 def card():
@@ -190,8 +267,8 @@ def section_bar():
 
 
 def hint_plate():
-    p = Pen(820, 80)
-    p.path(rrect(2, 2, 816, 76, 22), mix(PAPER, "#ffe3a0", .5), "#b08a3a", 3, None, "10 6")
+    p = Pen(820, 72)
+    p.path(rrect(2, 2, 816, 68, 22), mix(PAPER, "#ffe3a0", .5), "#b08a3a", 3, None, "10 6")
     return p.svg()
 
 
@@ -213,14 +290,30 @@ def workshop_card():
     return p.svg()
 
 
+def workshop_picture():
+    """The workshop skin's card: the golden bench with the gilded plaque standing behind it."""
+    p = Pen(300, 200)
+    defs, body = _inner(golden_plaque(), "q")
+    p.defs.append(defs)
+    p.group("translate(214 14) scale(.46)")
+    p.body.append(body)
+    p.end()
+    defs, body = _inner(golden_bench(hand=False), "b")
+    p.defs.append(defs)
+    p.group("translate(0 -103) scale(.87)")
+    p.body.append(body)
+    p.end()
+    return p.svg()
+
+
 def skin_card(name, number, picture, size, label):
     w, h = CARD
     return node(name, CARD_X[number], 0, w, h, button=True, image="skins/card", children=[
-        node("image", 0, -14, size[0], size[1], image=img(picture, preserveAspect=True)),
+        node("image", 0, -12, size[0], size[1], image=img(picture, preserveAspect=True)),
         node("selected", 0, 0, w, h, active=False, image="skins/cardSelected"),
         node("bonus", 0, 92, 160, 52, image="skins/bonusPill",
              label=text(label, 30, "#ffffff", bold=True)),
-        node("skinName", 0, -104, 170, 30, label=text(SKIN_NAMES[number], 22, "#f3dca0",
+        node("skinName", 0, -108, 170, 30, label=text(SKIN_NAMES[number], 22, "#f3dca0",
                                                       bold=True)),
     ])
 
@@ -242,8 +335,8 @@ def family(name, y, caption, total_name, total_text, cards):
 
 def window():
     spot_cards = [skin_card("spotSkin%d" % k, k, "ShoeSpots/shoeSpot4" + SPOT_SUFFIXES[k],
-                            (150, 180), "+0%") for k in range(4)]
-    robot_cards = [skin_card("robotSkin%d" % k, k, "skins/robot" + SKIN_NAMES[k], (150, 168),
+                            (130, 156), "+0%") for k in range(4)]
+    robot_cards = [skin_card("robotSkin%d" % k, k, "skins/robot" + SKIN_NAMES[k], (140, 156),
                              "+0") for k in range(4)]
     kids = [
         node("backdrop", 0, 0, 1080, 1920, button=True,
@@ -255,21 +348,21 @@ def window():
     ]
     kids += family("spots", -560, "Spot skins", "shoeSpotBonusTotal", "Bonus Price: +0%",
                    spot_cards)
-    kids.append(node("lockedShoeSpots", 0, -150, 820, 80, active=False,
+    kids.append(node("lockedShoeSpots", 0, -126, 820, 72, active=False,
                      image="skins/hintPlate", children=[
                          node("padlock", -360, 0, 40, 46, image="line/padlock"),
                          node("text", 24, 0, 720, 70, label=text(
                              "Spot skins show from spot level 40", 30, "#5a3a12",
                              bold=True)),
                      ]))
-    kids += family("robots", -60, "Robot skins", "robotsBonusTotal", "Idle Production: +0",
+    kids += family("robots", -40, "Robot skins", "robotsBonusTotal", "Idle Production: +0",
                    robot_cards)
     kids += [
         node("workshopCaption", 0, 440, 820, 64, image="skins/sectionBar",
              label=text("Workshop skin", 34, "#ffffff", bold=True)),
         node("handmade", 0, 600, 820, 230, button=True, image="skins/workshopCard", children=[
-            node("image", -280, 0, 190, 190, image=img("handmade1-skin", preserveAspect=True)),
-            node("stand", -150, 20, 120, 120, image=img("handmade2-skin", preserveAspect=True)),
+            node("image", -250, 4, 280, 190, image=img("skins/workshopBench",
+                                                        preserveAspect=True)),
             node("text", 150, -30, 460, 110, label=text(
                 "Mirra's golden workbench: handmade orders pay double", 30, "#ffffff",
                 bold=True)),
@@ -296,6 +389,9 @@ def write_sprites():
     sprite("skins/hintPlate", hint_plate())
     sprite("skins/inUse", in_use())
     sprite("skins/workshopCard", workshop_card())
+    sprite("skins/workshopBench", workshop_picture())
+    sprite("handmade1-skin", golden_bench())
+    sprite("handmade2-skin", golden_plaque())
 
 
 def write_clips():

@@ -1,7 +1,11 @@
-"""Mirra, the assistant, at her cobbler's workbench; and her speech bubble."""
+"""Mirra, the assistant, at her cobbler's workbench; and her speech bubble.
 
-from common import clip, img, node, sprite, text
-from svg.pen import Pen, capsule, darken, fmt, lighten, mix, poly, rrect, sparkle
+`assistant` is the figure a player presses and holds: an image-less button holding her figure
+(`figure`, which breathes and leans in while pressed) and the bench in front of her (`bench`).
+The shoe on her last is the workbench's icon (tools/art/workbench.py)."""
+
+from common import clip, node, sprite, text
+from svg.pen import Pen, capsule, darken, fmt, lighten, rrect
 
 SKIN = "#f3c9a6"
 HAIR = "#a8462a"
@@ -17,6 +21,7 @@ def ink(c, k=.55):
 
 
 def mirra():
+    """Mirra from the waist up; the bench sprite stands in front of her."""
     p = Pen(300, 330)
     skin = p.shade(SKIN, .2, .12)
     # hair behind the head, with a bun held by a pencil
@@ -72,7 +77,14 @@ def mirra():
     p.path("M134 134 Q150 150 166 134 Q150 140 134 134 Z", "#c0394a", ink(SKIN, .6), 2.4)
     p.path("M142 140 Q150 146 158 140 Q150 142 142 140 Z", "#ff8a8a")
     p.path("M112 70 Q118 60 130 58", "none", "#ffffff", 3, .35)
-    # the bench in front: a thick top, a drawer front, tools and a shoe on its last
+    return p.svg()
+
+
+def bench():
+    """The bench in front of her (same canvas as her figure): a thick top, two drawers, legs,
+    her other hand resting on it with a hammer, spools of thread and an iron last."""
+    p = Pen(300, 330)
+    skin = p.shade(SKIN, .2, .12)
     p.ellipse(150, 322, 140, 8, "#000000", .22)
     for x in (28, 256):
         p.path(rrect(x, 270, 16, 52, 3), p.shade(darken(WOOD, .15), .2, .3, horizontal=True),
@@ -89,42 +101,53 @@ def mirra():
            ink("#8a5530"), 2.2)
     p.path(rrect(222, 186, 44, 18, 5), p.metal("#9aa2b0", False), ink("#9aa2b0"), 2.4)
     p.ellipse(230, 240, 16, 12, skin, stroke=ink(SKIN), width=2.6)
-    # spools of thread, and a shoe on its last
+    # spools of thread
     for x, c in ((40, "#e0453a"), (64, "#2f6fd6")):
         p.path(rrect(x - 10, 222, 20, 22, 3), p.shade(c, .3, .2), ink(c), 2)
         p.path(rrect(x - 12, 218, 24, 6, 2), p.shade(WOOD, .3, .2), ink(WOOD), 1.6)
         p.path(rrect(x - 12, 242, 24, 5, 2), p.shade(WOOD, .3, .2), ink(WOOD), 1.6)
         p.line("M%d 228 L%d 228 M%d 234 L%d 234" % (x - 8, x + 8, x - 8, x + 8),
                lighten(c, .35), 1.4)
-    p.path(rrect(88, 232, 10, 12, 2), "#6a6f7c", ink("#6a6f7c"), 1.6)
-    shoe = "M96 236 L96 214 Q96 206 104 206 L116 206 Q122 218 134 220 L150 223 Q160 226 160 236 Z"
-    p.path(shoe, p.shade("#e2588f", .3, .2), ink("#e2588f"), 2.6)
-    p.path("M94 236 L162 236 L162 242 L94 242 Z", p.shade("#f4f1ea", .2, .2), ink("#f4f1ea", .45),
-           2)
-    p.path("M118 214 L132 218", "none", "#ffffff", 2.5)
-    p.path(sparkle(170, 206, 7), "#fff6c8", ink("#fff6c8", .4), 1)
+    # the iron last the shoe being made stands on (the shoe itself is the workbench's icon)
+    p.path("M100 242 L104 232 L150 232 L156 242 Z", p.metal("#8d94a3"), ink("#8d94a3"), 2)
     return p.svg()
 
 
 def bubble():
-    """A round speech bubble with its tail at the lower left, pointing down at her."""
+    """A round speech bubble with its tail at the lower right, pointing down at her: it floats
+    up and to her left, over the spots of the first tiers, clear of the timing track."""
     p = Pen(620, 250)
     body = rrect(8, 8, 604, 190, 70)
-    p.path("M96 186 L70 244 L150 190 Z", "#000000", None, None, .15)
+    p.path("M524 186 L550 244 L470 190 Z", "#000000", None, None, .15)
     p.path(rrect(10, 14, 604, 190, 70), "#000000", None, None, .15)
     p.path(body, p.linear([(0, "#ffffff"), (1, "#f1f4fa")]), "#2b2f3c", 4)
-    p.path("M98 192 L72 240 L146 194", p.linear([(0, "#f1f4fa"), (1, "#f1f4fa")]), "#2b2f3c", 4)
-    p.path("M96 188 L150 188 L150 198 L96 198 Z", "#f1f4fa")
+    p.path("M522 192 L548 240 L474 194", p.linear([(0, "#f1f4fa"), (1, "#f1f4fa")]), "#2b2f3c",
+           4)
+    p.path("M524 188 L470 188 L470 198 L524 198 Z", "#f1f4fa")
     p.path("M40 40 Q60 20 100 20", "none", "#ffffff", 6, .9)
     return p.svg()
 
 
 def write_sprites():
     sprite("workshop/mirra", mirra())
+    sprite("workshop/bench", bench())
     sprite("workshop/chatCloud", bubble())
 
 
 def write_clips():
+    # Breathing while she waits; leaning in, squeezed a little, while a press lasts.
+    clip("AssistantIdle", 2.4, [
+        ("figure", "y", [(0, 0), (1.2, -3), (2.4, 0)]),
+        ("figure", "scaleY", [(0, 1), (1.2, 1.012), (2.4, 1)]),
+        ("figure", "scaleX", [(0, 1), (2.4, 1)]),
+        ("figure", "rotation", [(0, 0), (2.4, 0)]),
+    ], loop=True)
+    clip("AssistantPress", .6, [
+        ("figure", "y", [(0, 4), (.3, 6), (.6, 4)]),
+        ("figure", "scaleY", [(0, .97), (.3, .955), (.6, .97)]),
+        ("figure", "scaleX", [(0, 1.025), (.3, 1.035), (.6, 1.025)]),
+        ("figure", "rotation", [(0, -1.5), (.15, -2.5), (.3, -1.5), (.45, -.5), (.6, -1.5)]),
+    ], loop=True)
     clip("ChatCloudShow", 4.9, [
         ("", "active", [(0, 1), (4.9, 0)]),
         ("", "scale", [(0, .2), (.14, 1.08), (.24, .97), (.32, 1), (4.4, 1), (4.85, .92)]),
@@ -139,4 +162,10 @@ def write_parts(part):
                                node("text", 0, -20, 540, 160,
                                     label=text("", 30, "#2b2f3c", bold=True, wrap=True)),
                            ]))
-    part("assistant", node("assistant", 0, 0, 300, 330, image="workshop/mirra"))
+    # 260 x 286 on the screen; the button is the whole figure with her bench.
+    part("assistant", node("assistant", 0, 0, 260, 286, button=True,
+                           animator={"default": "AssistantIdle", "clips": ["AssistantPress"],
+                                     "unscaled": True}, children=[
+                               node("figure", 0, 0, 260, 286, image="workshop/mirra"),
+                               node("bench", 0, 0, 260, 286, image="workshop/bench"),
+                           ]))

@@ -22,11 +22,14 @@ import os
 import sys
 
 sys.dont_write_bytecode = True
-sys.path[:0] = [os.path.dirname(os.path.abspath(__file__)),
-                os.path.dirname(os.path.dirname(os.path.abspath(__file__)))]
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from generated import Output, load_json  # noqa: E402
 import skin_views  # noqa: E402
+import workshop_views  # noqa: E402
+
+import offline_views  # noqa: E402
 
 WIDTH, HEIGHT = 1080, 1920
 CENTER = (WIDTH / 2, HEIGHT / 2)
@@ -276,6 +279,7 @@ def controllers():
         ctrl("ShoeSpots", {
             "robots": "Controllers/Robots", "handmade": "Controllers/Handmade",
             "staticUI": "Controllers/StaticUI", "loader": "Overlay/loader",
+            "welcomeBack": "Controllers/WelcomeBack",
             "shoeSpotWindow": "Windows/shoeSpotWindow",
             "shoeSpotWindowContent": "**/shoeSpotWindow/shoeSpotWindowContent",
             "sellShoePref": "sellShoePref",
@@ -294,12 +298,15 @@ def controllers():
             "cash": "**/HUD/cash", "moneyPerMin": "**/HUD/moneyPerMin",
             "tutorialHand": "**/HUD/tutorialHand", "moneyIcon": "**/HUD/moneyIcon",
             "moneyPerMinBg": "**/HUD/moneyPerMinBg", "moneyFillerAnim": "**/HUD/moneyFillerAnim",
+            **offline_views.static_ui_fields(),
         }),
-        ctrl("Handmade", {"chatCloud": "**/Workshop/chatCloud"}),
+        ctrl("Handmade", workshop_views.handmade_fields()),
+    ] + ([ctrl("Blueprinter", workshop_views.blueprinter_fields())]
+         if workshop_views.game_has("Blueprinter") else []) + [
         ctrl("SkinManager", skin_views.skin_manager_fields()),
         ctrl("GPGManager", {"loader": "Overlay/loader",
                             "leaderboard_highest_room": "solemill_highest_room"}),
-    ]}
+    ] + offline_views.controllers()}
 
 
 def overlay():
@@ -332,22 +339,18 @@ def pop_up():
 
 def scene(drops):
     hud = {"include": "parts/hud.json", "name": "HUD", "x": CENTER[0], "y": 90}
-    assistant = {"include": "parts/assistant.json", "name": "assistant"}
-    assistant["x"], assistant["y"] = local(540, 1745)
-    cloud = {"include": "parts/chatCloud.json", "name": "chatCloud"}
-    # The bubble's tail reaches down to her head.
-    cloud["x"], cloud["y"] = local(760, 1490)
-    workshop = {"name": "Workshop", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
-                "children": [assistant, cloud]}
+    workshop = workshop_views.workshop()
     windows = {"name": "Windows", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
                "children": [{"include": "parts/robotWindow.json", "name": "robotWindow"},
                             {"include": "parts/shoeSpotWindow.json", "name": "shoeSpotWindow"},
-                            skin_views.window()]}
+                            offline_views.welcome_window(), skin_views.window()]
+               + workshop_views.windows()}
     return {
         "templates": {
             "shoePref": {"include": "parts/shoe.json", "name": "shoe"},
             "makeShoePref": {"include": "parts/makeShoePref.json", "name": "entry"},
             "sellShoePref": {"include": "parts/sellShoePref.json", "name": "entry"},
+            **workshop_views.templates(),
         },
         "objects": [
             {"name": "Game", "behaviours": [{"type": "SaveManager", "order": -1000}]},
@@ -355,6 +358,7 @@ def scene(drops):
             {"name": "Rooms", "children": [room_view(r, drops) for r in range(8)]},
             workshop,
             hud,
+            offline_views.hud_views(),
             skin_views.lamp(),
             windows,
         ] + pop_up() + [overlay()],

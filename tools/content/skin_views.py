@@ -41,6 +41,7 @@ def skin_manager_fields():
         "shoeSpotBonusTotal": "**/skinWindow/shoeSpotBonusTotal",
         "robotsBonusTotal": "**/skinWindow/robotsBonusTotal",
         "lockedShoeSpots": "**/skinWindow/lockedShoeSpots",
+        "handmadeObj": "**/Workshop/handmade",
     }
     for k in range(4):
         fields["spotSkin%d" % k] = "**/skinWindow/spotSkin%d" % k

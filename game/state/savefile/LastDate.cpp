@@ -58,6 +58,11 @@ int64_t LastDate::LocalTicks(int64_t value, int64_t utcOffsetTicks) {
   return IsLocalKind(value) ? Ticks(value) + utcOffsetTicks : Ticks(value);
 }
 
+int64_t LastDate::UtcTicks(int64_t value, int64_t utcOffsetTicks) {
+  bool unspecified = (static_cast<uint64_t>(value) >> kKindShift) == 0;
+  return unspecified ? Ticks(value) - utcOffsetTicks : Ticks(value);
+}
+
 int LastDate::WholeSecondsBetween(int64_t fromTicks, int64_t toTicks) {
   // Whole seconds and leftover ticks apart, so no tick count can overflow the difference.
   int64_t seconds = toTicks / kTicksPerSecond - fromTicks / kTicksPerSecond;

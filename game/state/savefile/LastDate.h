@@ -33,6 +33,11 @@ class LastDate {
   // of any other kind as they are.
   static int64_t LocalTicks(int64_t value, int64_t utcOffsetTicks);
 
+  // The saved moment as a UTC tick count: the ticks of the local and UTC kinds as they are; the
+  // ticks of an unspecified reading, a local clock reading, less the zone's offset then
+  // (`utcOffsetTicks`).
+  static int64_t UtcTicks(int64_t value, int64_t utcOffsetTicks);
+
   // Whole seconds from `fromTicks` to `toTicks`, truncated toward zero and kept within the
   // range of an int (a clock set back gives a negative count).
   static int WholeSecondsBetween(int64_t fromTicks, int64_t toTicks);

@@ -3,7 +3,7 @@
 (assets/sprites/ui/spinner.svg) on the night blue of the loading cover, as an SVG and as PNGs
 drawn by the game's SVG rasteriser (SDL2_image through ctypes; the standard library otherwise).
 
-    python3 app/web/make_icons.py SPINNER_SVG OUTPUT_DIR
+    python3 tools/web/make_icons.py SPINNER_SVG OUTPUT_DIR
 
 Writes icon.svg, icon-180.png (home screens of iPhones), icon-192.png, icon-512.png and
 icon-512-maskable.png (the gear kept inside the round safe zone of Android's masks).

@@ -1,0 +1,51 @@
+"""Places the views of time away and of the line's speed: the idle production panel and the
+hourglass at the right of the heads-up bar, and the welcome-back window among the windows.
+The views themselves are content parts drawn by tools/art/welcome.py."""
+
+CENTER = (540, 960)
+
+# Screen places: the panel's row runs from x 630 to 1070 at the top; the hourglass stands under
+# its left end, with its countdown beside it.
+IDLE_PANEL = (850, 42)
+HOURGLASS = (700, 138)
+
+
+def _local(x, y):
+    return round(x - CENTER[0], 1), round(y - CENTER[1], 1)
+
+
+def hud_views():
+    """The idle panel and the hourglass, over the rooms and under the windows."""
+    panel = {"include": "parts/idlePanel.json", "name": "idleProductionShow"}
+    panel["x"], panel["y"] = _local(*IDLE_PANEL)
+    glass = {"include": "parts/hourglass.json", "name": "hourglass"}
+    glass["x"], glass["y"] = _local(*HOURGLASS)
+    return {"name": "IdleHUD", "x": CENTER[0], "y": CENTER[1], "w": 1080, "h": 1920,
+            "children": [panel, glass]}
+
+
+def welcome_window():
+    return {"include": "parts/welcomeBackWindow.json", "name": "welcomeBackWindow"}
+
+
+def controllers():
+    """The controllers of time away and the hourglass, with their references."""
+    return [
+        {"name": "WelcomeBack", "behaviours": [{"type": "WelcomeBack", "fields": {
+            "staticUI": "Controllers/StaticUI",
+            "welcomeBackWindow": "Windows/welcomeBackWindow"}}]},
+        {"name": "Hourglass", "behaviours": [{"type": "Hourglass", "fields": {
+            "handmade": "Controllers/Handmade", "hourglass": "**/IdleHUD/hourglass"}}]},
+    ]
+
+
+def static_ui_fields():
+    """The heads-up display's references to the idle panel and the hourglass."""
+    return {
+        "idleLvl": "**/idleProductionShow/idleLvl",
+        "idleAmount": "**/idleProductionShow/idleAmount",
+        "idleLvlUpBtn": "**/idleProductionShow/idleLvlUpBtn",
+        "idleProductionShow": "**/IdleHUD/idleProductionShow",
+        "hourglass": "Controllers/Hourglass",
+        "handmade": "Controllers/Handmade",
+    }

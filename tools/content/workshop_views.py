@@ -1,0 +1,100 @@
+"""Places the workshop in the main scene: Mirra's workbench with the timing track, the crate
+of handmade shoes and the order boxes, and the blueprint printer, in the band below the
+selling spots (1560 to 1920 on the screen); their three windows; the templates the workshop
+and the printer build their lists from; and the two controllers' references to all of it.
+
+The views themselves are content of their own (content/parts/, drawn by tools/art/).
+"""
+
+import os
+
+WIDTH, HEIGHT = 1080, 1920
+CENTER = (WIDTH / 2, HEIGHT / 2)
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+
+# Centres on the screen.
+WORKBENCH = (540, 1775)
+STOCK = (870, 1775)
+PRINTER = (125, 1772)
+# The bubble floats to her upper left, over the first tiers' spots (locked the longest in the
+# first room), its tail tip just above the track over her head; the track stays clear.
+CHAT_CLOUD = (320, 1432)
+
+
+def local(x, y):
+    return round(x - CENTER[0], 1), round(y - CENTER[1], 1)
+
+
+def placed(part, name, at):
+    view = {"include": "parts/%s.json" % part, "name": name}
+    view["x"], view["y"] = local(*at)
+    return view
+
+
+def workshop():
+    """The workshop view; its second child is the chat cloud, as before."""
+    return {"name": "Workshop", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
+            "children": [
+                placed("handmade", "handmade", WORKBENCH),
+                placed("chatCloud", "chatCloud", CHAT_CLOUD),
+                placed("handmadeWarehouseAndOrders", "handmadeWarehouseAndOrders", STOCK),
+                placed("blueprinterObj", "blueprinterObj", PRINTER),
+            ]}
+
+
+def windows():
+    """Windows of the workshop and the printer, in the scene's `Windows`. The unlock window
+    comes after the printer's window, so it shows over it."""
+    return [{"include": "parts/%s.json" % name, "name": name}
+            for name in ("handmadeWindow", "orderWindow", "blueprintWindow",
+                         "blueprintUnlockWindow")]
+
+
+def templates():
+    return {
+        "handmadeShoePref": {"include": "parts/handmadeShoePref.json", "name": "entry"},
+        "orderPref": {"include": "parts/orderPref.json", "name": "order"},
+        "blueprintPref": {"include": "parts/blueprintPref.json", "name": "blueprint"},
+    }
+
+
+def handmade_fields():
+    return {
+        "staticUI": "Controllers/StaticUI", "blueprinter": "Controllers/Blueprinter",
+        "handmade": "**/Workshop/handmade", "assistant": "**/Workshop/handmade/assistant",
+        "handmadeWarehouseAndOrders": "**/Workshop/handmadeWarehouseAndOrders",
+        "ordersBtn": "**/handmadeWarehouseAndOrders/ordersBtn",
+        "orderPercentage": "**/handmadeWarehouseAndOrders/ordersBtn/orderPercentage",
+        "handmadeWindow": "Windows/handmadeWindow",
+        "handmadeWindowContent": "**/handmadeWindow/list/handmadeWindowContent",
+        "trashBtn": "**/handmadeWindow/trashBtn", "handmadeShoePref": "handmadeShoePref",
+        "orderWindow": "Windows/orderWindow",
+        "orderWindowContent": "**/orderWindow/list/orderWindowContent",
+        "orderPref": "orderPref",
+        "chatCloud": "**/Workshop/chatCloud",
+    }
+
+
+def blueprinter_fields():
+    return {
+        "staticUI": "Controllers/StaticUI", "handmade": "Controllers/Handmade",
+        "robots": "Controllers/Robots",
+        "blueprintWindow": "Windows/blueprintWindow",
+        "blueprintWindowContent": "**/blueprintWindow/list/blueprintWindowContent",
+        "blueprintPref": "blueprintPref",
+        "blueprintUnlockButton": "**/blueprintWindow/blueprintUnlockButton",
+        "blueprintUnlockText": "**/blueprintWindow/blueprintUnlockText",
+        "blueprintUnlickBg": "**/blueprintWindow/blueprintUnlickBg",
+        "blueprintUnlickImg": "**/blueprintWindow/blueprintUnlickImg",
+        "blueprintUnlockWindow": "Windows/blueprintUnlockWindow",
+        "blueprinterObj": "**/Workshop/blueprinterObj",
+        "tutorialHand": "**/Workshop/blueprinterObj/tutorialHand",
+        "handmadeObj": "**/Workshop/handmade",
+    }
+
+
+def game_has(behaviour):
+    """Whether the game registers a behaviour type, so the scene never names one it lacks."""
+    path = os.path.join(ROOT, "game", "shell", "GameRegistry.cpp")
+    with open(path, encoding="utf-8") as f:
+        return ('"%s"' % behaviour) in f.read()
