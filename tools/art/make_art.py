@@ -25,13 +25,15 @@ import printer  # noqa: E402
 import robots  # noqa: E402
 import rooms  # noqa: E402
 import sound  # noqa: E402
+import skins  # noqa: E402
 import spots  # noqa: E402
 import welcome  # noqa: E402
 import windows  # noqa: E402
 import workbench  # noqa: E402
 import workshop  # noqa: E402
 
-MODULES = [line, robots, spots, hud, windows, workshop, workbench, printer, orders, rooms, welcome, sound]
+MODULES = [line, robots, spots, hud, windows, workshop, workbench, printer, orders, rooms, welcome,
+           sound, skins]
 
 
 def main():
