@@ -8,9 +8,9 @@ The views themselves are content parts drawn by tools/art/skins.py.
 CENTER = (540, 960)
 
 # The lamp's centre on the screen: the line fills the floor and the wall of every room, so
-# the lamp stands at the right end of the top bar, below the idle panel and clear of the
-# hourglass.
-LAVA_LAMP = (1008, 126)
+# the lamp stands on the top bar, below the idle panel, between the hourglass and the flower
+# (the sound wall's corner) and clear of both.
+LAVA_LAMP = (836, 126)
 
 
 def _local(x, y):
