@@ -342,11 +342,14 @@ bool ScriptDriver::Get(const std::vector<std::string>& args) {
     const engine::Button* button = node->GetButton();
     return button ? Print(button->interactable ? "true" : "false") : Fail("no button: " + path);
   }
-  if (property == "tint" || property == "sprite" || property == "fill") {
+  if (property == "tint" || property == "sprite" || property == "spritePath" ||
+      property == "fill") {
     const engine::Image* image = node->GetImage();
     if (!image) return Fail("no image: " + path);
     if (property == "tint") return Print(FormatTint(image->color));
     if (property == "sprite") return Print(image->sprite ? image->sprite->name : "");
+    // Sprites of different folders may share a name (a robot skin's set 1 and another's).
+    if (property == "spritePath") return Print(image->sprite ? image->sprite->path : "");
     return Print(FormatFloat(image->fillAmount));
   }
   if (property == "anim" || property == "param") {

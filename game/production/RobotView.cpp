@@ -1,5 +1,7 @@
 #include "game/production/RobotView.h"
 
+#include <algorithm>
+
 #include "engine/scene/Node.h"
 #include "game/shell/ViewParts.h"
 
@@ -66,6 +68,18 @@ RobotView RobotView::Bind(engine::Node& robot) {
     }
   }
   return view;
+}
+
+size_t RobotView::SpritesOfSet(int set) {
+  // Set 1 dresses the locked look and band 1, set 2 band 2, set 3 band 3.
+  int firstLook = set == 1 ? 0 : set;
+  int lastLook = set == 1 ? 1 : set;
+  size_t count = 0;
+  for (int look = firstLook; look <= lastLook && look < 4; ++look) {
+    for (const SkinPart& part : kSkinParts[look])
+      count = std::max(count, part.sprite + 1);
+  }
+  return count;
 }
 
 engine::Node* RobotView::Band(int lvl) const {

@@ -40,6 +40,9 @@ struct RobotView {
   // Throws engine::ContentError naming the part the robot's content lacks.
   static RobotView Bind(engine::Node& robot);
 
+  // How many sprites set `set` (1, 2 or 3) must hold for the looks it dresses.
+  static size_t SpritesOfSet(int set);
+
   // The band look for a level (band 1 also for level 0).
   engine::Node* Band(int lvl) const;
 };

@@ -50,20 +50,27 @@ void Robots::Bind(engine::Binder& binder) {
   binder.Ref("concurrent1", concurrent1);
   binder.Ref("textUpgrade", textUpgrade);
   binder.Ref("lvlUpBtn", lvlUpBtn);
-  binder.Sprites("sprite1Default", sprite1Default);
-  binder.Sprites("sprite2Default", sprite2Default);
-  binder.Sprites("sprite3Default", sprite3Default);
-  // The other skins' sets may come later than the Default ones.
-  for (auto [field, set] : {std::pair{"sprite1Violet", &sprite1Violet},
-                            {"sprite1Stylized", &sprite1Stylized},
-                            {"sprite1Gold", &sprite1Gold},
-                            {"sprite2Violet", &sprite2Violet},
-                            {"sprite2Stylized", &sprite2Stylized},
-                            {"sprite2Gold", &sprite2Gold},
-                            {"sprite3Violet", &sprite3Violet},
-                            {"sprite3Stylized", &sprite3Stylized},
-                            {"sprite3Gold", &sprite3Gold}}) {
-    binder.OptionalSprites(field, *set);
+  struct SpriteSet {
+    const char* field;
+    std::vector<engine::Sprite>* sprites;
+    int set;
+  };
+  // Each skin's three sets, each at least as long as the looks it dresses need.
+  const SpriteSet sets[] = {
+      {"sprite1Default", &sprite1Default, 1},   {"sprite1Violet", &sprite1Violet, 1},
+      {"sprite1Stylized", &sprite1Stylized, 1}, {"sprite1Gold", &sprite1Gold, 1},
+      {"sprite2Default", &sprite2Default, 2},   {"sprite2Violet", &sprite2Violet, 2},
+      {"sprite2Stylized", &sprite2Stylized, 2}, {"sprite2Gold", &sprite2Gold, 2},
+      {"sprite3Default", &sprite3Default, 3},   {"sprite3Violet", &sprite3Violet, 3},
+      {"sprite3Stylized", &sprite3Stylized, 3}, {"sprite3Gold", &sprite3Gold, 3},
+  };
+  for (const SpriteSet& entry : sets) {
+    binder.Sprites(entry.field, *entry.sprites);
+    size_t needed = RobotView::SpritesOfSet(entry.set);
+    if (entry.sprites->size() < needed) {
+      binder.Fail(entry.field, "holds " + std::to_string(entry.sprites->size()) +
+                                   " sprites, the looks need " + std::to_string(needed));
+    }
   }
 }
 
@@ -367,11 +374,10 @@ void Robots::RobotSkin(int i) {
     default:
       break;
   }
-  // A skin whose sets are not in the content keeps the sprites the robot wears.
   const std::vector<engine::Sprite>* sets[] = {s1, s1, s2, s3};
   for (int look = 0; look < 4; ++look) {
     for (const RobotView::Dressed& part : View(i).skinParts[look]) {
-      if (part.sprite < sets[look]->size()) part.image->sprite = (*sets[look])[part.sprite];
+      part.image->sprite = (*sets[look])[part.sprite];
     }
   }
 }

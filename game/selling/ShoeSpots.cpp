@@ -5,11 +5,13 @@
 
 #include "engine/Engine.h"
 #include "engine/content/Binder.h"
+#include "engine/content/ContentError.h"
 #include "game/balance/StatManager.h"
 #include "game/balance/Utils.h"
 #include "game/hud/StaticUI.h"
 #include "game/production/Robots.h"
 #include "game/progression/Rooms.h"
+#include "game/progression/Skins.h"
 #include "game/selling/OfflineSettlement.h"
 #include "game/selling/Sale.h"
 #include "game/selling/SpotAfkGains.h"
@@ -345,32 +347,15 @@ void ShoeSpots::UpdateShoeSpotWindowId(int id) {
 }
 
 void ShoeSpots::ShoeSpotSkin(int i) {
-  int lvl = Level(i);
-  int look = lvl <= 39 ? lvl / 10 : 4;
-  std::string suffix;
-  if (lvl >= 40) {
-    switch (saveManager->spotSelectedSkin) {
-      case 1:
-        suffix = "violet";
-        break;
-      case 2:
-        suffix = "stylized";
-        break;
-      case 3:
-        suffix = "gold";
-        break;
-      default:
-        break;
-    }
-  }
-  engine::Sprite sprite = GetEngine().GetPlatform().resources->Load("ShoeSpots/shoeSpot" +
-                                                                    std::to_string(look) + suffix);
-  if (sprite) shoeSpots[i]->GetImage()->sprite = sprite;
+  std::string look = Skins::SpotLook(Level(i), saveManager->spotSelectedSkin);
+  engine::Sprite sprite = GetEngine().GetPlatform().resources->Load(look);
+  if (!sprite) throw engine::ContentError("no spot look " + look);
+  shoeSpots[i]->GetImage()->sprite = sprite;
 }
 
 void ShoeSpots::UpdateMaxLvlShoeSpotSkins() {
   for (int s = 0; s < kSlots && shoeSpots[s]; ++s) {
-    if (Level(s) >= 40) ShoeSpotSkin(s);
+    if (Skins::SpotDressed(*saveManager, s)) ShoeSpotSkin(s);
   }
 }
 

@@ -1,17 +1,13 @@
 #include "game/selling/SpotEconomy.h"
 
 #include "game/balance/StatManager.h"
+#include "game/progression/Skins.h"
 
 namespace game {
 
-namespace {
-// From this level on a spot wears its skin, and the skins' bonus counts.
-constexpr int kSkinLevel = 40;
-}  // namespace
-
 int SpotEconomy::BonusPercentage(const GameState& state, int lvl) {
   int bonus = StatManager::ShoeSpotBonusPercentagePerLvlPartial(lvl);
-  if (lvl >= kSkinLevel) bonus += state.spotSkinBonusTotal;
+  if (lvl >= Skins::dressedLevel) bonus += state.spotSkinBonusTotal;
   return bonus;
 }
 

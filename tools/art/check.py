@@ -22,7 +22,7 @@ from generated import load_json  # noqa: E402
 SPRITES = os.path.join(REPO, "assets", "sprites")
 CONTENT = os.path.join(REPO, "content")
 MINE = ["Robots", "ShoeSpots", "line", "hud", "windows", "workshop", "printer", "rooms", "welcome",
-        "idle", "hourglass"]
+        "idle", "hourglass", "skins"]
 
 PROBLEMS = []
 
@@ -317,9 +317,27 @@ def check_sprite_sets():
             for i in range(count):
                 if not sprite_exists("Robots/%s/set%d/%d" % (skin, set_no, i)):
                     problem("no sprite Robots/%s/set%d/%d" % (skin, set_no, i))
+    # A skin that looks like another is no skin: every sprite of a set differs from the same
+    # sprite of every other skin.
+    for set_no, count in SET_SIZES.items():
+        for i in range(count):
+            seen = {}
+            for skin in SKINS:
+                path = os.path.join(SPRITES, "Robots", skin, "set%d" % set_no, "%d.svg" % i)
+                if not os.path.exists(path):
+                    continue
+                with open(path, encoding="utf-8") as f:
+                    src = f.read()
+                if src in seen:
+                    problem("Robots/%s/set%d/%d is drawn as Robots/%s/set%d/%d" % (
+                        skin, set_no, i, seen[src], set_no, i))
+                seen.setdefault(src, skin)
     for look in SPOT_LOOKS:
         if not sprite_exists("ShoeSpots/" + look):
             problem("no sprite ShoeSpots/" + look)
+    for single in ("handmade1-skin", "handmade2-skin"):
+        if not sprite_exists(single):
+            problem("no sprite " + single)
     for room in ROOMS:
         if not sprite_exists(room):
             problem("no sprite " + room)

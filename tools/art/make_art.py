@@ -28,14 +28,15 @@ import room_windows  # noqa: E402
 import rooms  # noqa: E402
 import shelves  # noqa: E402
 import sound  # noqa: E402
+import skins  # noqa: E402
 import spots  # noqa: E402
 import welcome  # noqa: E402
 import windows  # noqa: E402
 import workbench  # noqa: E402
 import workshop  # noqa: E402
 
-MODULES = [line, robots, spots, hud, windows, workshop, workbench, printer, orders, rooms, welcome, sound,
-           door, shelves, room_windows]
+MODULES = [line, robots, spots, hud, windows, workshop, workbench, printer, orders, rooms, welcome,
+           sound, skins, door, shelves, room_windows]
 
 
 def main():

@@ -319,6 +319,9 @@ def write_clips():
         ("sparks", "scale", [(0, .5), (.5, 1.25)]),
         ("assistant/bench", "y", [(0, 0), (.05, 4), (.14, -1), (.24, 0), (.5, 0)]),
     ])
+    # The workbench sinks away while the sound wall is out over it, and comes back after.
+    clip("HandmadeHide", .35, [("", "scale", [(0, 1), (.35, 0)])])
+    clip("HandmadeUnHide", .35, [("", "scale", [(0, 0), (.35, 1)])])
     clip("StockGain", .45, [
         ("", "scale", [(0, 1), (.08, 1.12), (.2, .96), (.3, 1.02), (.45, 1)]),
         ("", "rotation", [(0, 0), (.08, -3), (.2, 2), (.45, 0)]),
@@ -348,7 +351,9 @@ TRACK_Y = -178
 
 def handmade_view():
     pill_label = text("", 20, "#ffffff", bold=True)
-    return node("handmade", 0, 0, 560, 300, animator={"default": "WorkbenchHit"}, children=[
+    return node("handmade", 0, 0, 560, 300,
+                animator={"default": "WorkbenchHit", "clips": ["HandmadeHide", "HandmadeUnHide"]},
+                children=[
         {"include": "parts/assistant.json", "name": "assistant"},
         node("icon", -19, 32, 84, 84, image=img("Shoes/Room0/shoe0", preserveAspect=True)),
         node("levelPanel", -232, 14, 170, 210, image="workshop/levelPanel", children=[

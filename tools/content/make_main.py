@@ -26,6 +26,7 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from generated import Output, load_json  # noqa: E402
+import skin_views  # noqa: E402
 import workshop_views  # noqa: E402
 
 import offline_views  # noqa: E402
@@ -308,7 +309,7 @@ def controllers():
         }),
         ctrl("Handmade", workshop_views.handmade_fields()),
         ctrl("Blueprinter", workshop_views.blueprinter_fields(), order=-1),
-        ctrl("SkinManager", {"robots": "Controllers/Robots"}),
+        ctrl("SkinManager", skin_views.skin_manager_fields()),
     ] + offline_views.controllers() + sound_views.controllers(ctrl) + room_views.controllers(ctrl)}
 
 
@@ -346,7 +347,7 @@ def scene(drops):
     windows = {"name": "Windows", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
                "children": [{"include": "parts/robotWindow.json", "name": "robotWindow"},
                             {"include": "parts/shoeSpotWindow.json", "name": "shoeSpotWindow"},
-                            offline_views.welcome_window()]
+                            offline_views.welcome_window(), skin_views.window()]
                + workshop_views.windows() + room_views.windows()}
     return {
         "templates": {
@@ -365,6 +366,7 @@ def scene(drops):
             hud,
             offline_views.hud_views(),
             sound_views.corner(),
+            skin_views.lamp(),
             windows,
             sound_views.window(),
         ] + pop_up() + [overlay()],

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the shoe icons of the eight rooms and the three shared sprites as SVG.
+"""Writes the shoe icons of the eight rooms and the reward icon as SVG.
 
     python3 tools/icons/make_icons.py [--out-root DIR]
 
-They go to assets/sprites/ (Shoes/RoomN/shoeK.svg, noads.svg, handmade1-skin.svg and
-handmade2-skin.svg), under DIR instead of the repository when given.
+They go to assets/sprites/ (Shoes/RoomN/shoeK.svg and noads.svg), under DIR instead of the
+repository when given. The two workshop-skin sprites (handmade1-skin, handmade2-skin) are drawn
+with the workbench they dress, by tools/art/skins.py.
 
 Every room has a look of its own (palette, material, finish); within a room the shoe id picks
 the type and the colourway, and dearer shoes (higher ids) get more stitching, metal and sparkle.
@@ -20,7 +21,7 @@ sys.path[:0] = [HERE, os.path.dirname(HERE)]
 from generated import Output  # noqa: E402
 from painter import Painter  # noqa: E402
 from shapes import SHAPES  # noqa: E402
-from shared import handmade_bench, handmade_stand, noads  # noqa: E402
+from shared import noads  # noqa: E402
 from styles import STYLES  # noqa: E402
 
 
@@ -36,8 +37,6 @@ def main():
             output.write_svg(os.path.join(sprites, "Shoes", "Room%d" % room, "shoe%d.svg" % shoe),
                              shape(painter))
     output.write_svg(os.path.join(sprites, "noads.svg"), noads())
-    output.write_svg(os.path.join(sprites, "handmade1-skin.svg"), handmade_bench())
-    output.write_svg(os.path.join(sprites, "handmade2-skin.svg"), handmade_stand())
 
 
 if __name__ == "__main__":
