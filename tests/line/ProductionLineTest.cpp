@@ -233,10 +233,9 @@ TEST_F(ProductionLine, RobotsNeverWaitForTheirSpot) {
   State().robotLevels[0] = 30;
   RobotLine().RemoveCurrentShoeSpotShoe(0);
   RobotLine().MakeShoe(0, 0);
-  host_->Advance(3.5 * 10 + 11.25);
+  host_->Advance(3.5 * 10 + 12);
   // Ten batches of six, each credited on arrival (a belt ride takes about nine seconds); a
-  // sale every 8.9 s took five. The moment is between the tenth batch's last shoe and the
-  // eleventh's first, clear of the scatter along the belt whatever the random draws before it.
+  // sale every 8.9 s took five.
   EXPECT_EQ(State().shoeSpotsWarehouseAmounts[0][0], 100000 + 60 - 5);
 }
 
