@@ -15,6 +15,9 @@ INK = "#3b2a22"
 GREEN = "#3fae4f"
 RED = "#e0453a"
 BLUE = "#2f6fd6"
+GREY = "#8c9099"
+# The price on a button that cannot be afforded yet.
+WARNING = "#ffb4a2"
 
 
 def backdrop():
@@ -156,6 +159,7 @@ def write_sprites():
     sprite("windows/statRow", stat_row())
     sprite("windows/arrow", arrow())
     sprite("windows/buttonGreen", button(GREEN))
+    sprite("windows/buttonGrey", button(GREY))
     sprite("windows/close", close_button())
     sprite("windows/card", card())
     sprite("windows/cardSelected", card_selected())
@@ -191,8 +195,14 @@ def stats(rows, top, box):
     return out
 
 
+# A level-up button that cannot be pressed turns grey with its price in the warning colour.
+LEVEL_BUTTON_DISABLED = {"sprite": "windows/buttonGrey",
+                         "labels": {"textUpgrade": "#e4e6ea", "price": WARNING}}
+
+
 def level_button(y):
-    return node("lvlUpBtn", 0, y, 460, 160, button=True, image="windows/buttonGreen", children=[
+    return node("lvlUpBtn", 0, y, 460, 160, image="windows/buttonGreen",
+                button={"disabled": LEVEL_BUTTON_DISABLED}, children=[
         node("textUpgrade", 0, -28, 420, 60, label=text("Upgrade", 46, "#ffffff", bold=True)),
         node("price", 20, 30, 340, 50, label=text("0", 34, "#fff6c8", bold=True)),
         node("coin", -185, 30, 40, 40, image="windows/coin"),
