@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/content/Binder.h"
 #include "engine/scene/Scene.h"
+#include "game/balance/BuyAmount.h"
 #include "game/balance/StatManager.h"
 #include "game/balance/Utils.h"
 #include "game/hud/StaticUI.h"
@@ -84,6 +85,21 @@ void Robots::Start() {
   }
   currentRobotWindowId = -1;
   ViewParts::BindClose(*robotWindow, [this] { UpdateRobotWindowId(-1); });
+  levelUpButton_.Bind(
+      *this, *lvlUpBtn, ViewParts::Need(*robotWindow, "buyAmount"),
+      [this](BuyMode mode) {
+        return BuyAmount::Plan(*saveManager, game::RobotLevelUp(currentRobotWindowId, false), mode);
+      },
+      [this] {
+        int robotId = currentRobotWindowId;
+        if (robotId < 0) return false;
+        int before = Level(robotId);
+        RobotLevelUp(robotId, false);
+        return Level(robotId) > before;
+      },
+      [this] {
+        if (currentRobotWindowId >= 0) ShowRobotWindow(currentRobotWindowId);
+      });
 }
 
 void Robots::OnDestroy() {
@@ -280,13 +296,22 @@ void Robots::ShowRobotWindow(int robotId) {
     ViewParts::SetText(concurrent1,
                        "+" + std::to_string(StatManager::RobotStatConcurrentPerLvl(lvl + 1) -
                                             StatManager::RobotStatConcurrentPerLvl(lvl)));
+    bool affordable = saveManager->cash >= cost;
+    if (levelUpButton_.Mode() != BuyMode::kOne) {
+      // x10 and max: the total of the levels a tap buys.
+      LevelPlan plan =
+          BuyAmount::Plan(*saveManager, game::RobotLevelUp(robotId, false), levelUpButton_.Mode());
+      cost = plan.cost;
+      affordable = plan.affordable;
+    }
     ViewParts::SetText(lvlUpBtn->FindChild("price"), Utils::SufixMoney(cost));
     engine::Event& click = lvlUpBtn->GetButton()->onClick;
     click.RemoveAllListeners();
-    click.AddListener([this, robotId] { RobotLevelUp(robotId, false); });
+    // A tap buys the levels of the buy amount, each through RobotLevelUp(robotId, false).
+    click.AddListener([this] { levelUpButton_.Tap(); });
     ViewParts::SetText(textUpgrade, lvl > 0 ? "Upgrade" : "Unlock");
     lvlUpBtn->SetActive(true);
-    lvlUpBtn->GetButton()->interactable = saveManager->cash >= cost;
+    lvlUpBtn->GetButton()->interactable = affordable;
   }
   UpdateShoeMake(robotId);
   robotWindow->SetActive(true);
@@ -316,7 +341,8 @@ void Robots::RobotLevelUp(int robotId, bool free) {
   }
   if (!free) {
     ShowRobotWindow(robotId);
-    AudioManager::Instance->PlaySFX(AudioManager::Instance->click, 0.3f);
+    if (levelUpButton_.ClickDue())
+      AudioManager::Instance->PlaySFX(AudioManager::Instance->click, 0.3f);
   }
 }
 

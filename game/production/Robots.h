@@ -6,6 +6,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Sprite.h"
 #include "game/production/RobotView.h"
+#include "game/shell/LevelUpButton.h"
 #include "game/state/savefile/Limits.h"
 
 namespace engine {
@@ -96,6 +97,8 @@ class Robots : public engine::Behaviour {
   void FillShoeEntry(int robotId, int shoeId, bool owned);
 
   std::array<RobotView, kSlots> views_{};
+  // The window's level-up button: buy amount, hold to repeat, click sounds.
+  LevelUpButton levelUpButton_;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/content/Binder.h"
+#include "game/balance/BuyAmount.h"
 #include "game/balance/StatManager.h"
 #include "game/balance/Utils.h"
 #include "game/hud/StaticUI.h"
@@ -93,6 +94,21 @@ void ShoeSpots::Start() {
   selling_.fill(-1);
   currentShoeSpotWindowId = -1;
   ViewParts::BindClose(*shoeSpotWindow, [this] { UpdateShoeSpotWindowId(-1); });
+  levelUpButton_.Bind(
+      *this, *lvlUpBtn, ViewParts::Need(*shoeSpotWindow, "buyAmount"),
+      [this](BuyMode mode) {
+        return BuyAmount::Plan(*saveManager, SpotLevelUp(currentShoeSpotWindowId), mode);
+      },
+      [this] {
+        int spotId = currentShoeSpotWindowId;
+        if (spotId < 0) return false;
+        int before = Level(spotId);
+        ShoeSpotLevelUp(spotId);
+        return Level(spotId) > before;
+      },
+      [this] {
+        if (currentShoeSpotWindowId >= 0) ShowShoeSpotWindow(currentShoeSpotWindowId);
+      });
 }
 
 void ShoeSpots::InitializeShoeSpots() {
@@ -273,13 +289,21 @@ void ShoeSpots::ShowShoeSpotWindow(int spotId) {
     ViewParts::SetText(concurrent1,
                        "+" + std::to_string(StatManager::ShoeSpotConcurrentPerLvl(lvl + 1) -
                                             StatManager::ShoeSpotConcurrentPerLvl(lvl)));
+    bool affordable = saveManager->cash >= cost;
+    if (levelUpButton_.Mode() != BuyMode::kOne) {
+      // x10 and max: the total of the levels a tap buys.
+      LevelPlan plan = BuyAmount::Plan(*saveManager, SpotLevelUp(spotId), levelUpButton_.Mode());
+      cost = plan.cost;
+      affordable = plan.affordable;
+    }
     ViewParts::SetText(lvlUpBtn->FindChild("price"), Utils::SufixMoney(cost));
     engine::Event& click = lvlUpBtn->GetButton()->onClick;
     click.RemoveAllListeners();
-    click.AddListener([this, spotId] { ShoeSpotLevelUp(spotId); });
+    // A tap buys the levels of the buy amount, each through ShoeSpotLevelUp(spotId).
+    click.AddListener([this] { levelUpButton_.Tap(); });
     ViewParts::SetText(textUpgrade, lvl > 0 ? "Upgrade" : "Unlock");
     lvlUpBtn->SetActive(true);
-    lvlUpBtn->GetButton()->interactable = saveManager->cash >= cost;
+    lvlUpBtn->GetButton()->interactable = affordable;
   }
   UpdateShoeSell(spotId);
   shoeSpotWindow->SetActive(true);
@@ -296,7 +320,8 @@ void ShoeSpots::ShoeSpotLevelUp(int spotId) {
   if (next == 1) Unlocked(spotId);
   if (next == kMaxLevel) view.indicator->SetActive(false);
   ShowShoeSpotWindow(spotId);
-  AudioManager::Instance->PlaySFX(AudioManager::Instance->click, 0.3f);
+  if (levelUpButton_.ClickDue())
+    AudioManager::Instance->PlaySFX(AudioManager::Instance->click, 0.3f);
   if (saveManager->shoeSpotActiveShoeId[spotId] != -1) {
     staticUI->UpdateMoneyPerMin();
     staticUI->ShowMoneyPerMin(1);

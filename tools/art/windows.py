@@ -78,6 +78,15 @@ def button(color):
     return p.svg()
 
 
+def toggle_button():
+    """The buy-amount toggle beside the level-up button: a round-cornered blue plate."""
+    p = Pen(150, 130)
+    p.path(rrect(4, 14, 142, 112, 34), darken(BLUE, .45))
+    p.path(rrect(4, 4, 142, 112, 34), p.shade(BLUE, .35, .2), darken(BLUE, .55), 5)
+    p.path(rrect(18, 12, 114, 30, 15), "#ffffff", None, None, .22)
+    return p.svg()
+
+
 def close_button():
     p = Pen(130, 130)
     p.circle(65, 70, 56, darken(RED, .5))
@@ -161,6 +170,7 @@ def write_sprites():
     sprite("windows/buttonGreen", button(GREEN))
     sprite("windows/buttonGrey", button(GREY))
     sprite("windows/close", close_button())
+    sprite("windows/toggle", toggle_button())
     sprite("windows/card", card())
     sprite("windows/cardSelected", card_selected())
     sprite("windows/pricePill", price_pill())
@@ -232,6 +242,10 @@ def window(root, name_label, title, rows, list_caption, content, box):
                      scroll={"columns": 4, "spacing": 16, "padding": 20},
                      children=[node(content, 0, 0, 860, list_h)]))
     kids.append(node("close", 430, -655, 130, 130, button=True, image="windows/close"))
+    # Added after the parts above, whose order scripts rely on.
+    kids.append(node("buyAmount", 335, button_y - 8, 150, 130, button=True,
+                     image="windows/toggle",
+                     label=text("x1", 44, "#ffffff", bold=True)))
     return node(root, 0, 0, 1080, 1920, active=False, children=kids)
 
 
