@@ -47,8 +47,33 @@ void ViewParts::BindClose(engine::Node& window, std::function<void()> closed) {
   engine::Node* shown = &window;
   close->GetButton()->onClick.AddListener([shown, closed] {
     shown->SetActive(false);
+    ShowClosing(*shown);
     closed();
   });
+  // A tap on the dimmed backdrop is a tap on the close control.
+  engine::Node* backdrop = window.FindChild("backdrop");
+  if (backdrop && backdrop->GetButton()) {
+    engine::Button* button = close->GetButton();
+    backdrop->GetButton()->onClick.AddListener([button] { button->onClick.Invoke(); });
+  }
+}
+
+void ViewParts::ShowClosing(const engine::Node& window) {
+  engine::Node* layer = window.Parent();
+  engine::Node* closing = layer ? layer->FindChild("windowClosing") : nullptr;
+  if (!closing || closing == &window) return;
+  // The closing picture takes the window's own panel, so every window shrinks from its size.
+  engine::Node* panel = window.FindChild("panel");
+  engine::Node* picture = closing->FindChild("panel");
+  if (panel && picture) {
+    picture->SetLocalPosition(panel->LocalPosition());
+    picture->SetSize(panel->Size());
+    if (panel->GetImage() && picture->GetImage()) {
+      picture->GetImage()->sprite = panel->GetImage()->sprite;
+    }
+  }
+  closing->SetActive(false);
+  closing->SetActive(true);
 }
 
 }  // namespace game

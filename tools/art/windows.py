@@ -6,7 +6,7 @@ Every label and button the game names is a direct child of the window, so "**/ro
 reaches it; the level-up button holds its price and its text.
 """
 
-from common import img, node, sprite, text
+from common import clip, img, node, sprite, text
 from svg.pen import Pen, darken, fmt, lighten, mix, poly, rrect, sparkle
 
 LEATHER = "#7a4a2c"
@@ -222,8 +222,8 @@ def level_button(y):
 def window(root, name_label, title, rows, list_caption, content, box):
     top = -440
     kids = [
-        node("backdrop", 0, 0, 1080, 1920, image=img("windows/backdrop", block=True)),
-        node("panel", 0, 60, 960, 1480, image="windows/panel"),
+        backdrop_part(),
+        node("panel", 0, 60, 960, 1480, image=img("windows/panel", block=True)),
         node("ribbon", 0, -680, 660, 140, image="windows/ribbon"),
         node(name_label, 0, -682, 520, 90, label=text(title, 54, "#ffffff", bold=True)),
         node("level", 0, -570, 600, 70, label=text("Level 1", 48, DARK, bold=True)),
@@ -246,7 +246,47 @@ def window(root, name_label, title, rows, list_caption, content, box):
     kids.append(node("buyAmount", 335, button_y - 8, 150, 130, button=True,
                      image="windows/toggle",
                      label=text("x1", 44, "#ffffff", bold=True)))
-    return node(root, 0, 0, 1080, 1920, active=False, children=kids)
+    return node(root, 0, 0, 1080, 1920, active=False, children=kids,
+                animator={"default": "WindowOpen", "unscaled": True})
+
+
+# The dimmed backdrop reaches from the top of the screen to far below it, so its centre (where a
+# script's tap lands) is on the strip under the panel; a tap there closes the window, while the
+# panel itself takes the taps that miss its buttons.
+BACKDROP_Y, BACKDROP_H = 880, 3680
+# Open and close take 0.15 s, in real seconds so a changed time scale never slows them.
+MOTION = 0.15
+
+
+def backdrop_part():
+    return node("backdrop", 0, BACKDROP_Y, 1080, BACKDROP_H, button=True,
+                image=img("windows/backdrop", block=True))
+
+
+def window_closing():
+    """What stays of a window for the moment it closes: its backdrop fading and its panel
+    shrinking away (the game sizes the panel to the closing window's own)."""
+    return node("windowClosing", 0, 0, 1080, 1920, active=False,
+                animator={"default": "WindowClose", "unscaled": True}, children=[
+        node("backdrop", 0, BACKDROP_Y, 1080, BACKDROP_H, image="windows/backdrop"),
+        node("panel", 0, 60, 960, 1480, image="windows/panel"),
+    ])
+
+
+def write_clips():
+    # The window grows from 90 % as its backdrop fades in; the backdrop's own scale makes up for
+    # the window's so it always covers the screen.
+    clip("WindowOpen", MOTION, [
+        ("", "scale", [(0, .9), (MOTION, 1)]),
+        ("backdrop", "scale", [(0, 1.12), (MOTION, 1)]),
+        ("backdrop", "alpha", [(0, 0), (MOTION, 1)]),
+    ])
+    clip("WindowClose", MOTION, [
+        ("backdrop", "alpha", [(0, 1), (MOTION, 0)]),
+        ("panel", "alpha", [(0, 1), (MOTION, 0)]),
+        ("panel", "scale", [(0, 1), (MOTION, .9)]),
+        ("", "active", [(0, 1), (MOTION, 0)]),
+    ])
 
 
 def entry(name, children):
@@ -263,6 +303,7 @@ def write_parts(part):
         ("bonus", "Bonus price", "bonusPrice", "bonusPrice1", "+0%", "+1%"),
         ("sale", "Shoes per sale", "concurrent", "concurrent1", "1", "+0"),
     ], "In stock: tap a shoe to sell it", "shoeSpotWindowContent", 390))
+    part("windowClosing", window_closing())
     icon_node = node("icon", 0, -28, 130, 130,
                      image=img("Shoes/Room0/shoe0", preserveAspect=True))
     part("makeShoePref", entry("makeShoePref", [

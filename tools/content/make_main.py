@@ -339,7 +339,9 @@ def scene(drops):
                 "children": [assistant, cloud]}
     windows = {"name": "Windows", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
                "children": [{"include": "parts/robotWindow.json", "name": "robotWindow"},
-                            {"include": "parts/shoeSpotWindow.json", "name": "shoeSpotWindow"}]}
+                            {"include": "parts/shoeSpotWindow.json", "name": "shoeSpotWindow"},
+                            # Drawn over the windows: the one that is closing fades away.
+                            {"include": "parts/windowClosing.json", "name": "windowClosing"}]}
     return {
         "templates": {
             "shoePref": {"include": "parts/shoe.json", "name": "shoe"},
