@@ -14,9 +14,10 @@
 #include "game/shell/GPGManager.h"
 #include "game/shell/IconSheet.h"
 #include "game/shell/LoadingCircle.h"
-#include "game/shell/ResourceManager.h"
 #include "game/shell/PopUpPanel.h"
 #include "game/shell/ProcessState.h"
+#include "game/shell/ResourceManager.h"
+#include "game/shell/Settings.h"
 #include "game/state/CheatManager.h"
 #include "game/state/SaveManager.h"
 #include "game/workshop/Handmade.h"
@@ -39,6 +40,7 @@ void GameRegistry::RegisterBehaviours(engine::BehaviourRegistry& registry) {
   registry.Register<Rooms>("Rooms");
   registry.Register<SaveManager>("SaveManager");
   registry.Register<ShoeBox>("ShoeBox");
+  registry.Register<Settings>("Settings");
   registry.Register<ShoeSpots>("ShoeSpots");
   registry.Register<SkinManager>("SkinManager");
   registry.Register<StaticUI>("StaticUI");

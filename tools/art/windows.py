@@ -6,6 +6,9 @@ Every label and button the game names is a direct child of the window, so "**/ro
 reaches it; the level-up button holds its price and its text.
 """
 
+import os
+import textwrap
+
 from common import clip, img, node, sprite, text
 from svg.pen import Pen, darken, fmt, lighten, mix, poly, rrect, sparkle
 
@@ -84,6 +87,22 @@ def toggle_button():
     p.path(rrect(4, 14, 142, 112, 34), darken(BLUE, .45))
     p.path(rrect(4, 4, 142, 112, 34), p.shade(BLUE, .35, .2), darken(BLUE, .55), 5)
     p.path(rrect(18, 12, 114, 30, 15), "#ffffff", None, None, .22)
+    return p.svg()
+
+
+def wide_button(color):
+    p = Pen(820, 130)
+    p.path(rrect(4, 14, 812, 112, 36), darken(color, .45))
+    p.path(rrect(4, 4, 812, 112, 36), p.shade(color, .3, .2), darken(color, .55), 5)
+    p.path(rrect(24, 12, 772, 30, 15), "#ffffff", None, None, .2)
+    return p.svg()
+
+
+def half_button(color):
+    p = Pen(400, 130)
+    p.path(rrect(4, 14, 392, 112, 36), darken(color, .45))
+    p.path(rrect(4, 4, 392, 112, 36), p.shade(color, .3, .2), darken(color, .55), 5)
+    p.path(rrect(24, 12, 352, 30, 15), "#ffffff", None, None, .2)
     return p.svg()
 
 
@@ -171,6 +190,8 @@ def write_sprites():
     sprite("windows/buttonGrey", button(GREY))
     sprite("windows/close", close_button())
     sprite("windows/toggle", toggle_button())
+    sprite("windows/wideButton", wide_button(BLUE))
+    sprite("windows/halfButton", half_button(GREEN))
     sprite("windows/card", card())
     sprite("windows/cardSelected", card_selected())
     sprite("windows/pricePill", price_pill())
@@ -273,6 +294,54 @@ def window_closing():
     ])
 
 
+LICENCES = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
+                        "content", "licences.txt")
+# The licences' labels: 28 px DejaVu Sans is about 15 px a character; a line is 34 px.
+LICENCE_SIZE, LICENCE_CHARS, LICENCE_LINE = 28, 50, 34
+
+
+def licence_labels():
+    """One label a paragraph of content/licences.txt (hand-written), each as tall as its
+    lines, so the list scrolls through them without one huge text."""
+    with open(LICENCES, encoding="utf-8") as f:
+        paragraphs = [line.strip() for line in f if line.strip()]
+    labels = []
+    for i, paragraph in enumerate(paragraphs):
+        heading = paragraph.isupper()
+        lines = len(textwrap.wrap(paragraph, LICENCE_CHARS))
+        labels.append(node("licence%d" % i, 0, 0, 780, lines * LICENCE_LINE + 8,
+                           label=text(paragraph, 32 if heading else LICENCE_SIZE, DARK,
+                                      bold=heading, align="left", valign="top")))
+    return labels
+
+
+def settings_window():
+    """Sound, the frame rate, the save as text through the clipboard, and the licences."""
+    kids = [
+        backdrop_part(),
+        node("panel", 0, 60, 960, 1480, image=img("windows/panel", block=True)),
+        node("ribbon", 0, -680, 660, 140, image="windows/ribbon"),
+        node("settingsTitle", 0, -682, 520, 90, label=text("Settings", 54, "#ffffff", bold=True)),
+        node("soundToggle", 0, -545, 820, 130, button=True, image="windows/wideButton",
+             label=text("Sound: on", 44, "#ffffff", bold=True)),
+        node("frameRateToggle", 0, -400, 820, 130, button=True, image="windows/wideButton",
+             label=text("Frame rate: 60 a second", 40, "#ffffff", bold=True)),
+        node("exportBtn", -210, -255, 400, 130, button=True, image="windows/halfButton",
+             label=text("Export save", 40, "#ffffff", bold=True)),
+        node("importBtn", 210, -255, 400, 130, button=True, image="windows/halfButton",
+             label=text("Import save", 40, "#ffffff", bold=True)),
+        node("transferText", 0, -150, 840, 70, label=text("", 30, DARK, bold=True)),
+        node("licencesCaption", 0, -85, 800, 50, label=text("Licences", 34, "#8a6a50",
+                                                            bold=True)),
+        node("licences", 0, 335, 860, 770, image=img("windows/statRow", block=True),
+             scroll={"spacing": 18, "padding": 26},
+             children=[node("licencesContent", 0, 0, 860, 770, children=licence_labels())]),
+        node("close", 430, -655, 130, 130, button=True, image="windows/close"),
+    ]
+    return node("settingsWindow", 0, 0, 1080, 1920, active=False, children=kids,
+                animator={"default": "WindowOpen", "unscaled": True})
+
+
 def write_clips():
     # The window grows from 90 % as its backdrop fades in; the backdrop's own scale makes up for
     # the window's so it always covers the screen.
@@ -304,6 +373,7 @@ def write_parts(part):
         ("sale", "Shoes per sale", "concurrent", "concurrent1", "1", "+0"),
     ], "In stock: tap a shoe to sell it", "shoeSpotWindowContent", 390))
     part("windowClosing", window_closing())
+    part("settingsWindow", settings_window())
     icon_node = node("icon", 0, -28, 130, 130,
                      image=img("Shoes/Room0/shoe0", preserveAspect=True))
     part("makeShoePref", entry("makeShoePref", [

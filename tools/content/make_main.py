@@ -295,6 +295,8 @@ def controllers():
         }),
         ctrl("Handmade", {"chatCloud": "**/Workshop/chatCloud"}),
         ctrl("SkinManager", {"robots": "Controllers/Robots"}),
+        ctrl("Settings", {"settingsBtn": "**/HUD/settingsBtn",
+                          "settingsWindow": "Windows/settingsWindow"}),
         ctrl("GPGManager", {"loader": "Overlay/loader",
                             "leaderboard_highest_room": "solemill_highest_room"}),
     ]}
@@ -340,6 +342,7 @@ def scene(drops):
     windows = {"name": "Windows", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
                "children": [{"include": "parts/robotWindow.json", "name": "robotWindow"},
                             {"include": "parts/shoeSpotWindow.json", "name": "shoeSpotWindow"},
+                            {"include": "parts/settingsWindow.json", "name": "settingsWindow"},
                             # Drawn over the windows: the one that is closing fades away.
                             {"include": "parts/windowClosing.json", "name": "windowClosing"}]}
     return {

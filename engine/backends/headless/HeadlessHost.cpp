@@ -28,11 +28,13 @@ void HeadlessHost::Start() {
   audio_.SetSpeaker(settings_.speaker);
   audio_.SetListenerVolume(1);
   links_.SetBrowser(settings_.browser);
+  clipboard_.SetDevice(settings_.clipboard);
 
   Platform platform;
   platform.clock = clock_.get();
   platform.prefs = prefs_.get();
   platform.links = &links_;
+  platform.clipboard = &clipboard_;
   platform.audio = &audio_;
   platform.services = services_.get();
   platform.random = random_.get();
@@ -53,8 +55,7 @@ void HeadlessHost::Start() {
     clock_->SetElapsedSource([engine] { return engine->GetScheduler().RealTime(); });
   }
   engine_->Boot(settings_.firstScene);
-  if (settings_.afterBoot)
-    settings_.afterBoot(*engine_);
+  if (settings_.afterBoot) settings_.afterBoot(*engine_);
   // The main scene is up before the first command.
   engine_->FinishLoads();
 }
@@ -75,8 +76,7 @@ void HeadlessHost::SetUtcOffset(std::optional<int> seconds) {
 void HeadlessHost::Frame(double seconds) {
   services_->DeliverPending();
   engine_->Step(seconds);
-  if (settings_.afterFrame)
-    settings_.afterFrame(*engine_);
+  if (settings_.afterFrame) settings_.afterFrame(*engine_);
 }
 
 void HeadlessHost::Advance(double seconds) {

@@ -11,6 +11,7 @@
 #include "engine/backends/headless/FilePrefs.h"
 #include "engine/backends/headless/HeadlessClock.h"
 #include "engine/backends/headless/LocalGameServices.h"
+#include "engine/backends/headless/MemoryClipboard.h"
 #include "engine/backends/headless/RecordingAudio.h"
 #include "engine/backends/headless/RecordingLinks.h"
 #include "engine/backends/posix/PosixFileSystem.h"
@@ -39,6 +40,8 @@ class HeadlessHost {
     // Where sound and links go besides being recorded; nowhere when null.
     engine::Audio* speaker = nullptr;
     engine::Links* browser = nullptr;
+    // The device's clipboard; without one the process keeps its own.
+    engine::Clipboard* clipboard = nullptr;
     // Called with the first scene loaded and its scene loads not yet finished, so a host that
     // draws can show the boot scene for one frame.
     std::function<void(Engine&)> afterBoot;
@@ -66,6 +69,7 @@ class HeadlessHost {
   HeadlessClock& Clock() { return *clock_; }
   RecordingAudio& Audio() { return audio_; }
   RecordingLinks& Links() { return links_; }
+  MemoryClipboard& GetClipboard() { return clipboard_; }
   LocalGameServices& Services() { return *services_; }
   Prefs& Preferences() { return *prefs_; }
   Resources& Sprites() { return resources_; }
@@ -80,6 +84,7 @@ class HeadlessHost {
   DirectoryResources resources_;
   RecordingAudio audio_;
   RecordingLinks links_;
+  MemoryClipboard clipboard_;
   PosixFileSystem posixFiles_;
   FileSystem* files_ = &posixFiles_;
   std::unique_ptr<HeadlessClock> clock_;
