@@ -13,6 +13,7 @@ from svg.pen import Pen, darken, fmt, lighten, mix, poly, rrect, sparkle, star
 
 W, H = 1080, 1920
 TOP, WALL, FLOOR, SHOP = 180, 460, 1560, 1920
+LANE_END = 1290
 
 
 def strip(p, color, line):
@@ -78,18 +79,25 @@ def room0():
         p.line("M0 %d L1080 %d" % (y, y), "#b3b7b9", 3, .7)
     for x in (270, 540, 810):
         p.line("M%d %d L%d %d" % (x, WALL, x, FLOOR), "#b3b7b9", 3, .7)
+    # The lanes end above the stall row (its awnings start at 1320).
     for x in (34, 1046):
-        p.line("M%d %d L%d %d" % (x, WALL + 30, x, FLOOR - 30), "#f2b632", 12, .55,
+        p.line("M%d %d L%d %d" % (x, WALL + 30, x, LANE_END), "#f2b632", 12, .55,
                dash="60 40")
-    p.path("M120 980 Q140 960 160 990", "none", "#a9adb0", 3, .5)
-    p.path("M900 1320 Q930 1300 950 1330", "none", "#a9adb0", 3, .5)
     shop_fill(p, "#b07a48")
     for x in range(0, W, 90):
         p.line("M%d %d L%d %d" % (x, FLOOR, x, SHOP), darken("#b07a48", .2), 3)
+    # A woven canvas rug: bands of the posters' colours with a stitched border and a fringe.
     rug = rrect(140, 1640, 800, 250, 30)
     p.path(rug, "#f4f1ea", "#2e3d66", 6)
     for i, c in enumerate(("#e0453a", "#2f6fd6", "#f2b632", "#3fa35b")):
-        p.rect(160 + i * 196, 1660, 96, 210, c, 0, None, None, .45)
+        x = 168 + i * 196
+        p.path(rrect(x, 1664, 156, 202, 14), p.shade(c, .15, .2), darken(c, .35), 3, .8)
+        for k in range(1, 6):
+            p.line("M%d %d L%d %d" % (x + 10, 1664 + k * 34, x + 146, 1664 + k * 34),
+                   lighten(c, .45), 4, .55)
+    p.path(rrect(154, 1654, 772, 222, 22), "none", "#2e3d66", 2.5, .6, "10 8")
+    for x in range(160, 930, 22):
+        p.line("M%d 1640 L%d 1628 M%d 1890 L%d 1902" % (x, x, x, x), "#c9c2b2", 4)
     p.path(rug, "none", "#2e3d66", 6)
     return p.svg()
 

@@ -140,8 +140,8 @@ def price_pill():
 
 
 def amount_badge():
-    p = Pen(84, 44)
-    p.path(rrect(2, 2, 80, 40, 20), p.shade(BLUE, .3, .25), "#ffffff", 3)
+    p = Pen(96, 50)
+    p.path(rrect(2, 2, 92, 46, 23), p.shade(BLUE, .3, .25), "#ffffff", 3)
     return p.svg()
 
 
@@ -380,14 +380,14 @@ def write_parts(part):
         node("selected", 0, 0, 170, 210, active=False, image="windows/cardSelected"),
         icon_node,
         node("price", 0, 70, 160, 62, image="windows/pricePill",
-             label=text("0", 21, "#ffffff", bold=True, wrap=True)),
+             label=text("0", 28, "#ffffff", bold=True, wrap=True)),
         node("lock", 0, -28, 70, 80, active=False, image="line/padlock"),
     ]))
     part("sellShoePref", entry("sellShoePref", [
         node("selected", 0, 0, 170, 210, active=False, image="windows/cardSelected"),
         icon_node,
         node("price", 0, 70, 160, 62, image="windows/pricePill",
-             label=text("0", 21, "#ffffff", bold=True, wrap=True)),
-        node("amount", -40, -78, 84, 44, image="windows/amountBadge",
-             label=text("0", 26, "#ffffff", bold=True)),
+             label=text("0", 28, "#ffffff", bold=True, wrap=True)),
+        node("amount", -36, -76, 96, 50, image="windows/amountBadge",
+             label=text("0", 30, "#ffffff", bold=True)),
     ]))
