@@ -115,6 +115,17 @@ void Robots::ShowUnlockedParts(const RobotView& view) {
   view.level->SetActive(true);
 }
 
+void Robots::ShowUnlockPrice(int robotId) {
+  const RobotView& view = View(robotId);
+  bool locked = Level(robotId) == 0;
+  // A robot not bought yet shows on the floor what it costs.
+  if (locked) {
+    ViewParts::SetText(view.unlockPriceLabel,
+                       Utils::SufixMoney(game::RobotLevelUp(robotId, false).Cost(*saveManager)));
+  }
+  view.unlockPrice->SetActive(locked);
+}
+
 void Robots::ShowLevel(const RobotView& view, int lvl) {
   ViewParts::SetText(view.level, std::to_string(lvl));
 }
@@ -124,6 +135,7 @@ void Robots::InitializeRobots() {
     const RobotView& view = View(r);
     RobotSkin(r);
     int lvl = Level(r);
+    ShowUnlockPrice(r);
     if (lvl > 0) {
       view.locked->SetActive(false);
       ShowUnlockedParts(view);
@@ -328,6 +340,7 @@ void Robots::RobotLevelUp(int robotId, bool free) {
   ShowLevel(view, next);
   bool making = saveManager->robotActiveShoeId[robotId] != -1;
   if (next == 1) {
+    ShowUnlockPrice(robotId);
     view.locked->SetActive(false);
     view.bands[0]->SetActive(true);
     ShowUnlockedParts(view);

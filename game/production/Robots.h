@@ -94,6 +94,7 @@ class Robots : public engine::Behaviour {
   int Level(int robotId) const;
   void ShowUnlockedParts(const RobotView& view);
   void ShowLevel(const RobotView& view, int lvl);
+  void ShowUnlockPrice(int robotId);
   void FillShoeEntry(int robotId, int shoeId, bool owned);
 
   std::array<RobotView, kSlots> views_{};

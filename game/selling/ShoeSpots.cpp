@@ -125,6 +125,10 @@ void ShoeSpots::InitializeShoeSpots() {
     } else {
       view.root->GetImage()->color = kLockedBody;
       view.box->SetActive(false);
+      // The next goal reads from the floor: what the spot costs.
+      ViewParts::SetText(view.unlockPriceLabel,
+                         Utils::SufixMoney(SpotLevelUp(s).Cost(*saveManager)));
+      view.unlockPrice->SetActive(true);
       robots->HideLockedTier(s);
     }
   }
@@ -332,6 +336,7 @@ void ShoeSpots::Unlocked(int spotId) {
   const SpotView& view = View(spotId);
   view.root->GetImage()->color = kOpaque;
   view.box->SetActive(true);
+  view.unlockPrice->SetActive(false);
   view.badge->SetActive(true);
   view.level->SetActive(true);
   robots->UnlockTier(spotId);

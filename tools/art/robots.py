@@ -518,6 +518,21 @@ def robot_view(suffix=""):
         # Where the robot puts a finished shoe down (its belt catches it there): the game and
         # the room layout both take it from here. Mirrored in robotRight.
         node("drop", DROP[0], DROP[1], 2, 2),
+        unlock_price(14, 66, 30, 178),
+    ])
+
+
+def unlock_price(x, y, size, w=150, lines=1):
+    """What a robot or spot not bought yet costs, on the floor under it: one line beside a coin,
+    or, where the floor is narrow (a spot), up to two lines on a plain pill."""
+    h = size * lines + 20
+    if lines == 1:
+        return node("unlockPrice", x, y, w, h, active=False, image="line/unlockPill", children=[
+            node("price", h / 3, 0, w - h * 2 / 3 - 8, h - 4,
+                 label=text("0", size, "#fff3a0", bold=True, wrap=False)),
+        ])
+    return node("unlockPrice", x, y, w, h, active=False, image="line/amountPill", children=[
+        node("price", 0, 0, w - 16, h - 8, label=text("0", size, "#fff3a0", bold=True)),
     ])
 
 

@@ -411,4 +411,5 @@ def write_parts(part):
         ]),
         node("badge", 76, -88, 80, 88, active=False, image="line/levelBadge"),
         node("level", 76, -93, 56, 46, active=False, label=text("1", 36, "#ffffff", bold=True)),
+        robots.unlock_price(0, 30, 36, 196, lines=2),
     ]))
