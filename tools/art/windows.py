@@ -29,15 +29,15 @@ def backdrop():
     return p.svg()
 
 
-def panel():
+def panel(h=1480):
     """Paper on a leather board, stitched round the edge."""
-    p = Pen(960, 1480)
-    p.path(rrect(4, 10, 952, 1466, 56), "#000000", None, None, .3)
-    p.path(rrect(0, 0, 952, 1466, 56), p.shade(LEATHER, .2, .3), darken(LEATHER, .6), 6)
-    p.path(rrect(16, 16, 920, 1434, 44), "none", lighten(LEATHER, .45), 3, .9, "14 10")
-    p.path(rrect(36, 36, 880, 1394, 34), p.linear([(0, lighten(PAPER, .4)), (1, PAPER)]),
+    p = Pen(960, h)
+    p.path(rrect(4, 10, 952, h - 14, 56), "#000000", None, None, .3)
+    p.path(rrect(0, 0, 952, h - 14, 56), p.shade(LEATHER, .2, .3), darken(LEATHER, .6), 6)
+    p.path(rrect(16, 16, 920, h - 46, 44), "none", lighten(LEATHER, .45), 3, .9, "14 10")
+    p.path(rrect(36, 36, 880, h - 86, 34), p.linear([(0, lighten(PAPER, .4)), (1, PAPER)]),
            darken(PAPER, .35), 3)
-    for y in range(140, 1400, 64):
+    for y in range(140, h - 80, 64):
         p.line("M60 %d L892 %d" % (y, y), darken(PAPER, .06), 2)
     return p.svg()
 
@@ -181,6 +181,8 @@ def icon(kind):
 def write_sprites():
     sprite("windows/backdrop", backdrop())
     sprite("windows/panel", panel())
+    for name, h in PANELS.items():
+        sprite("windows/" + name, panel(h))
     sprite("windows/ribbon", ribbon())
     sprite("windows/statBox2", stat_box(290))
     sprite("windows/statBox3", stat_box(390))
@@ -231,8 +233,12 @@ LEVEL_BUTTON_DISABLED = {"sprite": "windows/buttonGrey",
                          "labels": {"textUpgrade": "#e4e6ea", "price": WARNING}}
 
 
+LEVEL_BUTTON_X, TOGGLE_X = -80, 250
+
+
 def level_button(y):
-    return node("lvlUpBtn", 0, y, 460, 160, image="windows/buttonGreen",
+    # Left of centre, with the buy-amount toggle beside it on the right.
+    return node("lvlUpBtn", LEVEL_BUTTON_X, y, 460, 160, image="windows/buttonGreen",
                 button={"disabled": LEVEL_BUTTON_DISABLED}, children=[
         node("textUpgrade", 0, -28, 420, 60, label=text("Upgrade", 46, "#ffffff", bold=True)),
         node("price", 20, 30, 340, 50, label=text("0", 34, "#fff6c8", bold=True)),
@@ -240,11 +246,19 @@ def level_button(y):
     ])
 
 
-def window(root, name_label, title, rows, list_caption, content, box):
+# The panel's top edge; the robot and spot windows end below two rows of their list.
+PANEL_TOP = -680
+LIST_ROWS_H = 2 * 210 + 16 + 2 * 20
+PANELS = {"panelRobot": 1276, "panelSpot": 1376}
+
+
+def window(root, name_label, title, rows, list_caption, content, box, panel_sprite):
     top = -440
+    panel_h = PANELS[panel_sprite]
     kids = [
         backdrop_part(),
-        node("panel", 0, 60, 960, 1480, image=img("windows/panel", block=True)),
+        node("panel", 0, PANEL_TOP + panel_h / 2, 960, panel_h,
+             image=img("windows/" + panel_sprite, block=True)),
         node("ribbon", 0, -680, 660, 140, image="windows/ribbon"),
         node(name_label, 0, -682, 520, 90, label=text(title, 54, "#ffffff", bold=True)),
         node("level", 0, -570, 600, 70, label=text("Level 1", 48, DARK, bold=True)),
@@ -258,13 +272,15 @@ def window(root, name_label, title, rows, list_caption, content, box):
     list_top = button_y + 130
     kids.append(node("listCaption", 0, list_top, 800, 50,
                      label=text(list_caption, 32, "#8a6a50", bold=True)))
-    list_h = 740 - (list_top + 30)
+    list_h = LIST_ROWS_H
+    # The panel is sized to hold the list and a margin.
+    assert PANEL_TOP + panel_h == list_top + 30 + list_h + 50, (root, list_top + 80 + list_h)
     kids.append(node("list", 0, list_top + 30 + list_h / 2, 860, list_h,
                      scroll={"columns": 4, "spacing": 16, "padding": 20},
                      children=[node(content, 0, 0, 860, list_h)]))
     kids.append(node("close", 430, -655, 130, 130, button=True, image="windows/close"))
     # Added after the parts above, whose order scripts rely on.
-    kids.append(node("buyAmount", 335, button_y - 8, 150, 130, button=True,
+    kids.append(node("buyAmount", TOGGLE_X, button_y - 8, 150, 130, button=True,
                      image="windows/toggle",
                      label=text("x1", 44, "#ffffff", bold=True)))
     return node(root, 0, 0, 1080, 1920, active=False, children=kids,
@@ -366,12 +382,12 @@ def write_parts(part):
     part("robotWindow", window("robotWindow", "robotName", "Robot 1", [
         ("clock", "Make time (s)", "makeTime", "makeTime1", "10.0", "9.8"),
         ("batch", "Shoes per batch", "concurrent", "concurrent1", "1", "+0"),
-    ], "Shoes this robot can make", "robotWindowContent", 290))
+    ], "Shoes this robot can make", "robotWindowContent", 290, "panelRobot"))
     part("shoeSpotWindow", window("shoeSpotWindow", "shoeSpotName", "ShoeSpot 1", [
         ("clock", "Sell time (s)", "sellTime", "sellTime1", "8.9", "8.8"),
         ("bonus", "Bonus price", "bonusPrice", "bonusPrice1", "+0%", "+1%"),
         ("sale", "Shoes per sale", "concurrent", "concurrent1", "1", "+0"),
-    ], "In stock: tap a shoe to sell it", "shoeSpotWindowContent", 390))
+    ], "In stock: tap a shoe to sell it", "shoeSpotWindowContent", 390, "panelSpot"))
     part("windowClosing", window_closing())
     part("settingsWindow", settings_window())
     icon_node = node("icon", 0, -28, 130, 130,

@@ -134,9 +134,9 @@ def write_clips():
 
 
 def write_parts(part):
-    part("chatCloud", node("chatCloud", 0, 0, 620, 250, active=False, image="workshop/chatCloud",
+    part("chatCloud", node("chatCloud", 0, 0, 500, 200, active=False, image="workshop/chatCloud",
                            animator={"default": "ChatCloudShow", "unscaled": True}, children=[
-                               node("text", 0, -20, 540, 160,
+                               node("text", 0, -16, 440, 130,
                                     label=text("", 30, "#2b2f3c", bold=True, wrap=True)),
                            ]))
     part("assistant", node("assistant", 0, 0, 300, 330, image="workshop/mirra"))

@@ -335,8 +335,8 @@ def scene(drops):
     assistant = {"include": "parts/assistant.json", "name": "assistant"}
     assistant["x"], assistant["y"] = local(540, 1745)
     cloud = {"include": "parts/chatCloud.json", "name": "chatCloud"}
-    # The bubble's tail reaches down to her head.
-    cloud["x"], cloud["y"] = local(760, 1490)
+    # Beside her head, under the stall row, its tail at her shoulder: it hides no control.
+    cloud["x"], cloud["y"] = local(828, 1662)
     workshop = {"name": "Workshop", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
                 "children": [assistant, cloud]}
     windows = {"name": "Windows", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
