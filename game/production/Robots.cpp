@@ -308,27 +308,31 @@ void Robots::ShowRobotWindow(int robotId) {
     ViewParts::SetText(concurrent1,
                        "+" + std::to_string(StatManager::RobotStatConcurrentPerLvl(lvl + 1) -
                                             StatManager::RobotStatConcurrentPerLvl(lvl)));
-    bool affordable = saveManager->cash >= cost;
-    if (levelUpButton_.Mode() != BuyMode::kOne) {
-      // x10 and max: the total of the levels a tap buys.
-      LevelPlan plan =
-          BuyAmount::Plan(*saveManager, game::RobotLevelUp(robotId, false), levelUpButton_.Mode());
-      cost = plan.cost;
-      affordable = plan.affordable;
+    if (levelUpButton_.Mode() == BuyMode::kOne) {
+      ViewParts::SetText(lvlUpBtn->FindChild("price"), Utils::SufixMoney(cost));
+      lvlUpBtn->GetButton()->interactable = saveManager->cash >= cost;
+    } else {
+      ShowBuyAmountPrice(robotId);
     }
-    ViewParts::SetText(lvlUpBtn->FindChild("price"), Utils::SufixMoney(cost));
     engine::Event& click = lvlUpBtn->GetButton()->onClick;
     click.RemoveAllListeners();
     // A tap buys the levels of the buy amount, each through RobotLevelUp(robotId, false).
     click.AddListener([this] { levelUpButton_.Tap(); });
     ViewParts::SetText(textUpgrade, lvl > 0 ? "Upgrade" : "Unlock");
     lvlUpBtn->SetActive(true);
-    lvlUpBtn->GetButton()->interactable = affordable;
   }
   UpdateShoeMake(robotId);
   robotWindow->SetActive(true);
   engine::Node* marker = View(robotId).newShoe;
   if (marker->ActiveSelf()) marker->SetActive(false);
+}
+
+void Robots::ShowBuyAmountPrice(int robotId) {
+  // x10 and max: the total of the levels a tap buys, and whether the cash pays for them.
+  LevelPlan plan =
+      BuyAmount::Plan(*saveManager, game::RobotLevelUp(robotId, false), levelUpButton_.Mode());
+  ViewParts::SetText(lvlUpBtn->FindChild("price"), Utils::SufixMoney(plan.cost));
+  lvlUpBtn->GetButton()->interactable = plan.affordable;
 }
 
 void Robots::RobotLevelUp(int robotId, bool free) {
@@ -372,6 +376,12 @@ void Robots::HandleLvlUpIndicators() {
     } else {
       indicator->SetActive(false);
     }
+  }
+  // At x10 and max the open window's total follows every change of cash.
+  int open = currentRobotWindowId;
+  if (open >= 0 && levelUpButton_.Mode() != BuyMode::kOne && robotWindow->ActiveSelf() &&
+      Level(open) < kMaxLevel) {
+    ShowBuyAmountPrice(open);
   }
 }
 

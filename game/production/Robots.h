@@ -95,6 +95,7 @@ class Robots : public engine::Behaviour {
   void ShowUnlockedParts(const RobotView& view);
   void ShowLevel(const RobotView& view, int lvl);
   void ShowUnlockPrice(int robotId);
+  void ShowBuyAmountPrice(int robotId);
   void FillShoeEntry(int robotId, int shoeId, bool owned);
 
   std::array<RobotView, kSlots> views_{};

@@ -293,24 +293,28 @@ void ShoeSpots::ShowShoeSpotWindow(int spotId) {
     ViewParts::SetText(concurrent1,
                        "+" + std::to_string(StatManager::ShoeSpotConcurrentPerLvl(lvl + 1) -
                                             StatManager::ShoeSpotConcurrentPerLvl(lvl)));
-    bool affordable = saveManager->cash >= cost;
-    if (levelUpButton_.Mode() != BuyMode::kOne) {
-      // x10 and max: the total of the levels a tap buys.
-      LevelPlan plan = BuyAmount::Plan(*saveManager, SpotLevelUp(spotId), levelUpButton_.Mode());
-      cost = plan.cost;
-      affordable = plan.affordable;
+    if (levelUpButton_.Mode() == BuyMode::kOne) {
+      ViewParts::SetText(lvlUpBtn->FindChild("price"), Utils::SufixMoney(cost));
+      lvlUpBtn->GetButton()->interactable = saveManager->cash >= cost;
+    } else {
+      ShowBuyAmountPrice(spotId);
     }
-    ViewParts::SetText(lvlUpBtn->FindChild("price"), Utils::SufixMoney(cost));
     engine::Event& click = lvlUpBtn->GetButton()->onClick;
     click.RemoveAllListeners();
     // A tap buys the levels of the buy amount, each through ShoeSpotLevelUp(spotId).
     click.AddListener([this] { levelUpButton_.Tap(); });
     ViewParts::SetText(textUpgrade, lvl > 0 ? "Upgrade" : "Unlock");
     lvlUpBtn->SetActive(true);
-    lvlUpBtn->GetButton()->interactable = affordable;
   }
   UpdateShoeSell(spotId);
   shoeSpotWindow->SetActive(true);
+}
+
+void ShoeSpots::ShowBuyAmountPrice(int spotId) {
+  // x10 and max: the total of the levels a tap buys, and whether the cash pays for them.
+  LevelPlan plan = BuyAmount::Plan(*saveManager, SpotLevelUp(spotId), levelUpButton_.Mode());
+  ViewParts::SetText(lvlUpBtn->FindChild("price"), Utils::SufixMoney(plan.cost));
+  lvlUpBtn->GetButton()->interactable = plan.affordable;
 }
 
 void ShoeSpots::ShoeSpotLevelUp(int spotId) {
@@ -357,6 +361,12 @@ void ShoeSpots::HandleLvlUpIndicators() {
     } else {
       indicator->SetActive(false);
     }
+  }
+  // At x10 and max the open window's total follows every change of cash.
+  int open = currentShoeSpotWindowId;
+  if (open >= 0 && levelUpButton_.Mode() != BuyMode::kOne && shoeSpotWindow->ActiveSelf() &&
+      Level(open) < kMaxLevel) {
+    ShowBuyAmountPrice(open);
   }
 }
 

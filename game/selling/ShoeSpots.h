@@ -94,6 +94,7 @@ class ShoeSpots : public engine::Behaviour {
  private:
   int Level(int spotId) const;
   int& Stock(int spotId, int shoeId) const;
+  void ShowBuyAmountPrice(int spotId);
   void Unlocked(int spotId);
 
   std::array<SpotView, kSlots> views_{};
