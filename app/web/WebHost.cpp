@@ -35,6 +35,7 @@ std::unique_ptr<WebHost> WebHost::Start(const Setup& setup, std::string& error) 
   host->speaker_ = std::make_unique<engine::MixerAudio>(setup.root + "/assets/sounds");
   settings.speaker = host->speaker_.get();
   settings.browser = &host->browser_;
+  settings.clipboard = &host->clipboard_;
   // A person plays: the device clock is the phone's own and runs on while the page is hidden.
   settings.wallClock = true;
   engine::SdlCanvas& drawn = *host->canvas_;

@@ -8,6 +8,7 @@
 #include "engine/backends/headless/HeadlessHost.h"
 #include "engine/backends/sdl/MixerAudio.h"
 #include "engine/backends/sdl/SdlCanvas.h"
+#include "engine/backends/sdl/SdlClipboard.h"
 #include "engine/backends/sdl/SdlLinks.h"
 #include "engine/backends/sdl/SdlRuntime.h"
 #include "engine/backends/sdl/SdlWindowHost.h"
@@ -54,6 +55,7 @@ class WebHost {
   std::unique_ptr<engine::SdlCanvas> canvas_;
   std::unique_ptr<engine::MixerAudio> speaker_;
   engine::SdlLinks browser_;
+  engine::SdlClipboard clipboard_;
   std::unique_ptr<engine::HeadlessHost> game_;
   std::unique_ptr<engine::SdlWindowHost> window_;
   bool hidden_ = false;

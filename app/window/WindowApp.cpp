@@ -11,6 +11,7 @@
 #include "engine/backends/sdl/MixerAudio.h"
 #include "engine/backends/sdl/PngFile.h"
 #include "engine/backends/sdl/SdlCanvas.h"
+#include "engine/backends/sdl/SdlClipboard.h"
 #include "engine/backends/sdl/SdlLinks.h"
 #include "engine/backends/sdl/SdlRuntime.h"
 #include "engine/backends/sdl/SdlWindowHost.h"
@@ -84,8 +85,10 @@ int RunScript(Launch& launch, engine::SdlCanvas& canvas, std::istream& script, b
 int Play(Launch& launch, engine::SdlCanvas& canvas) {
   engine::MixerAudio speaker(SoundsDirectory(launch));
   engine::SdlLinks browser;
+  engine::SdlClipboard clipboard;
   launch.settings.speaker = &speaker;
   launch.settings.browser = &browser;
+  launch.settings.clipboard = &clipboard;
   // A set clock is a virtual one that moves with the frames; otherwise the machine's own.
   launch.settings.wallClock = !launch.options.clock;
   launch.settings.afterBoot = [&canvas](engine::Engine& engine) {

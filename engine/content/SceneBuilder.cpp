@@ -165,6 +165,7 @@ std::unique_ptr<Node> SceneBuilder::BuildExpanded(const Json& description, const
   for (const auto& child : Member(description, "children")) {
     node->AddChild(BuildNode(child, scene, source, pending));
   }
+  BuildButtonLooks(*node, description, where);
   // Active last, so children are built under an object that may start hidden.
   node->SetActive(description.value("active", true));
   return node;
@@ -229,6 +230,33 @@ void SceneBuilder::BuildParts(Node& node, const Json& d, const std::string& wher
     engine_.AddList(node);
   }
   if (d.contains("animator")) BuildAnimator(node, d["animator"], where);
+}
+
+void SceneBuilder::BuildButtonLooks(Node& node, const Json& d, const std::string& where) {
+  if (!d.contains("button") || !d["button"].is_object() || !d["button"].contains("disabled")) {
+    return;
+  }
+  const Json& json = d["button"]["disabled"];
+  Image* image = node.GetImage();
+  if (!image) throw ContentError(where + ": a button with a disabled look needs an image");
+  // The look it was built with is its interactable look.
+  ButtonLook on{image->sprite, image->color, {}};
+  ButtonLook off = on;
+  if (json.contains("sprite")) {
+    std::string path = json["sprite"].get<std::string>();
+    Resources* resources = engine_.GetPlatform().resources;
+    off.sprite = resources ? resources->Load(path) : nullptr;
+    if (!off.sprite) throw ContentError(where + ": no sprite " + path);
+  }
+  if (json.contains("color")) off.tint = ParseColor(json["color"], where);
+  const Json labels = json.value("labels", Json::object());
+  for (const auto& [path, color] : labels.items()) {
+    Node* part = node.Find(path);
+    if (!part || !part->GetLabel()) throw ContentError(where + ": no label " + path);
+    on.labelColors.push_back({part->GetLabel(), part->GetLabel()->color});
+    off.labelColors.push_back({part->GetLabel(), ParseColor(color, where)});
+  }
+  node.GetButton()->SetLooks(image, std::move(on), std::move(off));
 }
 
 void SceneBuilder::BuildAnimator(Node& node, const Json& json, const std::string& where) {

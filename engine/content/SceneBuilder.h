@@ -25,6 +25,8 @@ class Scene;
 // "rotation", "image", "label", "button", "animator", "trigger", "mover", "scroll",
 // "behaviours" and "children". "template": "name" builds the scene's template of that name with
 // the node's other keys laid over it; "include": "file.json" builds the object in that file.
+// A "button" may give the look it has while it is not interactable:
+//   "button": {"disabled": {"sprite": ..., "color": ..., "labels": {"price": "#ff8a5c"}}}
 class SceneBuilder {
  public:
   SceneBuilder(Engine& engine, ContentLibrary& content, const BehaviourRegistry& registry,
@@ -52,6 +54,8 @@ class SceneBuilder {
   std::unique_ptr<Node> BuildExpanded(const nlohmann::json& description, const Scene& scene,
                                       const std::string& source, std::vector<Pending>& pending);
   void BuildParts(Node& node, const nlohmann::json& description, const std::string& where);
+  // A button's "disabled" look: {"sprite", "color", "labels": {"path": color}}.
+  void BuildButtonLooks(Node& node, const nlohmann::json& description, const std::string& where);
   void BuildAnimator(Node& node, const nlohmann::json& json, const std::string& where);
   void BuildBehaviours(Node& node, const nlohmann::json& list, const std::string& source,
                        std::vector<Pending>& pending);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/platform/Audio.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/GameServices.h"
@@ -20,6 +21,7 @@ struct Platform {
   Clock* clock = nullptr;
   Prefs* prefs = nullptr;
   Links* links = nullptr;
+  Clipboard* clipboard = nullptr;
   Audio* audio = nullptr;
   GameServices* services = nullptr;
   Random* random = nullptr;

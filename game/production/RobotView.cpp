@@ -60,6 +60,9 @@ RobotView RobotView::Bind(engine::Node& robot) {
   view.level = &ViewParts::Need(*view.status, "level");
   ViewParts::NeedLabel(*view.level, "");
   view.drop = &ViewParts::Need(robot, "drop");
+  view.unlockPrice = &ViewParts::Need(robot, "unlockPrice");
+  view.unlockPriceLabel = &ViewParts::Need(*view.unlockPrice, "price");
+  ViewParts::NeedLabel(*view.unlockPriceLabel, "");
   engine::Node* lookNodes[4] = {view.locked, view.bands[0], view.bands[1], view.bands[2]};
   for (int look = 0; look < 4; ++look) {
     for (const SkinPart& part : kSkinParts[look]) {

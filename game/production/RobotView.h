@@ -13,7 +13,8 @@ namespace game {
 
 // The parts of one robot on the floor, found by name once. A robot view is a button holding its
 // looks group (the locked look, three level-band looks, the level-up indicator and the new-shoe
-// marker, in that order), its status panel (ring and level label) and its drop point.
+// marker, in that order), its status panel (ring and level label), its drop point and the price
+// that unlocks it.
 struct RobotView {
   // Which sprite of its skin's set a part of a look wears.
   struct Dressed {
@@ -33,6 +34,9 @@ struct RobotView {
   // Where the robot puts its shoes down, beside it on its belt: the room's content places it on
   // the side the robot ships to.
   engine::Node* drop = nullptr;
+  // Shown on a robot not bought yet: what it costs (its label "price").
+  engine::Node* unlockPrice = nullptr;
+  engine::Node* unlockPriceLabel = nullptr;
   // By look (locked, band 1, band 2, band 3): the parts that wear the skin's sprites. The locked
   // look and band 1 wear sprite set 1, band 2 set 2, band 3 set 3.
   std::array<std::vector<Dressed>, 4> skinParts;

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/content/Binder.h"
 #include "engine/scene/Scene.h"
+#include "game/balance/BuyAmount.h"
 #include "game/balance/StatManager.h"
 #include "game/balance/Utils.h"
 #include "game/hud/StaticUI.h"
@@ -95,6 +96,21 @@ void Robots::Start() {
   }
   currentRobotWindowId = -1;
   ViewParts::BindClose(*robotWindow, [this] { UpdateRobotWindowId(-1); });
+  levelUpButton_.Bind(
+      *this, *lvlUpBtn, ViewParts::Need(*robotWindow, "buyAmount"),
+      [this](BuyMode mode) {
+        return BuyAmount::Plan(*saveManager, game::RobotLevelUp(currentRobotWindowId, false), mode);
+      },
+      [this] {
+        int robotId = currentRobotWindowId;
+        if (robotId < 0) return false;
+        int before = Level(robotId);
+        RobotLevelUp(robotId, false);
+        return Level(robotId) > before;
+      },
+      [this] {
+        if (currentRobotWindowId >= 0) ShowRobotWindow(currentRobotWindowId);
+      });
 }
 
 void Robots::OnDestroy() {
@@ -110,6 +126,17 @@ void Robots::ShowUnlockedParts(const RobotView& view) {
   view.level->SetActive(true);
 }
 
+void Robots::ShowUnlockPrice(int robotId) {
+  const RobotView& view = View(robotId);
+  bool locked = Level(robotId) == 0;
+  // A robot not bought yet shows on the floor what it costs.
+  if (locked) {
+    ViewParts::SetText(view.unlockPriceLabel,
+                       Utils::SufixMoney(game::RobotLevelUp(robotId, false).Cost(*saveManager)));
+  }
+  view.unlockPrice->SetActive(locked);
+}
+
 void Robots::ShowLevel(const RobotView& view, int lvl) {
   ViewParts::SetText(view.level, std::to_string(lvl));
 }
@@ -119,6 +146,7 @@ void Robots::InitializeRobots() {
     const RobotView& view = View(r);
     RobotSkin(r);
     int lvl = Level(r);
+    ShowUnlockPrice(r);
     if (lvl > 0) {
       view.locked->SetActive(false);
       ShowUnlockedParts(view);
@@ -297,18 +325,31 @@ void Robots::ShowRobotWindow(int robotId) {
     ViewParts::SetText(concurrent1,
                        "+" + std::to_string(StatManager::RobotStatConcurrentPerLvl(lvl + 1) -
                                             StatManager::RobotStatConcurrentPerLvl(lvl)));
-    ViewParts::SetText(lvlUpBtn->FindChild("price"), Utils::SufixMoney(cost));
+    if (levelUpButton_.Mode() == BuyMode::kOne) {
+      ViewParts::SetText(lvlUpBtn->FindChild("price"), Utils::SufixMoney(cost));
+      lvlUpBtn->GetButton()->interactable = saveManager->cash >= cost;
+    } else {
+      ShowBuyAmountPrice(robotId);
+    }
     engine::Event& click = lvlUpBtn->GetButton()->onClick;
     click.RemoveAllListeners();
-    click.AddListener([this, robotId] { RobotLevelUp(robotId, false); });
+    // A tap buys the levels of the buy amount, each through RobotLevelUp(robotId, false).
+    click.AddListener([this] { levelUpButton_.Tap(); });
     ViewParts::SetText(textUpgrade, lvl > 0 ? "Upgrade" : "Unlock");
     lvlUpBtn->SetActive(true);
-    lvlUpBtn->GetButton()->interactable = saveManager->cash >= cost;
   }
   UpdateShoeMake(robotId);
   robotWindow->SetActive(true);
   engine::Node* marker = View(robotId).newShoe;
   if (marker->ActiveSelf()) marker->SetActive(false);
+}
+
+void Robots::ShowBuyAmountPrice(int robotId) {
+  // x10 and max: the total of the levels a tap buys, and whether the cash pays for them.
+  LevelPlan plan =
+      BuyAmount::Plan(*saveManager, game::RobotLevelUp(robotId, false), levelUpButton_.Mode());
+  ViewParts::SetText(lvlUpBtn->FindChild("price"), Utils::SufixMoney(plan.cost));
+  lvlUpBtn->GetButton()->interactable = plan.affordable;
 }
 
 void Robots::RobotLevelUp(int robotId, bool free) {
@@ -320,6 +361,7 @@ void Robots::RobotLevelUp(int robotId, bool free) {
   ShowLevel(view, next);
   bool making = saveManager->robotActiveShoeId[robotId] != -1;
   if (next == 1) {
+    ShowUnlockPrice(robotId);
     view.locked->SetActive(false);
     view.bands[0]->SetActive(true);
     ShowUnlockedParts(view);
@@ -333,7 +375,8 @@ void Robots::RobotLevelUp(int robotId, bool free) {
   }
   if (!free) {
     ShowRobotWindow(robotId);
-    AudioManager::Instance->PlaySFX(AudioManager::Instance->click, 0.3f);
+    if (levelUpButton_.ClickDue())
+      AudioManager::Instance->PlaySFX(AudioManager::Instance->click, 0.3f);
   }
 }
 
@@ -350,6 +393,12 @@ void Robots::HandleLvlUpIndicators() {
     } else {
       indicator->SetActive(false);
     }
+  }
+  // At x10 and max the open window's total follows every change of cash.
+  int open = currentRobotWindowId;
+  if (open >= 0 && levelUpButton_.Mode() != BuyMode::kOne && robotWindow->ActiveSelf() &&
+      Level(open) < kMaxLevel) {
+    ShowBuyAmountPrice(open);
   }
 }
 

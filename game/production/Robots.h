@@ -6,6 +6,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Sprite.h"
 #include "game/production/RobotView.h"
+#include "game/shell/LevelUpButton.h"
 #include "game/state/savefile/Limits.h"
 
 namespace engine {
@@ -99,9 +100,13 @@ class Robots : public engine::Behaviour {
   int Level(int robotId) const;
   void ShowUnlockedParts(const RobotView& view);
   void ShowLevel(const RobotView& view, int lvl);
+  void ShowUnlockPrice(int robotId);
+  void ShowBuyAmountPrice(int robotId);
   void FillShoeEntry(int robotId, int shoeId, bool owned);
 
   std::array<RobotView, kSlots> views_{};
+  // The window's level-up button: buy amount, hold to repeat, click sounds.
+  LevelUpButton levelUpButton_;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/content/Binder.h"
 #include "engine/content/ContentError.h"
+#include "game/balance/BuyAmount.h"
 #include "game/balance/StatManager.h"
 #include "game/balance/Utils.h"
 #include "game/hud/StaticUI.h"
@@ -99,6 +100,21 @@ void ShoeSpots::Start() {
   selling_.fill(-1);
   currentShoeSpotWindowId = -1;
   ViewParts::BindClose(*shoeSpotWindow, [this] { UpdateShoeSpotWindowId(-1); });
+  levelUpButton_.Bind(
+      *this, *lvlUpBtn, ViewParts::Need(*shoeSpotWindow, "buyAmount"),
+      [this](BuyMode mode) {
+        return BuyAmount::Plan(*saveManager, SpotLevelUp(currentShoeSpotWindowId), mode);
+      },
+      [this] {
+        int spotId = currentShoeSpotWindowId;
+        if (spotId < 0) return false;
+        int before = Level(spotId);
+        ShoeSpotLevelUp(spotId);
+        return Level(spotId) > before;
+      },
+      [this] {
+        if (currentShoeSpotWindowId >= 0) ShowShoeSpotWindow(currentShoeSpotWindowId);
+      });
 }
 
 void ShoeSpots::InitializeShoeSpots() {
@@ -116,6 +132,10 @@ void ShoeSpots::InitializeShoeSpots() {
     } else {
       view.root->GetImage()->color = kLockedBody;
       view.box->SetActive(false);
+      // The next goal reads from the floor: what the spot costs.
+      ViewParts::SetText(view.unlockPriceLabel,
+                         Utils::SufixMoney(SpotLevelUp(s).Cost(*saveManager)));
+      view.unlockPrice->SetActive(true);
       robots->HideLockedTier(s);
     }
   }
@@ -283,16 +303,28 @@ void ShoeSpots::ShowShoeSpotWindow(int spotId) {
     ViewParts::SetText(concurrent1,
                        "+" + std::to_string(StatManager::ShoeSpotConcurrentPerLvl(lvl + 1) -
                                             StatManager::ShoeSpotConcurrentPerLvl(lvl)));
-    ViewParts::SetText(lvlUpBtn->FindChild("price"), Utils::SufixMoney(cost));
+    if (levelUpButton_.Mode() == BuyMode::kOne) {
+      ViewParts::SetText(lvlUpBtn->FindChild("price"), Utils::SufixMoney(cost));
+      lvlUpBtn->GetButton()->interactable = saveManager->cash >= cost;
+    } else {
+      ShowBuyAmountPrice(spotId);
+    }
     engine::Event& click = lvlUpBtn->GetButton()->onClick;
     click.RemoveAllListeners();
-    click.AddListener([this, spotId] { ShoeSpotLevelUp(spotId); });
+    // A tap buys the levels of the buy amount, each through ShoeSpotLevelUp(spotId).
+    click.AddListener([this] { levelUpButton_.Tap(); });
     ViewParts::SetText(textUpgrade, lvl > 0 ? "Upgrade" : "Unlock");
     lvlUpBtn->SetActive(true);
-    lvlUpBtn->GetButton()->interactable = saveManager->cash >= cost;
   }
   UpdateShoeSell(spotId);
   shoeSpotWindow->SetActive(true);
+}
+
+void ShoeSpots::ShowBuyAmountPrice(int spotId) {
+  // x10 and max: the total of the levels a tap buys, and whether the cash pays for them.
+  LevelPlan plan = BuyAmount::Plan(*saveManager, SpotLevelUp(spotId), levelUpButton_.Mode());
+  ViewParts::SetText(lvlUpBtn->FindChild("price"), Utils::SufixMoney(plan.cost));
+  lvlUpBtn->GetButton()->interactable = plan.affordable;
 }
 
 void ShoeSpots::ShoeSpotLevelUp(int spotId) {
@@ -306,7 +338,8 @@ void ShoeSpots::ShoeSpotLevelUp(int spotId) {
   if (next == 1) Unlocked(spotId);
   if (next == kMaxLevel) view.indicator->SetActive(false);
   ShowShoeSpotWindow(spotId);
-  AudioManager::Instance->PlaySFX(AudioManager::Instance->click, 0.3f);
+  if (levelUpButton_.ClickDue())
+    AudioManager::Instance->PlaySFX(AudioManager::Instance->click, 0.3f);
   if (saveManager->shoeSpotActiveShoeId[spotId] != -1) {
     staticUI->UpdateMoneyPerMin();
     staticUI->ShowMoneyPerMin(1);
@@ -317,6 +350,7 @@ void ShoeSpots::Unlocked(int spotId) {
   const SpotView& view = View(spotId);
   view.root->GetImage()->color = kOpaque;
   view.box->SetActive(true);
+  view.unlockPrice->SetActive(false);
   view.badge->SetActive(true);
   view.level->SetActive(true);
   robots->UnlockTier(spotId);
@@ -339,6 +373,12 @@ void ShoeSpots::HandleLvlUpIndicators() {
     } else {
       indicator->SetActive(false);
     }
+  }
+  // At x10 and max the open window's total follows every change of cash.
+  int open = currentShoeSpotWindowId;
+  if (open >= 0 && levelUpButton_.Mode() != BuyMode::kOne && shoeSpotWindow->ActiveSelf() &&
+      Level(open) < kMaxLevel) {
+    ShowBuyAmountPrice(open);
   }
 }
 

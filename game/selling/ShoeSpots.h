@@ -4,6 +4,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/selling/SpotView.h"
+#include "game/shell/LevelUpButton.h"
 #include "game/state/savefile/Limits.h"
 
 namespace engine {
@@ -98,6 +99,7 @@ class ShoeSpots : public engine::Behaviour {
  private:
   int Level(int spotId) const;
   int& Stock(int spotId, int shoeId) const;
+  void ShowBuyAmountPrice(int spotId);
   void Unlocked(int spotId);
   // After a settlement: the spot's piles, stock label and window show its new stock, and a spot
   // left with a shoe but no selling cycle under way starts one.
@@ -106,6 +108,8 @@ class ShoeSpots : public engine::Behaviour {
   std::array<SpotView, kSlots> views_{};
   // The shoe each spot's selling routine sells, or -1 while it sells none.
   std::array<int, kSlots> selling_{};
+  // The window's level-up button: buy amount, hold to repeat, click sounds.
+  LevelUpButton levelUpButton_;
 };
 
 }  // namespace game

@@ -26,6 +26,9 @@ SpotView SpotView::Bind(engine::Node& spot) {
   view.badge = &ViewParts::Need(spot, "badge");
   view.level = &ViewParts::Need(spot, "level");
   ViewParts::NeedLabel(*view.level, "");
+  view.unlockPrice = &ViewParts::Need(spot, "unlockPrice");
+  view.unlockPriceLabel = &ViewParts::Need(*view.unlockPrice, "price");
+  ViewParts::NeedLabel(*view.unlockPriceLabel, "");
   return view;
 }
 

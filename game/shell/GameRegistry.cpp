@@ -23,6 +23,7 @@
 #include "game/shell/PopUpPanel.h"
 #include "game/shell/ProcessState.h"
 #include "game/shell/ResourceManager.h"
+#include "game/shell/Settings.h"
 #include "game/shell/SoundWall.h"
 #include "game/state/CheatManager.h"
 #include "game/state/SaveManager.h"
@@ -51,6 +52,7 @@ void GameRegistry::RegisterBehaviours(engine::BehaviourRegistry& registry) {
   registry.Register<Rooms>("Rooms");
   registry.Register<SaveManager>("SaveManager");
   registry.Register<ShoeBox>("ShoeBox");
+  registry.Register<Settings>("Settings");
   registry.Register<ShoeSpots>("ShoeSpots");
   registry.Register<SkinManager>("SkinManager");
   registry.Register<SoundWall>("SoundWall");

@@ -43,15 +43,24 @@ void ViewParts::PlayDefault(engine::Node* node) {
 
 void ViewParts::BindClose(engine::Node& window, std::function<void()> closed) {
   engine::Node* shown = &window;
-  // The close control, and the dimmed backdrop when a tap on it may close the window too.
-  for (const char* name : {"close", "backdrop"}) {
-    engine::Node* control = engine::FindDeep(window, name);
-    if (!control || !control->GetButton()) continue;
-    control->GetButton()->onClick.AddListener([shown, closed] {
-      shown->SetActive(false);
-      closed();
-    });
+  auto hide = [shown, closed] {
+    shown->SetActive(false);
+    ShowClosing(*shown);
+    closed();
+  };
+  engine::Node* close = engine::FindDeep(window, "close");
+  engine::Button* closeButton = close ? close->GetButton() : nullptr;
+  if (closeButton) closeButton->onClick.AddListener(hide);
+  // A tap on the dimmed backdrop is a tap on the close control (or closes the window itself
+  // where it has none).
+  engine::Node* backdrop = engine::FindDeep(window, "backdrop");
+  if (!backdrop || !backdrop->GetButton()) return;
+  if (closeButton) {
+    backdrop->GetButton()->onClick.AddListener([closeButton] { closeButton->onClick.Invoke(); });
+  } else {
+    backdrop->GetButton()->onClick.AddListener(hide);
   }
+}
 }
 
 }  // namespace game

@@ -28,9 +28,12 @@ class ViewParts {
   static void SetText(engine::Node* node, const std::string& text);
   static void Play(engine::Node* node, const char* clip);
   static void PlayDefault(engine::Node* node);
-  // The window's close control (its part named "close") hides it, then runs `closed`; so does
-  // its backdrop (the part named "backdrop") when the backdrop is a button.
+  // The window's close control (its part named "close") hides it, then runs `closed`; a tap on
+  // its dimmed backdrop (a button named "backdrop") goes through the close control.
   static void BindClose(engine::Node& window, std::function<void()> closed);
+  // The short closing motion of a window just hidden: the "windowClosing" beside it in its
+  // layer, when the layer has one, plays with the window's panel.
+  static void ShowClosing(const engine::Node& window);
 };
 
 }  // namespace game

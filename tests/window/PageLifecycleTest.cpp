@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "ProgramRun.h"
 #include "engine/backends/headless/HeadlessHost.h"
@@ -10,6 +11,7 @@
 #include "engine/backends/sdl/SdlRuntime.h"
 #include "engine/backends/sdl/SdlWindowHost.h"
 #include "engine/platform/DateTime.h"
+#include "engine/platform/FrameRate.h"
 #include "game/shell/GameRegistry.h"
 #include "game/state/SaveManager.h"
 
@@ -57,6 +59,7 @@ class PageLifecycleTest : public ::testing::Test {
 TEST_F(PageLifecycleTest, HiddenSavesAndStopsTheFramesAndShownResumes) {
   ASSERT_TRUE(window_->Step());
   ASSERT_FALSE(window_->Idle());
+  EXPECT_EQ(window_->FramesDrawn(), 1u);
   window_->SetBackground(true);
   EXPECT_TRUE(window_->Idle());
   EXPECT_TRUE(game::SaveManager::Instance->afterPause);
@@ -64,6 +67,8 @@ TEST_F(PageLifecycleTest, HiddenSavesAndStopsTheFramesAndShownResumes) {
   double hiddenAt = GameTime();
   EXPECT_TRUE(window_->Step());
   EXPECT_EQ(GameTime(), hiddenAt);
+  // A hidden page is not drawn either.
+  EXPECT_EQ(window_->FramesDrawn(), 1u);
 
   // Two minutes away, settled by the resume step as the page is shown.
   game_->Clock().Shift(120 * engine::kTicksPerSecond);
@@ -72,6 +77,23 @@ TEST_F(PageLifecycleTest, HiddenSavesAndStopsTheFramesAndShownResumes) {
   EXPECT_EQ(game::SaveManager::Instance->idleSecondsPassed, 120);
   EXPECT_TRUE(window_->Step());
   EXPECT_GT(GameTime(), hiddenAt);
+  EXPECT_EQ(window_->FramesDrawn(), 2u);
+}
+
+TEST_F(PageLifecycleTest, ThePlayersBatteryRateLeavesOutTheStepsThatComeTooSoon) {
+  EXPECT_EQ(window_->FramesPerSecond(), 60);
+  game_->Preferences().SetInt(engine::FrameRate::kPref, engine::FrameRate::kBattery);
+  EXPECT_EQ(window_->FramesPerSecond(), 30);
+  ASSERT_TRUE(window_->Step());
+  uint64_t drawn = window_->FramesDrawn();
+  double at = GameTime();
+  // Straight after a frame: too soon at 30 a second.
+  ASSERT_TRUE(window_->Step());
+  EXPECT_EQ(window_->FramesDrawn(), drawn);
+  EXPECT_EQ(GameTime(), at);
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  ASSERT_TRUE(window_->Step());
+  EXPECT_GT(GameTime(), at);
 }
 
 TEST_F(PageLifecycleTest, TheSameWordTwiceChangesNothing) {

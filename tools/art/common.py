@@ -73,7 +73,8 @@ def node(name, x=0, y=0, w=None, h=None, active=True, image=None, label=None, bu
     if label is not None:
         d["label"] = label
     if button:
-        d["button"] = {}
+        # True for a plain button, or the button's own description (its disabled look).
+        d["button"] = button if isinstance(button, dict) else {}
     if animator is not None:
         d["animator"] = animator
     d.update(extra)

@@ -72,6 +72,23 @@ def tap_ring():
     return p.svg()
 
 
+def settings_button():
+    """A cog on a dark round plate, at the right end of the bar."""
+    import math
+    p = Pen(130, 130)
+    p.circle(65, 69, 54, "#0d1424")
+    p.circle(65, 65, 54, p.shade("#2a3556", .25, .2), "#ffffff", 4)
+    teeth, outer, root = 8, 38, 29
+    points = []
+    for i in range(teeth * 4):
+        a = 2 * math.pi * i / (teeth * 4)
+        r = outer if i % 4 in (1, 2) else root
+        points.append((65 + r * math.sin(a), 65 - r * math.cos(a)))
+    p.path(poly(points), p.shade("#f2f4f8", .1, .3), "#9aa3b5", 2.5)
+    p.circle(65, 65, 12, "#2a3556", "#9aa3b5", 2.5)
+    return p.svg()
+
+
 def write_sprites():
     sprite("hud/bar", bar())
     sprite("hud/coin", coin())
@@ -79,6 +96,7 @@ def write_sprites():
     sprite("hud/ratePill", rate_pill())
     sprite("hud/hand", hand())
     sprite("hud/tapRing", tap_ring())
+    sprite("hud/settings", settings_button())
 
 
 PILL_REST = (0x30 / 255, 0x4a / 255, 0x86 / 255)
@@ -149,4 +167,6 @@ def write_parts(part):
                  node("tap", 0, 0, 80, 80, image=img("hud/tapRing", "#ffffff00")),
                  node("hand", 10, 82, 120, 150, image="hud/hand"),
              ]),
+        # Opens the settings window; after the parts above, whose order scripts rely on.
+        node("settingsBtn", 450, 0, 130, 130, button=True, image="hud/settings"),
     ]))

@@ -182,6 +182,17 @@ def box_dust():
     return p.svg()
 
 
+def unlock_pill():
+    """The price of a robot or spot not bought yet: a dark pill with a coin at its left end."""
+    gold = "#f2b632"
+    p = Pen(200, 56)
+    p.path(rrect(2, 2, 196, 52, 26), "#1f2435", gold, 3, .88)
+    p.circle(28, 29, 17, darken(gold, .45))
+    p.circle(28, 28, 17, p.shade(gold, .45, .25), darken(gold, .6), 2)
+    p.circle(28, 28, 10, "none", darken(gold, .3), 2)
+    return p.svg()
+
+
 def write_sprites():
     sprite("line/robotShadow", shadow())
     sprite("line/hoverGlow", hover_glow())
@@ -193,6 +204,7 @@ def write_sprites():
     sprite("line/dialFace", dial_face())
     sprite("line/lvlUpArrow", lvlup_arrow())
     sprite("line/newBadge", new_badge())
+    sprite("line/unlockPill", unlock_pill())
     sprite("line/conveyorFrame", conveyor_frame())
     for f in range(FRAMES):
         sprite("line/conveyorBelt%d" % f, conveyor_belt(f))

@@ -475,21 +475,22 @@ def looks_band3(suffix):
     ])
 
 
-DIAL = (50, -58)
+# The level dial sits at the robot's foot, clear of the head of every band.
+DIAL = (52, 50)
 # A shipped shoe goes down beside the robot, on the side it reaches to, a little above its middle.
 DROP = (-120, -10)
 
 
 def status():
-    return node("status", DIAL[0], DIAL[1], 60, 60,
+    return node("status", DIAL[0], DIAL[1], 80, 80,
                 animator={"clips": {"ProgressCircle": "RobotProgressCircle"},
                           "rates": {"ProgressCircle": "speed"}},
                 children=[
-                    node("ring", 0, 0, 58, 58, active=False,
+                    node("ring", 0, 0, 78, 78, active=False,
                          image=img("line/dialRing", fillMethod="radial", fill=0),
-                         children=[node("rim", 0, 0, 58, 58, image="line/dialRim")]),
-                    node("level", 0, 0, 38, 38, active=False, image="line/dialFace",
-                         label=text("1", 19, "#ffffff", bold=True)),
+                         children=[node("rim", 0, 0, 78, 78, image="line/dialRim")]),
+                    node("level", 0, 0, 56, 56, active=False, image="line/dialFace",
+                         label=text("1", 32, "#ffffff", bold=True)),
                 ])
 
 
@@ -506,16 +507,32 @@ def robot_view(suffix=""):
             looks_band1(suffix),
             looks_band2(suffix),
             looks_band3(suffix),
-            lvlup_indicator(-50, -62),
-            node("newShoe", -54, -16, 54, 40, active=False, image="line/newBadge",
+            # On the dial's shoulder: it belongs to this robot's level.
+            lvlup_indicator(DIAL[0] + 10, DIAL[1] - 62),
+            node("newShoe", -44, -58, 84, 48, active=False, image="line/newBadge",
                  animator={"default": "NewShoePulse"},
-                 children=[node("text", 0, 1, 50, 30,
-                                label=text("NEW", 17, "#ffffff", bold=True))]),
+                 children=[node("text", 0, 1, 80, 40,
+                                label=text("NEW", 28, "#ffffff", bold=True))]),
         ]),
         status(),
         # Where the robot puts a finished shoe down (its belt catches it there): the game and
         # the room layout both take it from here. Mirrored in robotRight.
         node("drop", DROP[0], DROP[1], 2, 2),
+        unlock_price(14, 66, 30, 178),
+    ])
+
+
+def unlock_price(x, y, size, w=150, lines=1):
+    """What a robot or spot not bought yet costs, on the floor under it: one line beside a coin,
+    or, where the floor is narrow (a spot), up to two lines on a plain pill."""
+    h = size * lines + 20
+    if lines == 1:
+        return node("unlockPrice", x, y, w, h, active=False, image="line/unlockPill", children=[
+            node("price", h / 3, 0, w - h * 2 / 3 - 8, h - 4,
+                 label=text("0", size, "#fff3a0", bold=True, wrap=False)),
+        ])
+    return node("unlockPrice", x, y, w, h, active=False, image="line/amountPill", children=[
+        node("price", 0, 0, w - 16, h - 8, label=text("0", size, "#fff3a0", bold=True)),
     ])
 
 

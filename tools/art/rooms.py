@@ -13,6 +13,7 @@ from svg.pen import Pen, darken, fmt, lighten, mix, poly, rrect, sparkle, star
 
 W, H = 1080, 1920
 TOP, WALL, FLOOR, SHOP = 180, 460, 1560, 1920
+LANE_END = 1290
 
 
 def strip(p, color, line):
@@ -78,11 +79,10 @@ def room0():
         p.line("M0 %d L1080 %d" % (y, y), "#b3b7b9", 3, .7)
     for x in (270, 540, 810):
         p.line("M%d %d L%d %d" % (x, WALL, x, FLOOR), "#b3b7b9", 3, .7)
+    # The lanes end above the stall row (its awnings start at 1320).
     for x in (34, 1046):
-        p.line("M%d %d L%d %d" % (x, WALL + 30, x, FLOOR - 30), "#f2b632", 12, .55,
+        p.line("M%d %d L%d %d" % (x, WALL + 30, x, LANE_END), "#f2b632", 12, .55,
                dash="60 40")
-    p.path("M120 980 Q140 960 160 990", "none", "#a9adb0", 3, .5)
-    p.path("M900 1320 Q930 1300 950 1330", "none", "#a9adb0", 3, .5)
     shop_fill(p, "#b07a48")
     for x in range(0, W, 90):
         p.line("M%d %d L%d %d" % (x, FLOOR, x, SHOP), darken("#b07a48", .2), 3)

@@ -325,8 +325,8 @@ def pill(w, h, color="#1f2435", alpha=.82):
 
 
 def income_pill():
-    p = Pen(240, 44)
-    p.path(rrect(2, 2, 236, 40, 20), "#173a20", "#b8ffb0", 2, .62)
+    p = Pen(150, 56)
+    p.path(rrect(2, 2, 146, 52, 26), "#173a20", "#b8ffb0", 2, .62)
     return p.svg()
 
 
@@ -364,7 +364,7 @@ def write_sprites():
         sprite("ShoeSpots/shoeSpot4" + suffix, look4(grand))
     sprite("line/pile1", pile_sprite(3, ["#e0453a", "#2f6fd6", "#f2b632"], "#f4f1ea"))
     sprite("line/pile2", pile_sprite(4, ["#3fa35b", "#7b58c9", "#ef7b2e", "#e2588f"], "#f4f1ea"))
-    sprite("line/amountPill", pill(84, 32))
+    sprite("line/amountPill", pill(110, 46))
     sprite("line/incomePill", income_pill())
     sprite("line/levelBadge", level_badge())
     sprite("line/sellingRing", selling_ring())
@@ -380,7 +380,7 @@ def write_clips():
     ], loop=True)
     clip("ProgressCircle", 1.0, [("", "fill", [(0, 0), (1, 1)])])
     clip("IncomePopUp", 1.3, [
-        ("label", "y", [(0, 10), (1.3, -60)]),
+        ("label", "y", [(0, 0), (1.3, -36)]),
         ("label", "scale", [(0, .6), (.12, 1.12), (.24, 1), (1.3, 1)]),
         ("label", "alpha", [(0, 0), (.08, 1), (.85, 1), (1.3, 0)]),
         ("label", "labelAlpha", [(0, 0), (.08, 1), (.85, 1), (1.3, 0)]),
@@ -396,17 +396,20 @@ def write_parts(part):
         node("selling", 0, 0, 200, 240, active=False, children=[
             node("icon", 0, ICON_Y, 84, 84, image=img("Shoes/Room0/shoe0", preserveAspect=True),
                  animator={"clips": ["ShoeFloating"]}),
-            node("amount", 0, 50, 84, 32, image="line/amountPill",
-                 label=text("0", 22, "#ffffff", bold=True)),
+            # Texts on a spot are 36 px: 28 px where a room's spots are drawn at 78 %.
+            node("amount", 0, 50, 110, 46, image="line/amountPill",
+                 label=text("0", 36, "#ffffff", bold=True)),
             node("ring", 0, ICON_Y, 112, 112,
                  image=img("line/sellingRing", fillMethod="radial", fill=0),
                  animator={"clips": ["ProgressCircle"], "rates": {"ProgressCircle": "speed"}}),
         ]),
         robots.lvlup_indicator(-72, -92),
-        node("income", 0, -118, 240, 44, animator={"default": "IncomePopUp"}, children=[
-            node("label", 0, 10, 240, 44, image=img("line/incomePill", "#ffffff00"),
-                 label=text("", 26, "#fff3a000", bold=True)),
+        # A sale's takings rise under the awning, clear of the belt's box above and the badge.
+        node("income", -36, -44, 150, 56, animator={"default": "IncomePopUp"}, children=[
+            node("label", 0, 0, 150, 56, image=img("line/incomePill", "#ffffff00"),
+                 label=text("", 38, "#fff3a000", bold=True)),
         ]),
-        node("badge", 72, -92, 54, 60, active=False, image="line/levelBadge"),
-        node("level", 72, -95, 34, 30, active=False, label=text("1", 19, "#ffffff", bold=True)),
+        node("badge", 76, -88, 80, 88, active=False, image="line/levelBadge"),
+        node("level", 76, -93, 56, 46, active=False, label=text("1", 36, "#ffffff", bold=True)),
+        robots.unlock_price(0, 30, 36, 196, lines=2),
     ]))

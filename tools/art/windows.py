@@ -6,7 +6,10 @@ Every label and button the game names is a direct child of the window, so "**/ro
 reaches it; the level-up button holds its price and its text.
 """
 
-from common import img, node, sprite, text
+import os
+import textwrap
+
+from common import clip, img, node, sprite, text
 from svg.pen import Pen, darken, fmt, lighten, mix, poly, rrect, sparkle
 
 LEATHER = "#7a4a2c"
@@ -15,6 +18,9 @@ INK = "#3b2a22"
 GREEN = "#3fae4f"
 RED = "#e0453a"
 BLUE = "#2f6fd6"
+GREY = "#8c9099"
+# The price on a button that cannot be afforded yet.
+WARNING = "#ffb4a2"
 
 
 def backdrop():
@@ -23,15 +29,15 @@ def backdrop():
     return p.svg()
 
 
-def panel():
+def panel(h=1480):
     """Paper on a leather board, stitched round the edge."""
-    p = Pen(960, 1480)
-    p.path(rrect(4, 10, 952, 1466, 56), "#000000", None, None, .3)
-    p.path(rrect(0, 0, 952, 1466, 56), p.shade(LEATHER, .2, .3), darken(LEATHER, .6), 6)
-    p.path(rrect(16, 16, 920, 1434, 44), "none", lighten(LEATHER, .45), 3, .9, "14 10")
-    p.path(rrect(36, 36, 880, 1394, 34), p.linear([(0, lighten(PAPER, .4)), (1, PAPER)]),
+    p = Pen(960, h)
+    p.path(rrect(4, 10, 952, h - 14, 56), "#000000", None, None, .3)
+    p.path(rrect(0, 0, 952, h - 14, 56), p.shade(LEATHER, .2, .3), darken(LEATHER, .6), 6)
+    p.path(rrect(16, 16, 920, h - 46, 44), "none", lighten(LEATHER, .45), 3, .9, "14 10")
+    p.path(rrect(36, 36, 880, h - 86, 34), p.linear([(0, lighten(PAPER, .4)), (1, PAPER)]),
            darken(PAPER, .35), 3)
-    for y in range(140, 1400, 64):
+    for y in range(140, h - 80, 64):
         p.line("M60 %d L892 %d" % (y, y), darken(PAPER, .06), 2)
     return p.svg()
 
@@ -75,6 +81,31 @@ def button(color):
     return p.svg()
 
 
+def toggle_button():
+    """The buy-amount toggle beside the level-up button: a round-cornered blue plate."""
+    p = Pen(150, 130)
+    p.path(rrect(4, 14, 142, 112, 34), darken(BLUE, .45))
+    p.path(rrect(4, 4, 142, 112, 34), p.shade(BLUE, .35, .2), darken(BLUE, .55), 5)
+    p.path(rrect(18, 12, 114, 30, 15), "#ffffff", None, None, .22)
+    return p.svg()
+
+
+def wide_button(color):
+    p = Pen(820, 130)
+    p.path(rrect(4, 14, 812, 112, 36), darken(color, .45))
+    p.path(rrect(4, 4, 812, 112, 36), p.shade(color, .3, .2), darken(color, .55), 5)
+    p.path(rrect(24, 12, 772, 30, 15), "#ffffff", None, None, .2)
+    return p.svg()
+
+
+def half_button(color):
+    p = Pen(400, 130)
+    p.path(rrect(4, 14, 392, 112, 36), darken(color, .45))
+    p.path(rrect(4, 4, 392, 112, 36), p.shade(color, .3, .2), darken(color, .55), 5)
+    p.path(rrect(24, 12, 352, 30, 15), "#ffffff", None, None, .2)
+    return p.svg()
+
+
 def close_button():
     p = Pen(130, 130)
     p.circle(65, 70, 56, darken(RED, .5))
@@ -109,8 +140,8 @@ def price_pill():
 
 
 def amount_badge():
-    p = Pen(84, 44)
-    p.path(rrect(2, 2, 80, 40, 20), p.shade(BLUE, .3, .25), "#ffffff", 3)
+    p = Pen(96, 50)
+    p.path(rrect(2, 2, 92, 46, 23), p.shade(BLUE, .3, .25), "#ffffff", 3)
     return p.svg()
 
 
@@ -150,13 +181,19 @@ def icon(kind):
 def write_sprites():
     sprite("windows/backdrop", backdrop())
     sprite("windows/panel", panel())
+    for name, h in PANELS.items():
+        sprite("windows/" + name, panel(h))
     sprite("windows/ribbon", ribbon())
     sprite("windows/statBox2", stat_box(290))
     sprite("windows/statBox3", stat_box(390))
     sprite("windows/statRow", stat_row())
     sprite("windows/arrow", arrow())
     sprite("windows/buttonGreen", button(GREEN))
+    sprite("windows/buttonGrey", button(GREY))
     sprite("windows/close", close_button())
+    sprite("windows/toggle", toggle_button())
+    sprite("windows/wideButton", wide_button(BLUE))
+    sprite("windows/halfButton", half_button(GREEN))
     sprite("windows/card", card())
     sprite("windows/cardSelected", card_selected())
     sprite("windows/pricePill", price_pill())
@@ -191,19 +228,37 @@ def stats(rows, top, box):
     return out
 
 
+# A level-up button that cannot be pressed turns grey with its price in the warning colour.
+LEVEL_BUTTON_DISABLED = {"sprite": "windows/buttonGrey",
+                         "labels": {"textUpgrade": "#e4e6ea", "price": WARNING}}
+
+
+LEVEL_BUTTON_X, TOGGLE_X = -80, 250
+
+
 def level_button(y):
-    return node("lvlUpBtn", 0, y, 460, 160, button=True, image="windows/buttonGreen", children=[
+    # Left of centre, with the buy-amount toggle beside it on the right.
+    return node("lvlUpBtn", LEVEL_BUTTON_X, y, 460, 160, image="windows/buttonGreen",
+                button={"disabled": LEVEL_BUTTON_DISABLED}, children=[
         node("textUpgrade", 0, -28, 420, 60, label=text("Upgrade", 46, "#ffffff", bold=True)),
         node("price", 20, 30, 340, 50, label=text("0", 34, "#fff6c8", bold=True)),
         node("coin", -185, 30, 40, 40, image="windows/coin"),
     ])
 
 
-def window(root, name_label, title, rows, list_caption, content, box):
+# The panel's top edge; the robot and spot windows end below two rows of their list.
+PANEL_TOP = -680
+LIST_ROWS_H = 2 * 210 + 16 + 2 * 20
+PANELS = {"panelRobot": 1276, "panelSpot": 1376}
+
+
+def window(root, name_label, title, rows, list_caption, content, box, panel_sprite):
     top = -440
+    panel_h = PANELS[panel_sprite]
     kids = [
-        node("backdrop", 0, 0, 1080, 1920, image=img("windows/backdrop", block=True)),
-        node("panel", 0, 60, 960, 1480, image="windows/panel"),
+        backdrop_part(),
+        node("panel", 0, PANEL_TOP + panel_h / 2, 960, panel_h,
+             image=img("windows/" + panel_sprite, block=True)),
         node("ribbon", 0, -680, 660, 140, image="windows/ribbon"),
         node(name_label, 0, -682, 520, 90, label=text(title, 54, "#ffffff", bold=True)),
         node("level", 0, -570, 600, 70, label=text("Level 1", 48, DARK, bold=True)),
@@ -217,12 +272,106 @@ def window(root, name_label, title, rows, list_caption, content, box):
     list_top = button_y + 130
     kids.append(node("listCaption", 0, list_top, 800, 50,
                      label=text(list_caption, 32, "#8a6a50", bold=True)))
-    list_h = 740 - (list_top + 30)
+    list_h = LIST_ROWS_H
+    # The panel is sized to hold the list and a margin.
+    assert PANEL_TOP + panel_h == list_top + 30 + list_h + 50, (root, list_top + 80 + list_h)
     kids.append(node("list", 0, list_top + 30 + list_h / 2, 860, list_h,
                      scroll={"columns": 4, "spacing": 16, "padding": 20},
                      children=[node(content, 0, 0, 860, list_h)]))
     kids.append(node("close", 430, -655, 130, 130, button=True, image="windows/close"))
-    return node(root, 0, 0, 1080, 1920, active=False, children=kids)
+    # Added after the parts above, whose order scripts rely on.
+    kids.append(node("buyAmount", TOGGLE_X, button_y - 8, 150, 130, button=True,
+                     image="windows/toggle",
+                     label=text("x1", 44, "#ffffff", bold=True)))
+    return node(root, 0, 0, 1080, 1920, active=False, children=kids,
+                animator={"default": "WindowOpen", "unscaled": True})
+
+
+# The dimmed backdrop reaches from the top of the screen to far below it, so its centre (where a
+# script's tap lands) is on the strip under the panel; a tap there closes the window, while the
+# panel itself takes the taps that miss its buttons.
+BACKDROP_Y, BACKDROP_H = 880, 3680
+# Open and close take 0.15 s, in real seconds so a changed time scale never slows them.
+MOTION = 0.15
+
+
+def backdrop_part():
+    return node("backdrop", 0, BACKDROP_Y, 1080, BACKDROP_H, button=True,
+                image=img("windows/backdrop", block=True))
+
+
+def window_closing():
+    """What stays of a window for the moment it closes: its backdrop fading and its panel
+    shrinking away (the game sizes the panel to the closing window's own)."""
+    return node("windowClosing", 0, 0, 1080, 1920, active=False,
+                animator={"default": "WindowClose", "unscaled": True}, children=[
+        node("backdrop", 0, BACKDROP_Y, 1080, BACKDROP_H, image="windows/backdrop"),
+        node("panel", 0, 60, 960, 1480, image="windows/panel"),
+    ])
+
+
+LICENCES = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
+                        "content", "licences.txt")
+# The licences' labels: 28 px DejaVu Sans is about 15 px a character; a line is 34 px.
+LICENCE_SIZE, LICENCE_CHARS, LICENCE_LINE = 28, 50, 34
+
+
+def licence_labels():
+    """One label a paragraph of content/licences.txt (hand-written), each as tall as its
+    lines, so the list scrolls through them without one huge text."""
+    with open(LICENCES, encoding="utf-8") as f:
+        paragraphs = [line.strip() for line in f if line.strip()]
+    labels = []
+    for i, paragraph in enumerate(paragraphs):
+        heading = paragraph.isupper()
+        lines = len(textwrap.wrap(paragraph, LICENCE_CHARS))
+        labels.append(node("licence%d" % i, 0, 0, 780, lines * LICENCE_LINE + 8,
+                           label=text(paragraph, 32 if heading else LICENCE_SIZE, DARK,
+                                      bold=heading, align="left", valign="top")))
+    return labels
+
+
+def settings_window():
+    """Sound, the frame rate, the save as text through the clipboard, and the licences."""
+    kids = [
+        backdrop_part(),
+        node("panel", 0, 60, 960, 1480, image=img("windows/panel", block=True)),
+        node("ribbon", 0, -680, 660, 140, image="windows/ribbon"),
+        node("settingsTitle", 0, -682, 520, 90, label=text("Settings", 54, "#ffffff", bold=True)),
+        node("soundToggle", 0, -545, 820, 130, button=True, image="windows/wideButton",
+             label=text("Sound: on", 44, "#ffffff", bold=True)),
+        node("frameRateToggle", 0, -400, 820, 130, button=True, image="windows/wideButton",
+             label=text("Frame rate: 60 a second", 40, "#ffffff", bold=True)),
+        node("exportBtn", -210, -255, 400, 130, button=True, image="windows/halfButton",
+             label=text("Export save", 40, "#ffffff", bold=True)),
+        node("importBtn", 210, -255, 400, 130, button=True, image="windows/halfButton",
+             label=text("Import save", 40, "#ffffff", bold=True)),
+        node("transferText", 0, -150, 840, 70, label=text("", 30, DARK, bold=True)),
+        node("licencesCaption", 0, -85, 800, 50, label=text("Licences", 34, "#8a6a50",
+                                                            bold=True)),
+        node("licences", 0, 335, 860, 770, image=img("windows/statRow", block=True),
+             scroll={"spacing": 18, "padding": 26},
+             children=[node("licencesContent", 0, 0, 860, 770, children=licence_labels())]),
+        node("close", 430, -655, 130, 130, button=True, image="windows/close"),
+    ]
+    return node("settingsWindow", 0, 0, 1080, 1920, active=False, children=kids,
+                animator={"default": "WindowOpen", "unscaled": True})
+
+
+def write_clips():
+    # The window grows from 90 % as its backdrop fades in; the backdrop's own scale makes up for
+    # the window's so it always covers the screen.
+    clip("WindowOpen", MOTION, [
+        ("", "scale", [(0, .9), (MOTION, 1)]),
+        ("backdrop", "scale", [(0, 1.12), (MOTION, 1)]),
+        ("backdrop", "alpha", [(0, 0), (MOTION, 1)]),
+    ])
+    clip("WindowClose", MOTION, [
+        ("backdrop", "alpha", [(0, 1), (MOTION, 0)]),
+        ("panel", "alpha", [(0, 1), (MOTION, 0)]),
+        ("panel", "scale", [(0, 1), (MOTION, .9)]),
+        ("", "active", [(0, 1), (MOTION, 0)]),
+    ])
 
 
 def entry(name, children):
@@ -233,26 +382,28 @@ def write_parts(part):
     part("robotWindow", window("robotWindow", "robotName", "Robot 1", [
         ("clock", "Make time (s)", "makeTime", "makeTime1", "10.0", "9.8"),
         ("batch", "Shoes per batch", "concurrent", "concurrent1", "1", "+0"),
-    ], "Shoes this robot can make", "robotWindowContent", 290))
+    ], "Shoes this robot can make", "robotWindowContent", 290, "panelRobot"))
     part("shoeSpotWindow", window("shoeSpotWindow", "shoeSpotName", "ShoeSpot 1", [
         ("clock", "Sell time (s)", "sellTime", "sellTime1", "8.9", "8.8"),
         ("bonus", "Bonus price", "bonusPrice", "bonusPrice1", "+0%", "+1%"),
         ("sale", "Shoes per sale", "concurrent", "concurrent1", "1", "+0"),
-    ], "In stock: tap a shoe to sell it", "shoeSpotWindowContent", 390))
+    ], "In stock: tap a shoe to sell it", "shoeSpotWindowContent", 390, "panelSpot"))
+    part("windowClosing", window_closing())
+    part("settingsWindow", settings_window())
     icon_node = node("icon", 0, -28, 130, 130,
                      image=img("Shoes/Room0/shoe0", preserveAspect=True))
     part("makeShoePref", entry("makeShoePref", [
         node("selected", 0, 0, 170, 210, active=False, image="windows/cardSelected"),
         icon_node,
         node("price", 0, 70, 160, 62, image="windows/pricePill",
-             label=text("0", 21, "#ffffff", bold=True, wrap=True)),
+             label=text("0", 28, "#ffffff", bold=True, wrap=True)),
         node("lock", 0, -28, 70, 80, active=False, image="line/padlock"),
     ]))
     part("sellShoePref", entry("sellShoePref", [
         node("selected", 0, 0, 170, 210, active=False, image="windows/cardSelected"),
         icon_node,
         node("price", 0, 70, 160, 62, image="windows/pricePill",
-             label=text("0", 21, "#ffffff", bold=True, wrap=True)),
-        node("amount", -40, -78, 84, 44, image="windows/amountBadge",
-             label=text("0", 26, "#ffffff", bold=True)),
+             label=text("0", 28, "#ffffff", bold=True, wrap=True)),
+        node("amount", -36, -76, 96, 50, image="windows/amountBadge",
+             label=text("0", 30, "#ffffff", bold=True)),
     ]))

@@ -157,9 +157,9 @@ def write_clips():
 
 
 def write_parts(part):
-    part("chatCloud", node("chatCloud", 0, 0, 620, 250, active=False, image="workshop/chatCloud",
+    part("chatCloud", node("chatCloud", 0, 0, 500, 200, active=False, image="workshop/chatCloud",
                            animator={"default": "ChatCloudShow", "unscaled": True}, children=[
-                               node("text", 0, -20, 540, 160,
+                               node("text", 0, -16, 440, 130,
                                     label=text("", 30, "#2b2f3c", bold=True, wrap=True)),
                            ]))
     # 260 x 286 on the screen; the button is the whole figure with her bench.

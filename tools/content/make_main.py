@@ -310,6 +310,8 @@ def controllers():
         ctrl("Handmade", workshop_views.handmade_fields()),
         ctrl("Blueprinter", workshop_views.blueprinter_fields(), order=-1),
         ctrl("SkinManager", skin_views.skin_manager_fields()),
+        ctrl("Settings", {"settingsBtn": "**/HUD/settingsBtn",
+                          "settingsWindow": "Windows/settingsWindow"}),
     ] + offline_views.controllers() + sound_views.controllers(ctrl) + room_views.controllers(ctrl)}
 
 
@@ -348,7 +350,10 @@ def scene(drops):
                "children": [{"include": "parts/robotWindow.json", "name": "robotWindow"},
                             {"include": "parts/shoeSpotWindow.json", "name": "shoeSpotWindow"},
                             offline_views.welcome_window(), skin_views.window()]
-               + workshop_views.windows() + room_views.windows()}
+               + workshop_views.windows() + room_views.windows()
+               + [{"include": "parts/settingsWindow.json", "name": "settingsWindow"},
+                  # Drawn over the windows: the one that is closing fades away.
+                  {"include": "parts/windowClosing.json", "name": "windowClosing"}]}
     return {
         "templates": {
             "shoePref": {"include": "parts/shoe.json", "name": "shoe"},

@@ -129,6 +129,8 @@ boot = f'''<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" vi
 save('boot-bg.svg', boot)
 
 # ---------- loading overlay: a dark belt of the night shift ----------
+# No bar: the wait is for the sign-in and the line's set-up, whose progress nothing measures;
+# the turning gear says the game is at work.
 stripes = ''.join(f'<path d="M{x} 0 L{x+70} 0 L{x-1850} 1920 L{x-1920} 1920Z"/>' for x in range(0, 3100, 220))
 overlay = f'''<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" viewBox="0 0 1080 1920">
   <defs>
@@ -138,7 +140,6 @@ overlay = f'''<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920"
   <rect width="1080" height="1920" fill="url(#lift)"/>
   <g fill="#ffffff" fill-opacity="0.025">{stripes}</g>
   <circle cx="540" cy="1000" r="150" fill="#ffb627" fill-opacity="0.06"/>
-  <rect x="340" y="1210" width="400" height="6" rx="3" fill="#ffb627" fill-opacity="0.35"/>
 </svg>
 '''
 save('overlay.svg', overlay)

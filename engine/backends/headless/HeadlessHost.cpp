@@ -33,11 +33,13 @@ void HeadlessHost::Start() {
   audio_.SetSpeaker(settings_.speaker);
   audio_.SetListenerVolume(1);
   links_.SetBrowser(settings_.browser);
+  clipboard_.SetDevice(settings_.clipboard);
 
   Platform platform;
   platform.clock = clock_.get();
   platform.prefs = prefs_.get();
   platform.links = &links_;
+  platform.clipboard = &clipboard_;
   platform.audio = &audio_;
   platform.services = services_;
   platform.random = random_.get();

@@ -10,6 +10,7 @@
 #include "engine/backends/headless/DirectoryResources.h"
 #include "engine/backends/headless/FilePrefs.h"
 #include "engine/backends/headless/HeadlessClock.h"
+#include "engine/backends/headless/MemoryClipboard.h"
 #include "engine/backends/headless/RecordingAudio.h"
 #include "engine/backends/headless/RecordingLinks.h"
 #include "engine/backends/posix/PosixFileSystem.h"
@@ -43,6 +44,8 @@ class HeadlessHost {
     // Where sound and links go besides being recorded; nowhere when null.
     engine::Audio* speaker = nullptr;
     engine::Links* browser = nullptr;
+    // The device's clipboard; without one the process keeps its own.
+    engine::Clipboard* clipboard = nullptr;
     // Called with the first scene loaded and its scene loads not yet finished, so a host that
     // draws can show the boot scene for one frame.
     std::function<void(Engine&)> afterBoot;
@@ -73,6 +76,7 @@ class HeadlessHost {
   DeferredGameServices& Services() { return *services_; }
   // The scripted client, when the host runs one; null with the local client.
   ScriptedGameServices* Scripted() { return scripted_.get(); }
+  MemoryClipboard& GetClipboard() { return clipboard_; }
   Prefs& Preferences() { return *prefs_; }
   Resources& Sprites() { return resources_; }
   FileSystem& Files() { return *files_; }
@@ -86,6 +90,7 @@ class HeadlessHost {
   DirectoryResources resources_;
   RecordingAudio audio_;
   RecordingLinks links_;
+  MemoryClipboard clipboard_;
   PosixFileSystem posixFiles_;
   FileSystem* files_ = &posixFiles_;
   std::unique_ptr<HeadlessClock> clock_;

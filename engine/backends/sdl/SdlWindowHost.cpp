@@ -4,6 +4,7 @@
 
 #include "engine/backends/headless/HeadlessHost.h"
 #include "engine/backends/sdl/SdlCanvas.h"
+#include "engine/platform/FrameRate.h"
 
 namespace engine {
 
@@ -17,28 +18,43 @@ bool SdlWindowHost::Step() {
   while (SDL_PollEvent(&event))
     Handle(event);
   if (closing_) {
-    if (!paused_)
-      game_.GetEngine().SetPaused(true);
+    if (!paused_) game_.GetEngine().SetPaused(true);
     paused_ = true;
     return false;
   }
   if (!paused_) {
-    Frame();
-  } else if (redraw_) {
+    if (!TooSoon()) Frame();
+  } else if (redraw_ && !OutOfSight()) {
     // Still on screen behind another window: show the frame again, without running the game.
-    canvas_.Draw(game_.GetEngine());
-    canvas_.Present();
+    Draw();
   }
   redraw_ = false;
   return true;
+}
+
+double SdlWindowHost::FramesPerSecond() const {
+  return FrameRate::Chosen(game_.Preferences(), framesPerSecond_);
+}
+
+bool SdlWindowHost::TooSoon() const {
+  if (!game_.Preferences().HasKey(FrameRate::kPref)) return false;
+  double since =
+      static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / SDL_GetPerformanceFrequency();
+  // A little early is on time: the display's beat is not exact.
+  return since < 0.75 / FramesPerSecond();
+}
+
+void SdlWindowHost::Draw() {
+  canvas_.Draw(game_.GetEngine());
+  canvas_.Present();
+  ++framesDrawn_;
 }
 
 void SdlWindowHost::Run() {
   const uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
   while (true) {
     uint64_t started = SDL_GetPerformanceCounter();
-    if (!Step())
-      return;
+    if (!Step()) return;
     if (Idle()) {
       SDL_WaitEventTimeout(nullptr, 1000);
       continue;
@@ -46,9 +62,8 @@ void SdlWindowHost::Run() {
     // Keep to the frame rate instead of spinning, also where the display's refresh claims to
     // hold frames back and does not (a virtual display).
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - started) / ticksPerSecond;
-    double left = 1.0 / framesPerSecond_ - spent;
-    if (left > 0.001)
-      SDL_Delay(static_cast<Uint32>(left * 1000));
+    double left = 1.0 / FramesPerSecond() - spent;
+    if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
   }
 }
 
@@ -62,8 +77,7 @@ void SdlWindowHost::Frame() {
   game_.Links().TakeOpened();
   game_.Services().TakeScores();
   game_.Services().TakeLeaderboardViews();
-  canvas_.Draw(game_.GetEngine());
-  canvas_.Present();
+  if (!OutOfSight()) Draw();
 }
 
 void SdlWindowHost::Handle(const SDL_Event& event) {
@@ -84,8 +98,7 @@ void SdlWindowHost::Handle(const SDL_Event& event) {
       HandleWindow(event);
       break;
     default:
-      if (!paused_)
-        HandlePointer(event);
+      if (!paused_) HandlePointer(event);
       break;
   }
   UpdatePause();
@@ -99,7 +112,15 @@ void SdlWindowHost::HandleWindow(const SDL_Event& event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       focused_ = true;
       break;
-    // Shown and hidden come and go as a window is first mapped; minimising is what counts.
+    // Shown and hidden come and go as a window is first mapped; minimising is what sends the
+    // app away. A hidden window is only not drawn.
+    case SDL_WINDOWEVENT_HIDDEN:
+      hidden_ = true;
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+      hidden_ = false;
+      redraw_ = true;
+      break;
     case SDL_WINDOWEVENT_MINIMIZED:
       minimised_ = true;
       break;
@@ -121,14 +142,12 @@ void SdlWindowHost::HandlePointer(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
       // Touches arrive as fingers; the mouse copies SDL makes of them are left out.
-      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
-        break;
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
       mouseDown_ = true;
       engine.PointerDown(canvas_.WindowPointToDesign(event.button.x, event.button.y));
       break;
     case SDL_MOUSEMOTION:
-      if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_)
-        break;
+      if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
       engine.PointerMove(canvas_.WindowPointToDesign(event.motion.x, event.motion.y));
       break;
     case SDL_MOUSEBUTTONUP:
@@ -141,19 +160,16 @@ void SdlWindowHost::HandlePointer(const SDL_Event& event) {
       break;
     case SDL_FINGERDOWN:
       // One finger at a time, as the game's buttons expect.
-      if (finger_ >= 0 || mouseDown_)
-        break;
+      if (finger_ >= 0 || mouseDown_) break;
       finger_ = event.tfinger.fingerId;
       engine.PointerDown(canvas_.WindowFractionToDesign(event.tfinger.x, event.tfinger.y));
       break;
     case SDL_FINGERMOTION:
-      if (event.tfinger.fingerId != finger_)
-        break;
+      if (event.tfinger.fingerId != finger_) break;
       engine.PointerMove(canvas_.WindowFractionToDesign(event.tfinger.x, event.tfinger.y));
       break;
     case SDL_FINGERUP:
-      if (event.tfinger.fingerId != finger_)
-        break;
+      if (event.tfinger.fingerId != finger_) break;
       finger_ = -1;
       engine.PointerUp(canvas_.WindowFractionToDesign(event.tfinger.x, event.tfinger.y));
       break;
@@ -169,8 +185,7 @@ void SdlWindowHost::SetBackground(bool background) {
 
 void SdlWindowHost::UpdatePause() {
   bool away = (!focused_ && followFocus_) || minimised_ || background_;
-  if (closing_ || away == paused_)
-    return;
+  if (closing_ || away == paused_) return;
   paused_ = away;
   Engine& engine = game_.GetEngine();
   if (away) {

@@ -18,6 +18,10 @@ class SdlCanvas;
 // Minimising, losing focus, closing and the system's background events send the app to the
 // background (the game's pause step); coming back resumes it. Closing runs the pause step
 // before the window goes, unless the app is in the background already and has run it.
+// Nothing is drawn while the window is minimised, hidden or in the background: only a window
+// still on screen behind another one shows its last frame again.
+//
+// The frame rate is the host's, or the one the player chose in the settings (FrameRate).
 class SdlWindowHost {
  public:
   SdlWindowHost(SdlCanvas& canvas, HeadlessHost& game, double framesPerSecond);
@@ -27,6 +31,10 @@ class SdlWindowHost {
   // True while the app is in the background: nothing runs until something happens.
   bool Idle() const { return paused_; }
   void Run();
+  // The frames a second the host keeps now.
+  double FramesPerSecond() const;
+  // Pictures drawn so far, for tests of what is drawn when.
+  uint64_t FramesDrawn() const { return framesDrawn_; }
 
   // For a host that itself says when the app goes away and comes back (a browser page hidden
   // and shown): the window's focus no longer counts, and `SetBackground` does what the
@@ -40,6 +48,11 @@ class SdlWindowHost {
   void HandlePointer(const SDL_Event& event);
   void UpdatePause();
   void Frame();
+  // Whether the player's frame rate leaves this step without a frame (a browser calls Step at
+  // the display's rate).
+  bool TooSoon() const;
+  bool OutOfSight() const { return minimised_ || hidden_ || background_; }
+  void Draw();
 
   SdlCanvas& canvas_;
   HeadlessHost& game_;
@@ -48,6 +61,8 @@ class SdlWindowHost {
   bool focused_ = true;
   bool followFocus_ = true;
   bool minimised_ = false;
+  bool hidden_ = false;
+  uint64_t framesDrawn_ = 0;
   bool background_ = false;
   bool paused_ = false;
   bool closing_ = false;

@@ -1,0 +1,87 @@
+// What a player reads and touches on every view, measured on the 1080 x 1920 design frame:
+// every text at least 28 px, every button at least 48 dp (130 px) with its centre on the screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../startup/GameHost.h"
+#include "engine/Engine.h"
+#include "engine/scene/Scene.h"
+#include "game/production/Robots.h"
+#include "game/selling/ShoeSpots.h"
+
+namespace game::testing {
+namespace {
+
+constexpr float kWidth = 1080, kHeight = 1920;
+constexpr float kSmallestText = 28;
+// 48 dp on a phone 1080 px wide at about 2.7 px a dp.
+constexpr float kSmallestButton = 130;
+
+class Legibility : public GameHost {
+ protected:
+  void SetUp() override {
+    GameHost::SetUp();
+    Launch();
+    host_->Advance(3);
+  }
+
+  // Every object of every loaded scene, shown or not: hidden views are laid out all the same.
+  void Walk(const std::function<void(const engine::Node&)>& visit) {
+    Engine().SyncVisuals();
+    std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
+      visit(node);
+      for (const auto& child : node.Children())
+        walk(*child);
+    };
+    for (engine::Scene* scene : Engine().Scenes()) {
+      for (const auto& top : scene->Root().Children())
+        walk(*top);
+    }
+  }
+
+  // The faults on the views as they are now.
+  std::vector<std::string> Faults() {
+    std::vector<std::string> faults;
+    Walk([&](const engine::Node& node) {
+      if (const engine::Label* label = node.GetLabel()) {
+        float size = label->fontSize * node.WorldScale().y;
+        if (size + 0.01f < kSmallestText) {
+          faults.push_back(node.PathName() + ": text of " + std::to_string(size) + " px");
+        }
+      }
+      if (node.GetButton()) {
+        engine::Rect rect = node.WorldRect();
+        float left = std::max(rect.Left(), 0.0f), right = std::min(rect.Right(), kWidth);
+        float top = std::max(rect.Top(), 0.0f), bottom = std::min(rect.Bottom(), kHeight);
+        float cx = rect.center.x, cy = rect.center.y;
+        if (cx < 0 || cx > kWidth || cy < 0 || cy > kHeight) {
+          faults.push_back(node.PathName() + ": a button off the screen");
+        } else if (right - left + 0.5f < kSmallestButton || bottom - top + 0.5f < kSmallestButton) {
+          faults.push_back(node.PathName() + ": a button of " + std::to_string(right - left) +
+                           " x " + std::to_string(bottom - top) + " px");
+        }
+      }
+    });
+    return faults;
+  }
+};
+
+TEST_F(Legibility, EveryTextAndButtonOfEveryRoomAndWindowIsBigEnough) {
+  std::vector<std::string> faults = Faults();
+  // The windows' lists fill with entries when they open.
+  Engine().FindBehaviour<Robots>()->ShowRobotWindow(0);
+  Engine().FindBehaviour<ShoeSpots>()->ShowShoeSpotWindow(0);
+  // Once they have grown open.
+  host_->Advance(0.3);
+  for (const std::string& fault : Faults())
+    faults.push_back(fault);
+  for (const std::string& fault : faults)
+    ADD_FAILURE() << fault;
+}
+
+}  // namespace
+}  // namespace game::testing
