@@ -114,16 +114,16 @@ def bench():
 
 
 def bubble():
-    """A round speech bubble with its tail at the lower right, pointing down at her: it floats
-    up and to her left, over the spots of the first tiers, clear of the timing track."""
+    """A round speech bubble with its tail under the right of its middle, pointing down at her:
+    it floats over the open floor above the stall row, up and a little left of her."""
     p = Pen(620, 250)
     body = rrect(8, 8, 604, 190, 70)
-    p.path("M524 186 L550 244 L470 190 Z", "#000000", None, None, .15)
+    p.path("M392 186 L446 244 L454 190 Z", "#000000", None, None, .15)
     p.path(rrect(10, 14, 604, 190, 70), "#000000", None, None, .15)
     p.path(body, p.linear([(0, "#ffffff"), (1, "#f1f4fa")]), "#2b2f3c", 4)
-    p.path("M522 192 L548 240 L474 194", p.linear([(0, "#f1f4fa"), (1, "#f1f4fa")]), "#2b2f3c",
+    p.path("M392 192 L440 240 L450 194", p.linear([(0, "#f1f4fa"), (1, "#f1f4fa")]), "#2b2f3c",
            4)
-    p.path("M524 188 L470 188 L470 198 L524 198 Z", "#f1f4fa")
+    p.path("M450 188 L392 188 L392 198 L450 198 Z", "#f1f4fa")
     p.path("M40 40 Q60 20 100 20", "none", "#ffffff", 6, .9)
     return p.svg()
 
@@ -150,7 +150,8 @@ def write_clips():
     ], loop=True)
     clip("ChatCloudShow", 4.9, [
         ("", "active", [(0, 1), (4.9, 0)]),
-        ("", "scale", [(0, .2), (.14, 1.08), (.24, .97), (.32, 1), (4.4, 1), (4.85, .92)]),
+        # A short swell in and out: its text never drops under the floor's smallest size.
+        ("", "scale", [(0, .94), (.14, 1.05), (.24, .98), (.32, 1), (4.4, 1), (4.85, .94)]),
         ("", "alpha", [(0, 0), (.1, 1), (4.4, 1), (4.85, 0)]),
         ("text", "labelAlpha", [(0, 0), (.16, 1), (4.4, 1), (4.8, 0)]),
     ])
