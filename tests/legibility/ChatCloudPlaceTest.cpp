@@ -56,7 +56,9 @@ TEST_F(ChatCloudPlace, HidesNoControlOfAnyRoomWhileItSpeaks) {
   engine::Node& cloud = At("**/Workshop/chatCloud");
   ASSERT_TRUE(cloud.ActiveInHierarchy());
   Engine().SyncVisuals();
-  const engine::Rect place = cloud.WorldRect();
+  // At the top of its swell it is 5 % larger.
+  engine::Rect place = cloud.WorldRect();
+  place.size = place.size * 1.05f;
   EXPECT_GE(place.Left(), 0);
   EXPECT_LE(place.Right(), 1080);
   for (const engine::Node* control : Controls(cloud)) {

@@ -113,17 +113,24 @@ def bench():
     return p.svg()
 
 
+# The bubble's canvas: the body is 225 high, room for four lines of her longest line.
+BUBBLE_W, BUBBLE_H = 620, 285
+
+
 def bubble():
     """A round speech bubble with its tail under the right of its middle, pointing down at her:
     it floats over the open floor above the stall row, up and a little left of her."""
-    p = Pen(620, 250)
-    body = rrect(8, 8, 604, 190, 70)
-    p.path("M392 186 L446 244 L454 190 Z", "#000000", None, None, .15)
-    p.path(rrect(10, 14, 604, 190, 70), "#000000", None, None, .15)
+    p = Pen(BUBBLE_W, BUBBLE_H)
+    bottom = 233
+    body = rrect(8, 8, 604, bottom - 8, 70)
+    p.path("M392 %d L446 %d L454 %d Z" % (bottom - 12, bottom + 46, bottom - 8), "#000000", None,
+           None, .15)
+    p.path(rrect(10, 14, 604, bottom - 8, 70), "#000000", None, None, .15)
     p.path(body, p.linear([(0, "#ffffff"), (1, "#f1f4fa")]), "#2b2f3c", 4)
-    p.path("M392 192 L440 240 L450 194", p.linear([(0, "#f1f4fa"), (1, "#f1f4fa")]), "#2b2f3c",
-           4)
-    p.path("M450 188 L392 188 L392 198 L450 198 Z", "#f1f4fa")
+    p.path("M392 %d L440 %d L450 %d" % (bottom - 6, bottom + 42, bottom - 4),
+           p.linear([(0, "#f1f4fa"), (1, "#f1f4fa")]), "#2b2f3c", 4)
+    p.path("M450 %d L392 %d L392 %d L450 %d Z" % (bottom - 10, bottom - 10, bottom, bottom),
+           "#f1f4fa")
     p.path("M40 40 Q60 20 100 20", "none", "#ffffff", 6, .9)
     return p.svg()
 
@@ -158,9 +165,10 @@ def write_clips():
 
 
 def write_parts(part):
-    part("chatCloud", node("chatCloud", 0, 0, 500, 200, active=False, image="workshop/chatCloud",
+    # 500 x 230 on the screen; the text fills the body above the tail, four lines at most.
+    part("chatCloud", node("chatCloud", 0, 0, 500, 230, active=False, image="workshop/chatCloud",
                            animator={"default": "ChatCloudShow", "unscaled": True}, children=[
-                               node("text", 0, -16, 440, 130,
+                               node("text", 0, -18, 440, 165,
                                     label=text("", 30, "#2b2f3c", bold=True, wrap=True)),
                            ]))
     # 260 x 286 on the screen; the button is the whole figure with her bench.
