@@ -1,8 +1,11 @@
 #include "game/workshop/Handmade.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/content/Binder.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "game/balance/StatManager.h"
 #include "game/balance/Utils.h"
 #include "game/hud/StaticUI.h"
@@ -49,6 +52,19 @@ const char* ComboText(HandmadeHit::ComboLine line) {
     default:
       return nullptr;
   }
+}
+
+// An extra order's send button wears the extra order's colour while it can be sent, and the
+// content's grey look, whichever it is, while it cannot.
+void DressExtraSend(const OrderView& view) {
+  engine::Button& send = ViewParts::NeedButton(*view.send, "");
+  engine::Image& image = *view.send->GetImage();
+  engine::Label& caption = *view.sendText->GetLabel();
+  send.interactable = true;
+  engine::ButtonLook usable{image.sprite, kExtraBackground, {{&caption, caption.color}}};
+  send.interactable = false;
+  engine::ButtonLook unusable{image.sprite, image.color, {{&caption, caption.color}}};
+  send.SetLooks(&image, std::move(usable), std::move(unusable));
 }
 
 void SetX(engine::Node* node, float x) {
@@ -305,7 +321,7 @@ void Handmade::BuildOrderView(int shoeId, bool extra) {
   send.onClick.AddListener([this, shoeId, extra] { SendOrder(shoeId, extra); });
   send.interactable = false;
   if (extra) {
-    view.send->GetImage()->color = kExtraBackground;
+    DressExtraSend(view);
     view.sendIcon->GetImage()->color = kExtraColour;
     view.progress->GetLabel()->color = kExtraColour;
     view.extraBadge->SetActive(true);

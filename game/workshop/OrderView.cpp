@@ -20,6 +20,8 @@ OrderView OrderView::Bind(engine::Node& order) {
   ViewParts::NeedImage(*view.send, "");
   view.sendIcon = &ViewParts::Need(order, "send/icon");
   ViewParts::NeedImage(*view.sendIcon, "");
+  view.sendText = &ViewParts::Need(order, "send/text");
+  ViewParts::NeedLabel(*view.sendText, "");
   view.progress = &ViewParts::Need(order, "progress");
   ViewParts::NeedLabel(*view.progress, "");
   view.extraBadge = &ViewParts::Need(order, "extraBadge");

@@ -7,8 +7,8 @@ class Node;
 namespace game {
 
 // One order of the order list, found by name: the shoe's icon; the info panel with the size,
-// the reward and the skin badge; the send button (its background and icon take an extra
-// order's colours); the progress label; the extra badge.
+// the reward and the skin badge; the send button with its caption (its background and icon
+// take an extra order's colours); the progress label; the extra badge.
 struct OrderView {
   engine::Node* root = nullptr;
   engine::Node* icon = nullptr;
@@ -17,6 +17,7 @@ struct OrderView {
   engine::Node* skinBadge = nullptr;
   engine::Node* send = nullptr;
   engine::Node* sendIcon = nullptr;
+  engine::Node* sendText = nullptr;
   engine::Node* progress = nullptr;
   engine::Node* extraBadge = nullptr;
 

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "game/production/Robots.h"
 #include "game/selling/ShoeSpots.h"
+#include "game/workshop/Handmade.h"
 
 namespace game::testing {
 namespace {
@@ -75,6 +76,15 @@ TEST_F(Legibility, EveryTextAndButtonOfEveryRoomAndWindowIsBigEnough) {
   // The windows' lists fill with entries when they open.
   Engine().FindBehaviour<Robots>()->ShowRobotWindow(0);
   Engine().FindBehaviour<ShoeSpots>()->ShowShoeSpotWindow(0);
+  // The workshop's windows from their own controls, the warehouse with a shoe in store, and
+  // the printer's with the window of a new blueprint over it.
+  State().handmadeShoeAmounts[0] = 12;
+  Engine().FindBehaviour<Handmade>()->AddWarehouseShoe(0);
+  for (const char* control : {"**/handmadeWarehouseAndOrders/stock",
+                              "**/handmadeWarehouseAndOrders/ordersBtn", "**/blueprinterObj"}) {
+    At(control).GetButton()->onClick.Invoke();
+  }
+  At("**/blueprintUnlockWindow").SetActive(true);
   // Once they have grown open.
   host_->Advance(0.3);
   for (const std::string& fault : Faults())

@@ -8,6 +8,7 @@ Both use the leather panel, ribbon and close control of windows.py.
 from common import clip, img, node, sprite, text
 from svg.pen import Pen, darken, lighten, mix, rrect, sparkle
 from printer import window_frame
+from windows import GREY
 
 PAPER = "#f6ecd8"
 GREEN = "#3fae4f"
@@ -106,9 +107,9 @@ def skin_badge():
 
 def send_button():
     """White, so the extra order can tint it; at rest it is tinted green."""
-    p = Pen(240, 130)
-    p.path(rrect(4, 14, 232, 112, 36), "#000000", None, None, .3)
-    p.path(rrect(4, 4, 232, 112, 36), p.linear([(0, "#ffffff"), (1, "#d8dde6")]), "#ffffff", 4)
+    p = Pen(240, 140)
+    p.path(rrect(4, 14, 232, 122, 38), "#000000", None, None, .3)
+    p.path(rrect(4, 4, 232, 122, 38), p.linear([(0, "#ffffff"), (1, "#d8dde6")]), "#ffffff", 4)
     p.path(rrect(20, 12, 200, 34, 17), "#ffffff", None, None, .45)
     return p.svg()
 
@@ -160,8 +161,10 @@ def write_clips():
         ("delete", "rotation", [(0, 0), (.12, -14), (.25, 0), (.37, 14), (.5, 0)]),
         ("delete", "scale", [(0, 1), (.12, 1.12), (.25, 1), (.37, 1.12), (.5, 1)]),
     ], loop=True)
+    # A slip pops in from 95 %: its send button stays a full touch target and its texts
+    # readable all the way.
     clip("OrderAppear", .35, [
-        ("", "scale", [(0, .85), (.15, 1.04), (.25, .99), (.35, 1)]),
+        ("", "scale", [(0, .95), (.15, 1.04), (.25, .99), (.35, 1)]),
     ])
     clip("SendHint", 1.2, [
         ("", "scale", [(0, 1), (.15, 1.12), (.3, .96), (.42, 1.04), (.55, 1), (1.2, 1)]),
@@ -170,6 +173,8 @@ def write_clips():
 
 
 SEND_GREEN = "#4cc35d"
+# The white send button tinted grey, its caption dimmed, while the order cannot be sent.
+SEND_DISABLED = {"color": GREY, "labels": {"text": "#e4e6ea"}}
 
 
 def handmade_window():
@@ -182,12 +187,13 @@ def handmade_window():
              scroll={"columns": 4, "spacing": 16, "padding": 20},
              children=[node("handmadeWindowContent", 0, 0, 860, h)]),
         node("trashCaption", -90, 600, 600, 90, label=text(
-            "Throw shoes away: tap the bin, then the red cross on a shoe", 30, "#8a6a50",
+            "Throw shoes away: tap the bin, then the red cross on a shoe", 32, "#8a6a50",
             bold=True)),
         node("trashBtn", 320, 600, 150, 150, button=True, image="workshop/trash"),
         node("close", 430, -655, 130, 130, button=True, image="windows/close"),
     ]
-    return node("handmadeWindow", 0, 0, 1080, 1920, active=False, children=kids)
+    return node("handmadeWindow", 0, 0, 1080, 1920, active=False, children=kids,
+                animator={"default": "WindowOpen", "unscaled": True})
 
 
 def handmade_item():
@@ -213,19 +219,20 @@ def order_window():
              children=[node("orderWindowContent", 0, 0, 880, h)]),
         node("close", 430, -655, 130, 130, button=True, image="windows/close"),
     ]
-    return node("orderWindow", 0, 0, 1080, 1920, active=False, children=kids)
+    return node("orderWindow", 0, 0, 1080, 1920, active=False, children=kids,
+                animator={"default": "WindowOpen", "unscaled": True})
 
 
 def order_view():
     """One order slip, 840 x 230: the shoe, the info (shoes wanted, reward, skin badge), the
     send button, the chain's progress, and the extra-order badge."""
-    send = node("send", 270, -22, 240, 130, image=img("workshop/sendButton", SEND_GREEN),
+    send = node("send", 270, -26, 240, 140, image=img("workshop/sendButton", SEND_GREEN),
                 animator={"default": "SendHint"}, children=[
                     node("icon", -70, -4, 64, 64, image="workshop/sendIcon"),
                     node("text", 28, -4, 140, 60, label=text("Send", 42, "#ffffff", bold=True)),
                 ])
-    # Unusable until enough shoes are in store.
-    send["button"] = {"interactable": False}
+    # Unusable until enough shoes are in store, and grey while it is.
+    send["button"] = {"interactable": False, "disabled": SEND_DISABLED}
     return node("orderPref", 0, 0, 840, 230, image="workshop/orderSlip",
                 animator={"default": "OrderAppear"}, children=[
                     node("icon", -308, -4, 150, 150,

@@ -9,6 +9,7 @@ import math
 
 from common import clip, img, node, sprite, text
 from svg.pen import Pen, darken, fmt, lighten, poly, rrect, sparkle
+from windows import MOTION, WARNING, backdrop_part
 
 STEEL = "#3a4f7a"
 TRIM = "#f2b632"
@@ -260,7 +261,11 @@ def write_clips():
         t = k * .9
         keys += [(t, 1), (t + .2, 1.08), (t + .4, .98), (t + .55, 1.02), (t + .7, 1)]
     clip("UnlockButtonPulse", 2.7, [("", "scale", keys + [(2.7, 1)])])
+    # It grows open like every window, then the rays and the new shoe take over.
     clip("UnlockWindowShow", .9, [
+        ("", "scale", [(0, .9), (MOTION, 1), (.9, 1)]),
+        ("backdrop", "scale", [(0, 1.12), (MOTION, 1), (.9, 1)]),
+        ("backdrop", "alpha", [(0, 0), (MOTION, 1), (.9, 1)]),
         ("rays", "rotation", [(0, 0), (.9, 30)]),
         ("rays", "scale", [(0, .2), (.3, 1.05), (.9, 1)]),
         ("icon", "scale", [(0, .2), (.25, 1.15), (.4, .95), (.55, 1)]),
@@ -294,16 +299,23 @@ DARK = "#3b2a22"
 
 
 def window_frame(root, title, caption):
-    """Backdrop, panel, ribbon with the title, and the caption under it."""
+    """Backdrop, panel, ribbon with the title, and the caption under it. The backdrop is the
+    robot window's: a tap on it (its centre is on the strip under the panel) closes the
+    window."""
     return [
-        node("backdrop", 0, 0, 1080, 1920, button=True,
-             image=img("windows/backdrop", block=True)),
+        backdrop_part(),
         node("panel", 0, 60, 960, 1480, image=img("windows/panel", block=True)),
         node("ribbon", 0, -680, 660, 140, image="windows/ribbon"),
         node("title", 0, -682, 520, 90, label=text(title, 54 if len(title) < 12 else 46,
                                                    "#ffffff", bold=True)),
         node("caption", 0, -575, 820, 60, label=text(caption, 32, "#8a6a50", bold=True)),
     ]
+
+
+# Like a level-up button, the unlock button turns grey with its price in the warning colour
+# while the next blueprint cannot be afforded.
+UNLOCK_DISABLED = {"sprite": "windows/buttonGrey",
+                   "labels": {"textUnlock": "#e4e6ea", "price": WARNING}}
 
 
 def blueprint_window():
@@ -319,7 +331,7 @@ def blueprint_window():
         node("blueprintUnlockText", -110, 468, 560, 50,
              label=text("Next blueprint", 32, "#ffffff", bold=True)),
         node("blueprintUnlickImg", -330, 580, 150, 150, image="printer/unlockImage"),
-        node("blueprintUnlockButton", 90, 590, 460, 160, button=True,
+        node("blueprintUnlockButton", 90, 590, 460, 160, button={"disabled": UNLOCK_DISABLED},
              image="windows/buttonGreen", animator={"default": "UnlockButtonPulse"},
              children=[
                  node("textUnlock", -70, -28, 260, 60,
@@ -331,15 +343,17 @@ def blueprint_window():
              ]),
         node("close", 430, -655, 130, 130, button=True, image="windows/close"),
     ]
-    return node("blueprintWindow", 0, 0, 1080, 1920, active=False, children=kids)
+    return node("blueprintWindow", 0, 0, 1080, 1920, active=False, children=kids,
+                animator={"default": "WindowOpen", "unscaled": True})
 
 
 def blueprint_card():
     return node("blueprintPref", 0, 0, 160, 200, image="printer/card",
                 animator={"default": "CardSelect"}, children=[
-                    node("icon", 0, -20, 130, 130, button=True,
+                    # A touch target with room to spare while the card pops (to 97 %).
+                    node("icon", 0, -20, 140, 140, button=True,
                          image=img("Shoes/Room0/shoe0", preserveAspect=True)),
-                    node("tier", 0, 67, 132, 34, label=text("Tier 1", 28, "#ffffff",
+                    node("tier", 0, 67, 132, 34, label=text("Tier 1", 30, "#ffffff",
                                                             bold=True)),
                     node("lock", 0, -20, 66, 76, active=False, image="line/padlock"),
                     node("selected", 0, 0, 160, 200, active=False, image="printer/selected"),
@@ -350,8 +364,7 @@ def blueprint_card():
 def unlock_window():
     return node("blueprintUnlockWindow", 0, 0, 1080, 1920, active=False,
                 animator={"default": "UnlockWindowShow"}, children=[
-                    node("backdrop", 0, 0, 1080, 1920, button=True,
-                         image=img("windows/backdrop", block=True)),
+                    backdrop_part(),
                     node("panel", 0, 40, 860, 1060, image=img("printer/smallPanel",
                                                               block=True)),
                     node("ribbon", 0, -470, 660, 140, image="windows/ribbon"),
@@ -369,7 +382,7 @@ def unlock_window():
                             align="left")),
                     ]),
                     node("orderHint2", 0, 225, 700, 90, label=text(
-                        "Make it at the workbench, then send it from the order boxes.", 30,
+                        "Make it at the workbench, then send it from the order boxes.", 32,
                         "#8a6a50", bold=True)),
                     node("close", 0, 410, 460, 160, button=True, image="windows/buttonGreen",
                          children=[node("text", 0, -4, 420, 70,

@@ -268,13 +268,19 @@ def write_sprites():
     sprite("workshop/readyGlow", ready_glow())
 
 
+# The badges' and pop-ups' smallest scale: their texts (20 track units on the track's scale 2,
+# 36 px on the floor) stay at least 28 px through their whole motion, resting ones included.
+POP_FROM = .75
+GAIN_FROM = .8
+
+
 def pop(path, t0, length, scale=1.0):
     """Alpha, label alpha and scale keys of a badge that pops up and fades."""
     t1, t2, t3 = t0 + .08, t0 + length * .7, t0 + length
     return [
         (path, "alpha", [(0, 0), (t0, 0), (t1, 1), (t2, 1), (t3, 0)]),
         (path, "labelAlpha", [(0, 0), (t0, 0), (t1, 1), (t2, 1), (t3, 0)]),
-        (path, "scale", [(0, .4 * scale), (t0, .4 * scale), (t1, 1.2 * scale),
+        (path, "scale", [(0, POP_FROM * scale), (t0, POP_FROM * scale), (t1, 1.2 * scale),
                          (t0 + .18, scale), (t3, 1.05 * scale)]),
     ]
 
@@ -310,7 +316,7 @@ def write_clips():
         ("", "alpha", [(0, 0), (.06, 1), (.7, 1), (1, 0)]),
         ("", "labelAlpha", [(0, 0), (.06, 1), (.7, 1), (1, 0)]),
         ("", "y", [(0, -106), (.2, -113), (1, -116)]),
-        ("", "scale", [(0, .6), (.1, 1.15), (.2, 1), (1, 1)]),
+        ("", "scale", [(0, GAIN_FROM), (.1, 1.15), (.2, 1), (1, 1)]),
     ])
     clip("WorkbenchHit", .5, [
         ("icon", "scale", [(0, 1), (.08, 1.28), (.2, .94), (.3, 1.04), (.5, 1)]),
@@ -330,7 +336,7 @@ def write_clips():
         ("", "alpha", [(0, 0), (.06, 1), (.7, 1), (1, 0)]),
         ("", "labelAlpha", [(0, 0), (.06, 1), (.7, 1), (1, 0)]),
         ("", "y", [(0, 60), (.2, 30), (1, 20)]),
-        ("", "scale", [(0, .6), (.1, 1.15), (.2, 1), (1, 1)]),
+        ("", "scale", [(0, GAIN_FROM), (.1, 1.15), (.2, 1), (1, 1)]),
     ])
     clip("OrdersBounce", .5, [
         ("", "scale", [(0, 1), (.1, 1.1), (.24, .95), (.36, 1.02), (.5, 1)]),

@@ -113,17 +113,24 @@ def bench():
     return p.svg()
 
 
+# The bubble's canvas: the body is 225 high, room for four lines of her longest line.
+BUBBLE_W, BUBBLE_H = 620, 285
+
+
 def bubble():
-    """A round speech bubble with its tail at the lower right, pointing down at her: it floats
-    up and to her left, over the spots of the first tiers, clear of the timing track."""
-    p = Pen(620, 250)
-    body = rrect(8, 8, 604, 190, 70)
-    p.path("M524 186 L550 244 L470 190 Z", "#000000", None, None, .15)
-    p.path(rrect(10, 14, 604, 190, 70), "#000000", None, None, .15)
+    """A round speech bubble with its tail under the right of its middle, pointing down at her:
+    it floats over the open floor above the stall row, up and a little left of her."""
+    p = Pen(BUBBLE_W, BUBBLE_H)
+    bottom = 233
+    body = rrect(8, 8, 604, bottom - 8, 70)
+    p.path("M392 %d L446 %d L454 %d Z" % (bottom - 12, bottom + 46, bottom - 8), "#000000", None,
+           None, .15)
+    p.path(rrect(10, 14, 604, bottom - 8, 70), "#000000", None, None, .15)
     p.path(body, p.linear([(0, "#ffffff"), (1, "#f1f4fa")]), "#2b2f3c", 4)
-    p.path("M522 192 L548 240 L474 194", p.linear([(0, "#f1f4fa"), (1, "#f1f4fa")]), "#2b2f3c",
-           4)
-    p.path("M524 188 L470 188 L470 198 L524 198 Z", "#f1f4fa")
+    p.path("M392 %d L440 %d L450 %d" % (bottom - 6, bottom + 42, bottom - 4),
+           p.linear([(0, "#f1f4fa"), (1, "#f1f4fa")]), "#2b2f3c", 4)
+    p.path("M450 %d L392 %d L392 %d L450 %d Z" % (bottom - 10, bottom - 10, bottom, bottom),
+           "#f1f4fa")
     p.path("M40 40 Q60 20 100 20", "none", "#ffffff", 6, .9)
     return p.svg()
 
@@ -150,16 +157,18 @@ def write_clips():
     ], loop=True)
     clip("ChatCloudShow", 4.9, [
         ("", "active", [(0, 1), (4.9, 0)]),
-        ("", "scale", [(0, .2), (.14, 1.08), (.24, .97), (.32, 1), (4.4, 1), (4.85, .92)]),
+        # A short swell in and out: its text never drops under the floor's smallest size.
+        ("", "scale", [(0, .94), (.14, 1.05), (.24, .98), (.32, 1), (4.4, 1), (4.85, .94)]),
         ("", "alpha", [(0, 0), (.1, 1), (4.4, 1), (4.85, 0)]),
         ("text", "labelAlpha", [(0, 0), (.16, 1), (4.4, 1), (4.8, 0)]),
     ])
 
 
 def write_parts(part):
-    part("chatCloud", node("chatCloud", 0, 0, 500, 200, active=False, image="workshop/chatCloud",
+    # 500 x 230 on the screen; the text fills the body above the tail, four lines at most.
+    part("chatCloud", node("chatCloud", 0, 0, 500, 230, active=False, image="workshop/chatCloud",
                            animator={"default": "ChatCloudShow", "unscaled": True}, children=[
-                               node("text", 0, -16, 440, 130,
+                               node("text", 0, -18, 440, 165,
                                     label=text("", 30, "#2b2f3c", bold=True, wrap=True)),
                            ]))
     # 260 x 286 on the screen; the button is the whole figure with her bench.

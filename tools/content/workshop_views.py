@@ -14,9 +14,11 @@ CENTER = (WIDTH / 2, HEIGHT / 2)
 WORKBENCH = (540, 1775)
 STOCK = (870, 1775)
 PRINTER = (125, 1772)
-# The bubble floats to her upper left, over the first tiers' spots (locked the longest in the
-# first room), its tail tip just above the track over her head; the track stays clear.
-CHAT_CLOUD = (320, 1432)
+# The bubble floats over the open floor between the robots and the stall row, up and a little
+# to her left, its tail pointing down at her: the one place of that size that hides no robot,
+# stall, door or poster of any room (the legibility tests check it), and the stalls' unlock
+# prices, the player's next goals, stay in sight while she speaks.
+CHAT_CLOUD = (440, 1182)
 
 
 def local(x, y):
