@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,9 @@ class SdlCanvas {
     std::string spritesDirectory;
     FontFiles fonts;
     std::string title = "Solemill";
+    // A picture in memory draws turned sprites and radial fills itself and clears only the
+    // bars (SdlRenderer::Direct); off, SDL draws everything, as a window's renderer does.
+    bool directDrawing = true;
   };
 
   // Nothing, with the reason in `error`, when there is no display or no readable font.
@@ -62,11 +66,14 @@ class SdlCanvas {
  private:
   SdlCanvas() = default;
   bool Finish(const Setup& setup, std::string& error);
+  void ClearBars();
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* blank_ = nullptr;
+  bool direct_ = false;
+  int64_t sceneLoads_ = -1;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<SpriteCache> sprites_;

@@ -13,33 +13,48 @@ namespace engine {
 
 namespace {
 
-// Room for the full-screen backgrounds at a phone's resolution a few times over.
-constexpr size_t kBudgetBytes = size_t{160} << 20;
+// Room for one room's pictures at a phone's resolution (its full-screen background, the
+// factory's parts, the windows over it) with some to spare for a window being resized.
+constexpr size_t kBudgetBytes = size_t{40} << 20;
 
 bool IsSvg(const std::string& file) {
   return file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
 }
 
-size_t Bytes(const TextureImage& image) {
+size_t PictureBytes(const TextureImage& image) {
   return static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4;
+}
+
+bool FullyOpaque(SDL_Surface* surface) {
+  const SDL_PixelFormat* format = surface->format;
+  if (format->BytesPerPixel != 4) return false;
+  if (format->Amask == 0) return true;
+  if (SDL_MUSTLOCK(surface)) return false;
+  for (int y = 0; y < surface->h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                        y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] & format->Amask) != format->Amask) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, const std::string& spritesDirectory)
-    : renderer_(renderer), files_(spritesDirectory) {}
+SpriteCache::SpriteCache(SDL_Renderer* renderer, const std::string& spritesDirectory,
+                         uint32_t readableFormat)
+    : renderer_(renderer), files_(spritesDirectory), readableFormat_(readableFormat) {}
 
 SpriteCache::~SpriteCache() {
   for (auto& [key, entry] : entries_) {
-    if (entry.image.texture)
-      SDL_DestroyTexture(entry.image.texture);
+    if (entry.image.texture) SDL_DestroyTexture(entry.image.texture);
   }
 }
 
 TextureImage SpriteCache::Get(const SpriteAsset& sprite, int width, int height) {
   std::string file = files_.FileOf(sprite);
-  if (!IsSvg(file))
-    width = height = 0;
+  if (!IsSvg(file)) width = height = 0;
   Key key{file, width, height};
   auto it = entries_.find(key);
   if (it != entries_.end()) {
@@ -47,16 +62,14 @@ TextureImage SpriteCache::Get(const SpriteAsset& sprite, int width, int height) 
     return it->second.image;
   }
   Entry entry{Load(file, width, height), frame_};
-  if (!entry.image.texture)
-    std::fprintf(stderr, "solemill: cannot draw sprite %s\n", file.c_str());
-  bytes_ += Bytes(entry.image);
+  if (!entry.image.texture) std::fprintf(stderr, "solemill: cannot draw sprite %s\n", file.c_str());
+  bytes_ += PictureBytes(entry.image);
   entries_.emplace(std::move(key), entry);
   return entry.image;
 }
 
 TextureImage SpriteCache::Load(const std::string& file, int width, int height) {
-  if (file.empty())
-    return {};
+  if (file.empty()) return {};
   SDL_Surface* surface = nullptr;
   if (IsSvg(file)) {
     std::string sized = SvgSizing::Resize(SvgText(file), width, height);
@@ -67,44 +80,88 @@ TextureImage SpriteCache::Load(const std::string& file, int width, int height) {
   } else {
     surface = IMG_Load(file.c_str());
   }
-  if (!surface)
-    return {};
-  TextureImage image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+  if (!surface) return {};
+  TextureImage image = Upload(surface);
   SDL_FreeSurface(surface);
-  if (image.texture)
-    SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+  if (image.texture) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
   return image;
 }
 
-const std::string& SpriteCache::SvgText(const std::string& file) {
-  auto it = svgTexts_.find(file);
-  if (it != svgTexts_.end())
-    return it->second;
+TextureImage SpriteCache::Upload(SDL_Surface* surface) {
+  if (!readableFormat_) {
+    TextureImage image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    image.opaque = FullyOpaque(surface);
+    return image;
+  }
+  SDL_Surface* converted = surface->format->format == readableFormat_
+                               ? surface
+                               : SDL_ConvertSurfaceFormat(surface, readableFormat_, 0);
+  if (!converted) return {};
+  TextureImage image{SDL_CreateTexture(renderer_, readableFormat_, SDL_TEXTUREACCESS_STREAMING,
+                                       converted->w, converted->h),
+                     converted->w, converted->h};
+  if (image.texture) {
+    SDL_UpdateTexture(image.texture, nullptr, converted->pixels, converted->pitch);
+    image.opaque = FullyOpaque(converted);
+  }
+  if (converted != surface) SDL_FreeSurface(converted);
+  return image;
+}
+
+SpriteCache::Locked SpriteCache::Lock(const TextureImage& image) const {
+  Locked locked;
+  if (!readableFormat_ || !image.texture) return locked;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(image.texture, nullptr, &pixels, &pitch) != 0) return locked;
+  locked.pixels = static_cast<const uint32_t*>(pixels);
+  locked.pitch = pitch / 4;
+  return locked;
+}
+
+void SpriteCache::Unlock(const TextureImage& image) const {
+  if (readableFormat_ && image.texture) SDL_UnlockTexture(image.texture);
+}
+
+std::string SpriteCache::SvgText(const std::string& file) {
+  // Read again for each size: a room's drawings are kept as pictures, not as text.
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  return svgTexts_[file] = text.str();
+  return text.str();
 }
 
 void SpriteCache::EndFrame() {
+  if (dropUnusedAfter_ != kNoChange && frame_ >= dropUnusedAfter_) DropUnused();
   Evict();
   ++frame_;
+}
+
+void SpriteCache::DropUnused() {
+  // The room left behind: nothing of it was drawn in the new room's first frame.
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    auto next = std::next(it);
+    if (it->second.lastUsed != frame_) Drop(it);
+    it = next;
+  }
+  dropUnusedAfter_ = kNoChange;
+}
+
+void SpriteCache::Drop(std::map<Key, Entry>::iterator it) {
+  bytes_ -= PictureBytes(it->second.image);
+  if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
+  entries_.erase(it);
 }
 
 void SpriteCache::Evict() {
   while (bytes_ > kBudgetBytes) {
     auto oldest = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-      if (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed)
-        oldest = it;
+      if (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
     }
     // What this frame drew stays, even over budget.
-    if (oldest == entries_.end() || oldest->second.lastUsed == frame_)
-      return;
-    bytes_ -= Bytes(oldest->second.image);
-    if (oldest->second.image.texture)
-      SDL_DestroyTexture(oldest->second.image.texture);
-    entries_.erase(oldest);
+    if (oldest == entries_.end() || oldest->second.lastUsed == frame_) return;
+    Drop(oldest);
   }
 }
 

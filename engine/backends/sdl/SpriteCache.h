@@ -9,22 +9,38 @@
 #include "engine/backends/sdl/TextureImage.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
 // Sprites rasterised from their SVG files once at each pixel size they are drawn, not every
 // frame. PNG sprites load once at their own size and are scaled. The least recently drawn
-// pictures go when the cache outgrows its budget (a window being resized, a growing box).
+// pictures go when the cache outgrows its budget (a window being resized, a growing box), and
+// at a room change those the new room does not draw go at the end of its first frame.
 class SpriteCache {
  public:
-  SpriteCache(SDL_Renderer* renderer, const std::string& spritesDirectory);
+  // A `readableFormat` (an SDL pixel format, 0 for none) keeps every picture in that format
+  // where the software renderer's own drawing can read it (SpriteCache::Lock).
+  SpriteCache(SDL_Renderer* renderer, const std::string& spritesDirectory,
+              uint32_t readableFormat = 0);
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
   ~SpriteCache();
 
   TextureImage Get(const SpriteAsset& sprite, int width, int height);
+  // The pixels of a readable picture until Unlock; null pixels when it is not readable.
+  struct Locked {
+    const uint32_t* pixels = nullptr;
+    int pitch = 0;  // pixels from one row to the next
+  };
+  Locked Lock(const TextureImage& image) const;
+  void Unlock(const TextureImage& image) const;
+  // The scenes were loaded anew: what the next frame does not draw goes after it.
+  void SceneChanged() { dropUnusedAfter_ = frame_; }
   void EndFrame();
   size_t Rasterisations() const { return rasterisations_; }
+  size_t Bytes() const { return bytes_; }
+  size_t Pictures() const { return entries_.size(); }
 
  private:
   using Key = std::tuple<std::string, int, int>;
@@ -34,14 +50,19 @@ class SpriteCache {
   };
 
   TextureImage Load(const std::string& file, int width, int height);
-  const std::string& SvgText(const std::string& file);
+  TextureImage Upload(SDL_Surface* surface);
+  std::string SvgText(const std::string& file);
   void Evict();
+  void DropUnused();
+  void Drop(std::map<Key, Entry>::iterator it);
 
   SDL_Renderer* renderer_;
   DirectoryResources files_;
   std::map<Key, Entry> entries_;
-  std::map<std::string, std::string> svgTexts_;
+  uint32_t readableFormat_;
   size_t bytes_ = 0;
+  static constexpr uint64_t kNoChange = ~uint64_t{0};
+  uint64_t dropUnusedAfter_ = kNoChange;
   size_t rasterisations_ = 0;
   uint64_t frame_ = 0;
 };

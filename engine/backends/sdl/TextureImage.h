@@ -9,6 +9,8 @@ struct TextureImage {
   SDL_Texture* texture = nullptr;
   int width = 0;
   int height = 0;
+  // Every pixel is fully opaque: drawn untinted it needs no blending.
+  bool opaque = false;
 };
 
 }  // namespace engine
