@@ -17,7 +17,8 @@ bool SdlWindowHost::Step() {
   while (SDL_PollEvent(&event))
     Handle(event);
   if (closing_) {
-    if (!paused_) game_.GetEngine().SetPaused(true);
+    if (!paused_)
+      game_.GetEngine().SetPaused(true);
     paused_ = true;
     return false;
   }
@@ -36,7 +37,8 @@ void SdlWindowHost::Run() {
   const uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
   while (true) {
     uint64_t started = SDL_GetPerformanceCounter();
-    if (!Step()) return;
+    if (!Step())
+      return;
     if (Idle()) {
       SDL_WaitEventTimeout(nullptr, 1000);
       continue;
@@ -45,7 +47,8 @@ void SdlWindowHost::Run() {
     // hold frames back and does not (a virtual display).
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - started) / ticksPerSecond;
     double left = 1.0 / framesPerSecond_ - spent;
-    if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+    if (left > 0.001)
+      SDL_Delay(static_cast<Uint32>(left * 1000));
   }
 }
 
@@ -81,7 +84,8 @@ void SdlWindowHost::Handle(const SDL_Event& event) {
       HandleWindow(event);
       break;
     default:
-      if (!paused_) HandlePointer(event);
+      if (!paused_)
+        HandlePointer(event);
       break;
   }
   UpdatePause();
@@ -117,12 +121,14 @@ void SdlWindowHost::HandlePointer(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
       // Touches arrive as fingers; the mouse copies SDL makes of them are left out.
-      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+        break;
       mouseDown_ = true;
       engine.PointerDown(canvas_.WindowPointToDesign(event.button.x, event.button.y));
       break;
     case SDL_MOUSEMOTION:
-      if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+      if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_)
+        break;
       engine.PointerMove(canvas_.WindowPointToDesign(event.motion.x, event.motion.y));
       break;
     case SDL_MOUSEBUTTONUP:
@@ -135,16 +141,19 @@ void SdlWindowHost::HandlePointer(const SDL_Event& event) {
       break;
     case SDL_FINGERDOWN:
       // One finger at a time, as the game's buttons expect.
-      if (finger_ >= 0 || mouseDown_) break;
+      if (finger_ >= 0 || mouseDown_)
+        break;
       finger_ = event.tfinger.fingerId;
       engine.PointerDown(canvas_.WindowFractionToDesign(event.tfinger.x, event.tfinger.y));
       break;
     case SDL_FINGERMOTION:
-      if (event.tfinger.fingerId != finger_) break;
+      if (event.tfinger.fingerId != finger_)
+        break;
       engine.PointerMove(canvas_.WindowFractionToDesign(event.tfinger.x, event.tfinger.y));
       break;
     case SDL_FINGERUP:
-      if (event.tfinger.fingerId != finger_) break;
+      if (event.tfinger.fingerId != finger_)
+        break;
       finger_ = -1;
       engine.PointerUp(canvas_.WindowFractionToDesign(event.tfinger.x, event.tfinger.y));
       break;
@@ -155,7 +164,8 @@ void SdlWindowHost::HandlePointer(const SDL_Event& event) {
 
 void SdlWindowHost::UpdatePause() {
   bool away = !focused_ || minimised_ || background_;
-  if (closing_ || away == paused_) return;
+  if (closing_ || away == paused_)
+    return;
   paused_ = away;
   Engine& engine = game_.GetEngine();
   if (away) {
