@@ -122,6 +122,26 @@ void SdlRenderer::DrawBar(const ImageDraw& image, const Rect& pixels, const Text
     return;
   }
   FillArea(false);
+  float quarters = image.rotation / 90;
+  int quarterTurns = static_cast<int>(std::lround(quarters));
+  if (direct_.picture && !plain && std::fabs(quarters - quarterTurns) < 1e-4f && part.size.x >= 1 &&
+      part.size.y >= 1 && image.sprite) {
+    // A whole picture at a quarter turn: copied from its turned picture, kept like any other.
+    TextureImage turned =
+        sprites_.GetTurned(*image.sprite, static_cast<int>(std::lround(pixels.size.x)),
+                           static_cast<int>(std::lround(pixels.size.y)), quarterTurns);
+    if (!turned.texture) return;
+    bool sideways = quarterTurns % 2 != 0;
+    float w = sideways ? target.h : target.w;
+    float h = sideways ? target.w : target.h;
+    SDL_FRect place{pixels.center.x - w / 2, pixels.center.y - h / 2, w, h};
+    Tint(turned.texture, image.color);
+    SDL_SetTextureBlendMode(turned.texture, turned.opaque && image.color.a == 255
+                                                ? SDL_BLENDMODE_NONE
+                                                : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(renderer_, turned.texture, nullptr, &place);
+    return;
+  }
   if (direct_.picture && !plain) {
     // The bar turns about the centre of the whole image, not of the part shown; SDL puts the
     // turned copy at whole pixels too.
@@ -190,6 +210,10 @@ void SdlRenderer::DrawDirect(const TextureImage& picture, const SDL_Rect& source
   copy.sourceTop = source.y;
   copy.sourceWidth = source.w;
   copy.sourceHeight = source.h;
+  copy.inkLeft = picture.inkLeft;
+  copy.inkTop = picture.inkTop;
+  copy.inkRight = picture.inkRight;
+  copy.inkBottom = picture.inkBottom;
   copy.tint = SDL_MapRGBA(target->format, color.r, color.g, color.b, color.a);
   SoftwareDraw::Pixels into{static_cast<uint32_t*>(target->pixels), target->w, target->h,
                             target->pitch / 4};

@@ -11,7 +11,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr uint32_t kLanes = 0x00ff00ffu;
 constexpr uint32_t kAlpha = 0xff000000u;
 
-// Two pictures' pixels mixed, `weight` 0..256 of the second, every channel alike.
+// Two pictures' pixels mixed, `weight` 0..255 of 256 of the second, every channel alike.
 uint32_t Mix(uint32_t a, uint32_t b, uint32_t weight) {
   uint32_t keep = 256 - weight;
   uint32_t low = (((a & kLanes) * keep + (b & kLanes) * weight) >> 8) & kLanes;
@@ -27,9 +27,8 @@ uint32_t DivideLanes(uint32_t x) {
 uint32_t Modulate(uint32_t pixel, uint32_t tint) {
   uint32_t out = 0;
   for (int shift = 0; shift < 32; shift += 8) {
-    uint32_t c = (pixel >> shift) & 0xff;
-    uint32_t m = (tint >> shift) & 0xff;
-    out |= ((c * m + 127) / 255) << shift;
+    uint32_t product = ((pixel >> shift) & 0xff) * ((tint >> shift) & 0xff) + 128;
+    out |= ((product + (product >> 8)) >> 8) << shift;
   }
   return out;
 }
@@ -52,39 +51,42 @@ void Blend(uint32_t& target, uint32_t source) {
 
 // The source's part, transparent outside it.
 struct Part {
-  const SoftwareDraw::Pixels& pixels;
-  int left, top, width, height;
+  const uint32_t* pixels;
+  int pitch, width, height;
 
   uint32_t At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return 0;
-    return pixels.pixels[(top + y) * pixels.pitch + left + x];
+    return pixels[y * pitch + x];
   }
-  // Between the four nearest pixels, as SDL's smooth turning samples.
-  uint32_t Smooth(double u, double v) const {
-    double x = std::floor(u);
-    double y = std::floor(v);
-    int ix = static_cast<int>(x);
-    int iy = static_cast<int>(y);
-    uint32_t wx = static_cast<uint32_t>((u - x) * 256);
-    uint32_t wy = static_cast<uint32_t>((v - y) * 256);
-    const uint32_t* row = nullptr;
+  // Between the four nearest pixels, as SDL's smooth turning samples; `u` and `v` in 1/65536
+  // of a pixel.
+  uint32_t Smooth(int32_t u, int32_t v) const {
+    int x = u >> 16;
+    int y = v >> 16;
+    uint32_t wx = static_cast<uint32_t>(u >> 8) & 0xff;
+    uint32_t wy = static_cast<uint32_t>(v >> 8) & 0xff;
     uint32_t a, b, c, d;
-    if (ix >= 0 && iy >= 0 && ix + 1 < width && iy + 1 < height) {
-      row = pixels.pixels + (top + iy) * pixels.pitch + left + ix;
+    if (static_cast<unsigned>(x) < static_cast<unsigned>(width - 1) &&
+        static_cast<unsigned>(y) < static_cast<unsigned>(height - 1)) {
+      const uint32_t* row = pixels + y * pitch + x;
       a = row[0];
       b = row[1];
-      c = row[pixels.pitch];
-      d = row[pixels.pitch + 1];
+      c = row[pitch];
+      d = row[pitch + 1];
     } else {
-      a = At(ix, iy);
-      b = At(ix + 1, iy);
-      c = At(ix, iy + 1);
-      d = At(ix + 1, iy + 1);
+      a = At(x, y);
+      b = At(x + 1, y);
+      c = At(x, y + 1);
+      d = At(x + 1, y + 1);
     }
     if ((a | b | c | d) == 0) return 0;
     return Mix(Mix(a, b, wx), Mix(c, d, wx), wy);
   }
 };
+
+int32_t Fixed(double value) {
+  return static_cast<int32_t>(std::lround(value * 65536));
+}
 
 // The pixels i of a row for which a + b * (i + 0.5) lies in [low, high].
 void Solve(double a, double b, double low, double high, double& from, double& to) {
@@ -122,6 +124,14 @@ void SoftwareDraw::Draw(const Pixels& target, const Clip& clip, const Pixels& so
   int clipBottom = std::min(target.height, clip.y + clip.h);
   if (clipLeft >= clipRight || clipTop >= clipBottom) return;
 
+  double across = copy.sourceWidth / static_cast<double>(copy.width);
+  double down = copy.sourceHeight / static_cast<double>(copy.height);
+  // The inked part of the source, as a part of the rectangle.
+  double inkLeft = std::max(0, copy.inkLeft - copy.sourceLeft) / across;
+  double inkTop = std::max(0, copy.inkTop - copy.sourceTop) / down;
+  double inkRight = std::min(copy.sourceWidth, copy.inkRight - copy.sourceLeft) / across;
+  double inkBottom = std::min(copy.sourceHeight, copy.inkBottom - copy.sourceTop) / down;
+  if (inkLeft >= inkRight || inkTop >= inkBottom) return;
   double radians = static_cast<double>(copy.degrees) * kPi / 180;
   double c = std::cos(radians);
   double s = std::sin(radians);
@@ -133,8 +143,8 @@ void SoftwareDraw::Draw(const Pixels& target, const Clip& clip, const Pixels& so
   double bottom = -1e30;
   for (double cx : {0.0, 1.0}) {
     for (double cy : {0.0, 1.0}) {
-      double dx = copy.left + cx * copy.width - px;
-      double dy = copy.top + cy * copy.height - py;
+      double dx = copy.left + (cx ? inkRight : inkLeft) - px;
+      double dy = copy.top + (cy ? inkBottom : inkTop) - py;
       double y = py + dx * s + dy * c;
       top = std::min(top, y);
       bottom = std::max(bottom, y);
@@ -143,9 +153,8 @@ void SoftwareDraw::Draw(const Pixels& target, const Clip& clip, const Pixels& so
   int firstRow = std::max(clipTop, static_cast<int>(std::floor(top)) - 1);
   int endRow = std::min(clipBottom, static_cast<int>(std::ceil(bottom)) + 1);
 
-  Part part{source, copy.sourceLeft, copy.sourceTop, copy.sourceWidth, copy.sourceHeight};
-  double across = copy.sourceWidth / static_cast<double>(copy.width);
-  double down = copy.sourceHeight / static_cast<double>(copy.height);
+  Part part{source.pixels + copy.sourceTop * source.pitch + copy.sourceLeft, source.pitch,
+            copy.sourceWidth, copy.sourceHeight};
   // The rectangle turned back: a target pixel's place in the unturned rectangle is linear
   // along a row.
   double slopeX = c;
@@ -154,8 +163,12 @@ void SoftwareDraw::Draw(const Pixels& target, const Clip& clip, const Pixels& so
   double sweepRadians = sweep * kPi / 180;
   double ex = std::sin(sweepRadians);
   double ey = -std::cos(sweepRadians);
-  double margin = turned ? 0.5 : 0;
+  double margin = turned ? 1 : 0;
   bool tinted = copy.tint != 0xffffffffu;
+  // Smooth sampling looks half a pixel back, so a pixel's centre weighs its own pixel whole.
+  double offset = turned ? -0.5 : 0;
+  int32_t stepU = Fixed(slopeX * across);
+  int32_t stepV = Fixed(slopeY * down);
 
   for (int row = firstRow; row < endRow; ++row) {
     double dy = row + 0.5 - py;
@@ -164,27 +177,24 @@ void SoftwareDraw::Draw(const Pixels& target, const Clip& clip, const Pixels& so
     double baseY = -s * (-px) + c * dy + py - copy.top;
     double from = clipLeft;
     double to = clipRight - 1;
-    Solve(baseX, slopeX, -margin, copy.width + margin, from, to);
-    Solve(baseY, slopeY, -margin, copy.height + margin, from, to);
+    Solve(baseX, slopeX, inkLeft - margin, inkRight + margin, from, to);
+    Solve(baseY, slopeY, inkTop - margin, inkBottom + margin, from, to);
     if (from > to) continue;
     int first = std::max(clipLeft, static_cast<int>(std::ceil(from)));
     int last = std::min(clipRight - 1, static_cast<int>(std::floor(to)));
+    if (first > last) continue;
     uint32_t* out = target.pixels + row * target.pitch;
-    for (int i = first; i <= last; ++i) {
-      double qx = baseX + slopeX * (i + 0.5);
-      double qy = baseY + slopeY * (i + 0.5);
-      if (copy.fan) {
-        double fx = qx / copy.width - 0.5;
-        double fy = qy / copy.height - 0.5;
-        if (!InFan(copy.clockwise ? fx : -fx, fy, ex, ey, sweep)) continue;
-      }
-      uint32_t pixel;
-      if (turned) {
-        pixel = part.Smooth(qx * across - 0.5, qy * down - 0.5);
-      } else {
-        pixel = part.At(static_cast<int>(std::floor(qx * across)),
-                        static_cast<int>(std::floor(qy * down)));
-      }
+    double startX = baseX + slopeX * (first + 0.5);
+    double startY = baseY + slopeY * (first + 0.5);
+    int32_t u = Fixed(startX * across + offset);
+    int32_t v = Fixed(startY * down + offset);
+    double fx = startX / copy.width - 0.5;
+    double fy = startY / copy.height - 0.5;
+    double stepFx = slopeX / copy.width;
+    double stepFy = slopeY / copy.height;
+    for (int i = first; i <= last; ++i, u += stepU, v += stepV, fx += stepFx, fy += stepFy) {
+      if (copy.fan && !InFan(copy.clockwise ? fx : -fx, fy, ex, ey, sweep)) continue;
+      uint32_t pixel = turned ? part.Smooth(u, v) : part.At(u >> 16, v >> 16);
       if (pixel == 0) continue;
       if (tinted) pixel = Modulate(pixel, copy.tint);
       Blend(out[i], pixel);

@@ -26,6 +26,9 @@ class SoftwareDraw {
     float degrees = 0;
     float pivotX = 0, pivotY = 0;  // target pixels
     int sourceLeft = 0, sourceTop = 0, sourceWidth = 0, sourceHeight = 0;
+    // The source's pixels that are not transparent, in its own pixels: nothing outside them
+    // needs visiting.
+    int inkLeft = 0, inkTop = 0, inkRight = 1 << 30, inkBottom = 1 << 30;
     uint32_t tint = 0xffffffff;  // colour and alpha modulation, in the pictures' layout
     // A radial fill: only the part of the rectangle within `sweep` degrees of its top,
     // clockwise or not, seen from its centre.

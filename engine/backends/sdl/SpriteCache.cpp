@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -23,6 +24,26 @@ bool IsSvg(const std::string& file) {
 
 size_t PictureBytes(const TextureImage& image) {
   return static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4;
+}
+
+// The box of a readable picture's pixels that are not fully transparent.
+void FindInk(SDL_Surface* surface, TextureImage& image) {
+  image.inkLeft = surface->w;
+  image.inkTop = surface->h;
+  image.inkRight = 0;
+  image.inkBottom = 0;
+  Uint32 alpha = surface->format->Amask;
+  for (int y = 0; y < surface->h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                        y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if (alpha && (row[x] & alpha) == 0) continue;
+      image.inkLeft = std::min(image.inkLeft, x);
+      image.inkRight = std::max(image.inkRight, x + 1);
+      image.inkTop = std::min(image.inkTop, y);
+      image.inkBottom = y + 1;
+    }
+  }
 }
 
 bool FullyOpaque(SDL_Surface* surface) {
@@ -55,17 +76,64 @@ SpriteCache::~SpriteCache() {
 TextureImage SpriteCache::Get(const SpriteAsset& sprite, int width, int height) {
   std::string file = files_.FileOf(sprite);
   if (!IsSvg(file)) width = height = 0;
-  Key key{file, width, height};
+  Key key{file, width, height, 0};
   auto it = entries_.find(key);
   if (it != entries_.end()) {
     it->second.lastUsed = frame_;
     return it->second.image;
   }
-  Entry entry{Load(file, width, height), frame_};
-  if (!entry.image.texture) std::fprintf(stderr, "solemill: cannot draw sprite %s\n", file.c_str());
-  bytes_ += PictureBytes(entry.image);
-  entries_.emplace(std::move(key), entry);
-  return entry.image;
+  TextureImage image = Load(file, width, height);
+  if (!image.texture) std::fprintf(stderr, "solemill: cannot draw sprite %s\n", file.c_str());
+  return Keep(std::move(key), image);
+}
+
+TextureImage SpriteCache::GetTurned(const SpriteAsset& sprite, int width, int height,
+                                    int quarterTurns) {
+  quarterTurns = ((quarterTurns % 4) + 4) % 4;
+  if (quarterTurns == 0 || !readableFormat_) return Get(sprite, width, height);
+  std::string file = files_.FileOf(sprite);
+  Key key{file, IsSvg(file) ? width : 0, IsSvg(file) ? height : 0, quarterTurns};
+  auto it = entries_.find(key);
+  if (it != entries_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.image;
+  }
+  TextureImage upright = Get(sprite, width, height);
+  return Keep(std::move(key), Turn(upright, quarterTurns));
+}
+
+TextureImage SpriteCache::Keep(Key key, TextureImage image) {
+  bytes_ += PictureBytes(image);
+  entries_.emplace(std::move(key), Entry{image, frame_});
+  return image;
+}
+
+TextureImage SpriteCache::Turn(const TextureImage& upright, int quarterTurns) {
+  Locked from = Lock(upright);
+  if (!from.pixels) return {};
+  int w = upright.width;
+  int h = upright.height;
+  bool across = quarterTurns % 2 == 1;
+  SDL_Surface* turned =
+      SDL_CreateRGBSurfaceWithFormat(0, across ? h : w, across ? w : h, 32, readableFormat_);
+  if (turned) {
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        // Clockwise on a screen whose y axis points down.
+        int tx = quarterTurns == 1 ? h - 1 - y : quarterTurns == 2 ? w - 1 - x : y;
+        int ty = quarterTurns == 1 ? x : quarterTurns == 2 ? h - 1 - y : w - 1 - x;
+        Uint32* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(turned->pixels) + ty * turned->pitch);
+        row[tx] = from.pixels[y * from.pitch + x];
+      }
+    }
+  }
+  Unlock(upright);
+  if (!turned) return {};
+  TextureImage image = Upload(turned);
+  SDL_FreeSurface(turned);
+  if (image.texture) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+  return image;
 }
 
 TextureImage SpriteCache::Load(const std::string& file, int width, int height) {
@@ -103,6 +171,7 @@ TextureImage SpriteCache::Upload(SDL_Surface* surface) {
   if (image.texture) {
     SDL_UpdateTexture(image.texture, nullptr, converted->pixels, converted->pitch);
     image.opaque = FullyOpaque(converted);
+    FindInk(converted, image);
   }
   if (converted != surface) SDL_FreeSurface(converted);
   return image;

@@ -28,6 +28,9 @@ class SpriteCache {
   ~SpriteCache();
 
   TextureImage Get(const SpriteAsset& sprite, int width, int height);
+  // A readable picture turned `quarterTurns` quarters clockwise, made once from the upright
+  // one (belts lie at a quarter turn: copying is much cheaper than turning every frame).
+  TextureImage GetTurned(const SpriteAsset& sprite, int width, int height, int quarterTurns);
   // The pixels of a readable picture until Unlock; null pixels when it is not readable.
   struct Locked {
     const uint32_t* pixels = nullptr;
@@ -43,7 +46,7 @@ class SpriteCache {
   size_t Pictures() const { return entries_.size(); }
 
  private:
-  using Key = std::tuple<std::string, int, int>;
+  using Key = std::tuple<std::string, int, int, int>;  // file, size, quarter turns
   struct Entry {
     TextureImage image;
     uint64_t lastUsed = 0;
@@ -51,6 +54,8 @@ class SpriteCache {
 
   TextureImage Load(const std::string& file, int width, int height);
   TextureImage Upload(SDL_Surface* surface);
+  TextureImage Turn(const TextureImage& upright, int quarterTurns);
+  TextureImage Keep(Key key, TextureImage image);
   std::string SvgText(const std::string& file);
   void Evict();
   void DropUnused();
