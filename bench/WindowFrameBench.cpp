@@ -15,6 +15,7 @@
 #include "engine/backends/headless/HeadlessHost.h"
 #include "engine/backends/sdl/SdlCanvas.h"
 #include "engine/backends/sdl/SdlRuntime.h"
+#include "engine/backends/sdl/SpriteCache.h"
 #include "game/shell/GameRegistry.h"
 
 namespace {
@@ -82,6 +83,7 @@ void MainSceneFrame(benchmark::State& state, double startAfter, bool busy) {
     // The first picture rasterises the sprites; frames after it draw from the cache.
     canvas->Draw(host.GetEngine());
 
+    size_t before = canvas->Sprites().Rasterisations();
     std::vector<double> milliseconds;
     for (auto _ : state) {
       auto started = std::chrono::steady_clock::now();
@@ -93,6 +95,9 @@ void MainSceneFrame(benchmark::State& state, double startAfter, bool busy) {
     }
     state.counters["p50_ms"] = Percentile(milliseconds, 0.50);
     state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
+    // Sprites rasterised during the frames measured, at sizes not drawn before.
+    state.counters["rasterised"] =
+        static_cast<double>(canvas->Sprites().Rasterisations() - before);
   }
 }
 

@@ -117,6 +117,19 @@ void SdlRenderer::DrawBar(const ImageDraw& image, const Rect& pixels, const Text
     Tint(picture.texture, image.color);
     if (direct_.picture) {
       SDL_SetTextureBlendMode(picture.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      if (!plain && source.x == 0 && source.y == 0 && source.w == picture.width &&
+          source.h == picture.height) {
+        // The sprite was rasterised at this size: copied pixel for pixel, where a fraction cut
+        // off the rectangle would make SDL stretch it by one pixel, slowly. Its transparent
+        // margins are left out.
+        SDL_Rect ink{picture.inkLeft, picture.inkTop, picture.inkRight - picture.inkLeft,
+                     picture.inkBottom - picture.inkTop};
+        if (ink.w <= 0 || ink.h <= 0) return;
+        SDL_Rect place{static_cast<int>(target.x) + ink.x, static_cast<int>(target.y) + ink.y,
+                       ink.w, ink.h};
+        SDL_RenderCopy(renderer_, picture.texture, &ink, &place);
+        return;
+      }
     }
     SDL_RenderCopyF(renderer_, picture.texture, from, &target);
     return;

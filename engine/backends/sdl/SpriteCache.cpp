@@ -3,7 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -16,7 +21,12 @@ namespace {
 
 // Room for one room's pictures at a phone's resolution (its full-screen background, the
 // factory's parts, the windows over it) with some to spare for a window being resized.
-constexpr size_t kBudgetBytes = size_t{40} << 20;
+constexpr size_t kBudgetBytes = size_t{32} << 20;
+// A sprite drawn at this many sizes is animated in size; later sizes are rasterised in steps of
+// this share of the picture.
+constexpr int kSteadySizes = 2;
+constexpr double kSizeStep = 0.04;
+constexpr size_t kTrimAfterBytes = size_t{4} << 20;
 
 bool IsSvg(const std::string& file) {
   return file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
@@ -78,11 +88,23 @@ TextureImage SpriteCache::Get(const SpriteAsset& sprite, int width, int height) 
   if (!IsSvg(file)) width = height = 0;
   Key key{file, width, height, 0};
   auto it = entries_.find(key);
+  if (it == entries_.end() && width > 0 && sizesOf_[file] >= kSteadySizes) {
+    // Animated in size: the nearest step up serves, stretched a little when drawn.
+    int step = std::max(2, static_cast<int>(std::lround(std::max(width, height) * kSizeStep)));
+    key = Key{file, (width + step - 1) / step * step, (height + step - 1) / step * step, 0};
+    it = entries_.find(key);
+  }
   if (it != entries_.end()) {
     it->second.lastUsed = frame_;
     return it->second.image;
   }
-  TextureImage image = Load(file, width, height);
+  if (width > 0) ++sizesOf_[file];
+  TextureImage image = Load(file, std::get<1>(key), std::get<2>(key));
+#ifdef __GLIBC__
+  // Rasterising a big picture (a room's background) leaves big blocks of working memory
+  // behind, as big as the picture; they go back at once.
+  if (PictureBytes(image) > kTrimAfterBytes) malloc_trim(0);
+#endif
   if (!image.texture) std::fprintf(stderr, "solemill: cannot draw sprite %s\n", file.c_str());
   return Keep(std::move(key), image);
 }
@@ -201,19 +223,21 @@ std::string SpriteCache::SvgText(const std::string& file) {
 }
 
 void SpriteCache::EndFrame() {
-  if (dropUnusedAfter_ != kNoChange && frame_ >= dropUnusedAfter_) DropUnused();
   Evict();
   ++frame_;
 }
 
-void SpriteCache::DropUnused() {
-  // The room left behind: nothing of it was drawn in the new room's first frame.
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    auto next = std::next(it);
-    if (it->second.lastUsed != frame_) Drop(it);
-    it = next;
-  }
-  dropUnusedAfter_ = kNoChange;
+void SpriteCache::SceneChanged() {
+  if (entries_.empty()) return;
+  // The heads-up bar and the windows are rasterised again with the new room: a moment once a
+  // room, against holding two rooms' pictures while the new one is drawn.
+  while (!entries_.empty())
+    Drop(entries_.begin());
+  sizesOf_.clear();
+#ifdef __GLIBC__
+  // The pictures were big blocks; give the memory back rather than keep it for the next room.
+  malloc_trim(0);
+#endif
 }
 
 void SpriteCache::Drop(std::map<Key, Entry>::iterator it) {

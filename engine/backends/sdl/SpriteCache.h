@@ -16,7 +16,8 @@ namespace engine {
 // Sprites rasterised from their SVG files once at each pixel size they are drawn, not every
 // frame. PNG sprites load once at their own size and are scaled. The least recently drawn
 // pictures go when the cache outgrows its budget (a window being resized, a growing box), and
-// at a room change those the new room does not draw go at the end of its first frame.
+// at a room change all of them go before the new room is drawn: two rooms' pictures are never
+// held at once.
 class SpriteCache {
  public:
   // A `readableFormat` (an SDL pixel format, 0 for none) keeps every picture in that format
@@ -38,8 +39,8 @@ class SpriteCache {
   };
   Locked Lock(const TextureImage& image) const;
   void Unlock(const TextureImage& image) const;
-  // The scenes were loaded anew: what the next frame does not draw goes after it.
-  void SceneChanged() { dropUnusedAfter_ = frame_; }
+  // The scenes were loaded anew: the pictures of the old ones go.
+  void SceneChanged();
   void EndFrame();
   size_t Rasterisations() const { return rasterisations_; }
   size_t Bytes() const { return bytes_; }
@@ -58,7 +59,6 @@ class SpriteCache {
   TextureImage Keep(Key key, TextureImage image);
   std::string SvgText(const std::string& file);
   void Evict();
-  void DropUnused();
   void Drop(std::map<Key, Entry>::iterator it);
 
   SDL_Renderer* renderer_;
@@ -66,9 +66,10 @@ class SpriteCache {
   std::map<Key, Entry> entries_;
   uint32_t readableFormat_;
   size_t bytes_ = 0;
-  static constexpr uint64_t kNoChange = ~uint64_t{0};
-  uint64_t dropUnusedAfter_ = kNoChange;
   size_t rasterisations_ = 0;
+  // How many sizes each SVG file has been rasterised at since the scenes were loaded: one
+  // that keeps changing size (a box's bump, a pulsing ring) is rasterised in steps.
+  std::map<std::string, int> sizesOf_;
   uint64_t frame_ = 0;
 };
 
