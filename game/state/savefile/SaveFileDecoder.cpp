@@ -45,6 +45,12 @@ std::string RecordName(uint8_t type) {
 
 }  // namespace
 
+SaveFileDecoder::SaveFileDecoder(std::span<const uint8_t> bytes) : in_(bytes) {
+  libraries_.reserve(kMaxLibraries);
+  ids_.reserve(kMaxObjects);
+  objects_.reserve(kMaxObjects);
+}
+
 const std::array<SaveFileDecoder::Expected, SaveFileDecoder::kMemberCount>&
 SaveFileDecoder::ExpectedMembers() {
   static const std::array<Expected, kMemberCount> members = [] {
@@ -229,7 +235,8 @@ void SaveFileDecoder::ReadMemberNames(std::array<int, kMemberCount>& order) {
     if (in_.Failed()) {
       return;
     }
-    int index = IndexOf(name);
+    // BinaryFormatter writes the members in the order they are declared: look there first.
+    int index = ExpectedMembers()[position].name == name ? position : IndexOf(name);
     if (index < 0) {
       in_.Fail("member " + Quoted(name) + " is not part of a GameData");
     } else if (seen[index]) {
@@ -250,17 +257,17 @@ void SaveFileDecoder::ReadMemberTypes(const std::array<int, kMemberCount>& order
   const auto& members = ExpectedMembers();
   for (int position = 0; position < kMemberCount && !in_.Failed(); ++position) {
     MemberType found{binaryTypes[position], 0, {}};
-    std::string className;
+    std::string_view className;
     switch (found.binaryType) {
       case nrbf::binary::kPrimitive:
       case nrbf::binary::kPrimitiveArray:
         found.primitive = in_.Byte("a member's primitive type");
         break;
       case nrbf::binary::kSystemClass:
-        className = in_.String("a member's class name", kMaxClassName);
+        className = in_.StringView("a member's class name", kMaxClassName);
         break;
       case nrbf::binary::kClass:
-        className = in_.String("a member's class name", kMaxClassName);
+        className = in_.StringView("a member's class name", kMaxClassName);
         in_.Int32("a member's library id");
         break;
       default:

@@ -21,7 +21,7 @@ namespace game {
 // against what a GameData can hold before anything is made from it.
 class SaveFileDecoder {
  public:
-  explicit SaveFileDecoder(std::span<const uint8_t> bytes) : in_(bytes) {}
+  explicit SaveFileDecoder(std::span<const uint8_t> bytes);
 
   // Fills `data` and says whether the bytes are a valid save; `Error()` says why not.
   bool Decode(GameData& data);
