@@ -141,36 +141,67 @@ void Node::SetSize(Vec2 size) {
   size_ = size;
 }
 
+Node::WorldPlace Node::World() const {
+  // From the top object down: each child is placed by its parent's scale and rotation, and
+  // adds its own. One pass, with the same sums and products in the same order as asking each
+  // parent in turn, so the numbers come out the same to the last bit.
+  constexpr size_t kDeep = 32;
+  const Node* chain[kDeep];
+  size_t depth = 0;
+  for (const Node* node = this; node && depth < kDeep; node = node->parent_)
+    chain[depth++] = node;
+  WorldPlace place;
+  const Node* top = chain[depth - 1];
+  if (top->parent_) {
+    // Deeper than any scene builds: the parents above place the top of this chain.
+    place = top->parent_->World();
+    place.position = place.position +
+                     Rotate({top->position_.x * place.scale.x, top->position_.y * place.scale.y},
+                            place.rotation);
+  } else {
+    place.position = top->position_;
+  }
+  place.scale = {place.scale.x * top->scale_.x, place.scale.y * top->scale_.y};
+  place.rotation = place.rotation + top->rotation_;
+  for (size_t i = depth - 1; i-- > 0;) {
+    const Node& node = *chain[i];
+    place.position = place.position +
+                     Rotate({node.position_.x * place.scale.x, node.position_.y * place.scale.y},
+                            place.rotation);
+    place.scale = {place.scale.x * node.scale_.x, place.scale.y * node.scale_.y};
+    place.rotation = place.rotation + node.rotation_;
+  }
+  return place;
+}
+
 Vec2 Node::WorldScale() const {
-  Vec2 parentScale = parent_ ? parent_->WorldScale() : Vec2{1, 1};
-  return {parentScale.x * scale_.x, parentScale.y * scale_.y};
+  return World().scale;
 }
 
 float Node::WorldRotation() const {
-  return (parent_ ? parent_->WorldRotation() : 0) + rotation_;
+  return World().rotation;
 }
 
 Vec2 Node::WorldPosition() const {
-  if (!parent_) return position_;
-  Vec2 parentScale = parent_->WorldScale();
-  Vec2 scaled{position_.x * parentScale.x, position_.y * parentScale.y};
-  return parent_->WorldPosition() + Rotate(scaled, parent_->WorldRotation());
+  return World().position;
 }
 
 Rect Node::WorldRect() const {
-  Vec2 scale = WorldScale();
-  return {WorldPosition(), {size_.x * std::fabs(scale.x), size_.y * std::fabs(scale.y)}};
+  WorldPlace place = World();
+  return {place.position, {size_.x * std::fabs(place.scale.x), size_.y * std::fabs(place.scale.y)}};
 }
 
 Vec2 Node::WorldToLocal(Vec2 world) const {
-  Vec2 scale = WorldScale();
-  Vec2 offset = Rotate(world - WorldPosition(), -WorldRotation());
+  WorldPlace place = World();
+  Vec2 scale = place.scale;
+  Vec2 offset = Rotate(world - place.position, -place.rotation);
   return {scale.x != 0 ? offset.x / scale.x : 0, scale.y != 0 ? offset.y / scale.y : 0};
 }
 
 Vec2 Node::LocalToWorld(Vec2 local) const {
-  Vec2 scale = WorldScale();
-  return WorldPosition() + Rotate({local.x * scale.x, local.y * scale.y}, WorldRotation());
+  WorldPlace place = World();
+  Vec2 scale = place.scale;
+  return place.position + Rotate({local.x * scale.x, local.y * scale.y}, place.rotation);
 }
 
 Label& Node::AddLabel() {

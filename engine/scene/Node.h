@@ -72,6 +72,13 @@ class Node {
   float Rotation() const { return rotation_; }
   void SetRotation(float degrees) { rotation_ = degrees; }
 
+  // Where the object is on screen: its position, scale and rotation through all its parents.
+  struct WorldPlace {
+    Vec2 position;
+    Vec2 scale{1, 1};
+    float rotation = 0;
+  };
+  WorldPlace World() const;
   Vec2 WorldPosition() const;
   Vec2 WorldScale() const;
   float WorldRotation() const;
