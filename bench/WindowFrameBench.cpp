@@ -80,8 +80,12 @@ void MainSceneFrame(benchmark::State& state, double startAfter, bool busy) {
   {
     if (busy) bench::MakeBusyRoom(host);
     host.Advance(startAfter);
-    // The first picture rasterises the sprites; frames after it draw from the cache.
-    canvas->Draw(host.GetEngine());
+    // The first pictures rasterise the sprites, those that change size at each size; in the
+    // busy room frames after two seconds of them draw from the cache, as a player's do.
+    for (int frame = 0; frame < (busy ? 120 : 1); ++frame) {
+      host.Frame(1.0 / 60);
+      canvas->Draw(host.GetEngine());
+    }
 
     size_t before = canvas->Sprites().Rasterisations();
     std::vector<double> milliseconds;
@@ -96,8 +100,7 @@ void MainSceneFrame(benchmark::State& state, double startAfter, bool busy) {
     state.counters["p50_ms"] = Percentile(milliseconds, 0.50);
     state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
     // Sprites rasterised during the frames measured, at sizes not drawn before.
-    state.counters["rasterised"] =
-        static_cast<double>(canvas->Sprites().Rasterisations() - before);
+    state.counters["rasterised"] = static_cast<double>(canvas->Sprites().Rasterisations() - before);
   }
 }
 

@@ -79,7 +79,8 @@ struct Part {
       c = At(x, y + 1);
       d = At(x + 1, y + 1);
     }
-    if ((a | b | c | d) == 0) return 0;
+    // Inside a flat colour (most of a sprite) there is nothing to mix.
+    if (a == b && c == d && a == c) return a;
     return Mix(Mix(a, b, wx), Mix(c, d, wx), wy);
   }
 };
