@@ -10,6 +10,7 @@
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/backends/sdl/SpriteCache.h"
 #include "engine/backends/sdl/TextCache.h"
+#include "engine/backends/sdl/TurnedCache.h"
 
 namespace engine {
 
@@ -84,6 +85,7 @@ bool SdlCanvas::Finish(const Setup& setup, std::string& error) {
   texts_ = std::make_unique<TextCache>(renderer_, *fonts_);
   sprites_ = std::make_unique<SpriteCache>(renderer_, setup.spritesDirectory,
                                            direct_ ? surface_->format->format : 0);
+  if (direct_) turned_ = std::make_unique<TurnedCache>();
   SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
   blank_ = SDL_CreateTextureFromSurface(renderer_, white);
@@ -144,6 +146,7 @@ void SdlCanvas::Draw(Engine& engine) {
     ClearBars();
     direct.picture = surface_;
     direct.backdrop = {kBars.r, kBars.g, kBars.b, kBars.a};
+    direct.turned = turned_.get();
   } else {
     SDL_RenderClear(renderer_);
   }
@@ -154,6 +157,7 @@ void SdlCanvas::Draw(Engine& engine) {
   SdlGui overlay(renderer_, PixelWidth(), PixelHeight(), *texts_);
   engine.RunGui(overlay);
   sprites_->EndFrame();
+  if (turned_) turned_->EndFrame();
   texts_->EndFrame();
 }
 

@@ -20,6 +20,7 @@ class Engine;
 class FontLibrary;
 class SpriteCache;
 class TextCache;
+class TurnedCache;
 
 // Where the game is drawn: a resizable portrait window on the display, or a picture in memory
 // drawn by the software renderer (the same pixels on every run, no display needed).
@@ -77,6 +78,7 @@ class SdlCanvas {
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<SpriteCache> sprites_;
+  std::unique_ptr<TurnedCache> turned_;
 };
 
 }  // namespace engine

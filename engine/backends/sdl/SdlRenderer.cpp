@@ -7,6 +7,7 @@
 
 #include "engine/backends/sdl/SpriteCache.h"
 #include "engine/backends/sdl/TextCache.h"
+#include "engine/backends/sdl/TurnedCache.h"
 #include "engine/render/FillShape.h"
 
 namespace engine {
@@ -233,8 +234,23 @@ void SdlRenderer::DrawDirect(const TextureImage& picture, const SDL_Rect& source
   SoftwareDraw::Pixels from{const_cast<uint32_t*>(locked.pixels), picture.width, picture.height,
                             locked.pitch};
   const PixelClip& clip = clips_.back();
-  SoftwareDraw::Draw(into, {clip.x, clip.y, clip.w, clip.h}, from, copy);
+  if (!direct_.turned) {
+    SoftwareDraw::Draw(into, {clip.x, clip.y, clip.w, clip.h}, from, copy);
+    sprites_.Unlock(picture);
+    return;
+  }
+  const TurnedCache::Picture& turned = direct_.turned->Get(picture.texture, from, copy);
   sprites_.Unlock(picture);
+  // The kept picture, copied pixel for pixel with the tint and blend of this draw.
+  SoftwareDraw::Paste paste;
+  paste.pixels = turned.pixels.data();
+  paste.left = static_cast<int>(std::floor(copy.left)) + turned.left;
+  paste.top = static_cast<int>(std::floor(copy.top)) + turned.top;
+  paste.width = turned.width;
+  paste.height = turned.height;
+  paste.rows = turned.rows.data();
+  paste.tint = copy.tint;
+  SoftwareDraw::Pasted(into, {clip.x, clip.y, clip.w, clip.h}, paste);
 }
 
 void SdlRenderer::DrawText(const TextDraw& text) {

@@ -15,6 +15,7 @@ namespace engine {
 
 class SpriteCache;
 class TextCache;
+class TurnedCache;
 struct TextureImage;
 
 // Draws what the scene asks for, in design units, onto an SDL renderer through the letterbox:
@@ -29,6 +30,8 @@ class SdlRenderer : public Renderer {
   struct Direct {
     SDL_Surface* picture = nullptr;
     Color backdrop;
+    // Where turned pictures are kept from one draw to the next (none: each is drawn afresh).
+    TurnedCache* turned = nullptr;
   };
 
   SdlRenderer(SDL_Renderer* renderer, const Letterbox& box, SpriteCache& sprites, TextCache& texts,

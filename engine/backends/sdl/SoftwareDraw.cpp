@@ -115,6 +115,29 @@ bool InFan(double dx, double dy, double ex, double ey, double sweep) {
 
 }  // namespace
 
+void SoftwareDraw::Pasted(const Pixels& target, const Clip& clip, const Paste& paste) {
+  int clipLeft = std::max(0, clip.x);
+  int clipTop = std::max(0, clip.y);
+  int clipRight = std::min(target.width, clip.x + clip.w);
+  int clipBottom = std::min(target.height, clip.y + clip.h);
+  int firstRow = std::max(clipTop, paste.top);
+  int endRow = std::min(clipBottom, paste.top + paste.height);
+  bool tinted = paste.tint != 0xffffffffu;
+  for (int y = firstRow; y < endRow; ++y) {
+    int row = y - paste.top;
+    int from = std::max(clipLeft, paste.left + paste.rows[2 * row]);
+    int to = std::min(clipRight, paste.left + paste.rows[2 * row + 1]);
+    const uint32_t* in = paste.pixels + row * paste.width - paste.left;
+    uint32_t* out = target.pixels + y * target.pitch;
+    for (int x = from; x < to; ++x) {
+      uint32_t pixel = in[x];
+      if (pixel == 0) continue;
+      if (tinted) pixel = Modulate(pixel, paste.tint);
+      Blend(out[x], pixel);
+    }
+  }
+}
+
 void SoftwareDraw::Draw(const Pixels& target, const Clip& clip, const Pixels& source,
                         const Copy& copy) {
   if (copy.width <= 0 || copy.height <= 0 || copy.sourceWidth <= 0 || copy.sourceHeight <= 0)
@@ -197,6 +220,10 @@ void SoftwareDraw::Draw(const Pixels& target, const Clip& clip, const Pixels& so
       if (copy.fan && !InFan(copy.clockwise ? fx : -fx, fy, ex, ey, sweep)) continue;
       uint32_t pixel = turned ? part.Smooth(u, v) : part.At(u >> 16, v >> 16);
       if (pixel == 0) continue;
+      if (!copy.blend) {
+        out[i] = pixel;
+        continue;
+      }
       if (tinted) pixel = Modulate(pixel, copy.tint);
       Blend(out[i], pixel);
     }

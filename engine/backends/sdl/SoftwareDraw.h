@@ -35,9 +35,21 @@ class SoftwareDraw {
     bool fan = false;
     float sweep = 360;
     bool clockwise = true;
+    // Off, the sprite's pixels replace what is there, untinted: a turned picture to keep.
+    bool blend = true;
   };
 
   static void Draw(const Pixels& target, const Clip& clip, const Pixels& source, const Copy& copy);
+
+  // A picture of the target's layout pasted at `left`, `top`, tinted and blended, only between
+  // the first and past the last pixel of each row that shows (`rows`, two a row).
+  struct Paste {
+    const uint32_t* pixels = nullptr;
+    int left = 0, top = 0, width = 0, height = 0;
+    const int* rows = nullptr;
+    uint32_t tint = 0xffffffff;
+  };
+  static void Pasted(const Pixels& target, const Clip& clip, const Paste& paste);
 };
 
 }  // namespace engine
