@@ -243,6 +243,7 @@ void Engine::Destroy(Node& node) {
   graveyard_.push_back(std::move(*it));
   siblings.erase(it);
   node.parent_ = nullptr;
+  node.Moved();
 }
 
 void Engine::DestroyTree(Node& node) {
@@ -397,6 +398,7 @@ void Engine::LayoutList(Node& viewport) {
       if (columns == 1) a = 0;
       float b = -along / 2 + extent + line / 2 - list.offset;
       items[i]->position_ = vertical ? Vec2{a, b} : Vec2{b, a};
+      items[i]->Moved();
     }
     extent += line;
   }

@@ -158,6 +158,7 @@ void PhysicsWorld::PlaceAt(Node& node, Vec2 world) {
   Vec2 local = parent ? parent->WorldToLocal(world) : world;
   // Moving by the path is not a placement by the game.
   node.position_ = local;
+  node.Moved();
 }
 
 void PhysicsWorld::SyncPositions() {

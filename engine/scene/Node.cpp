@@ -60,6 +60,7 @@ void Node::Attach(Engine* engine, Scene* scene) {
 Node& Node::AddChild(std::unique_ptr<Node> child) {
   Node& added = *child;
   child->parent_ = this;
+  child->Moved();
   children_.push_back(std::move(child));
   added.Attach(engine_, scene_);
   added.RefreshActive(activeInHierarchy_);
@@ -134,6 +135,7 @@ std::string Node::PathName() const {
 
 void Node::SetLocalPosition(Vec2 position) {
   position_ = position;
+  Moved();
   if (engine_ && mover_) engine_->OnMoverPlaced(*this);
 }
 
@@ -142,36 +144,30 @@ void Node::SetSize(Vec2 size) {
 }
 
 Node::WorldPlace Node::World() const {
-  // From the top object down: each child is placed by its parent's scale and rotation, and
-  // adds its own. One pass, with the same sums and products in the same order as asking each
-  // parent in turn, so the numbers come out the same to the last bit.
-  constexpr size_t kDeep = 32;
-  const Node* chain[kDeep];
-  size_t depth = 0;
-  for (const Node* node = this; node && depth < kDeep; node = node->parent_)
-    chain[depth++] = node;
+  if (worldKnown_) return world_;
+  // Each child is placed by its parent's place, scale and rotation, and adds its own: the same
+  // sums in the same order however often it is asked, kept until something above moves.
   WorldPlace place;
-  const Node* top = chain[depth - 1];
-  if (top->parent_) {
-    // Deeper than any scene builds: the parents above place the top of this chain.
-    place = top->parent_->World();
-    place.position = place.position +
-                     Rotate({top->position_.x * place.scale.x, top->position_.y * place.scale.y},
-                            place.rotation);
+  if (parent_) {
+    place = parent_->World();
+    place.position =
+        place.position +
+        Rotate({position_.x * place.scale.x, position_.y * place.scale.y}, place.rotation);
   } else {
-    place.position = top->position_;
+    place.position = position_;
   }
-  place.scale = {place.scale.x * top->scale_.x, place.scale.y * top->scale_.y};
-  place.rotation = place.rotation + top->rotation_;
-  for (size_t i = depth - 1; i-- > 0;) {
-    const Node& node = *chain[i];
-    place.position = place.position +
-                     Rotate({node.position_.x * place.scale.x, node.position_.y * place.scale.y},
-                            place.rotation);
-    place.scale = {place.scale.x * node.scale_.x, place.scale.y * node.scale_.y};
-    place.rotation = place.rotation + node.rotation_;
-  }
+  place.scale = {place.scale.x * scale_.x, place.scale.y * scale_.y};
+  place.rotation = place.rotation + rotation_;
+  world_ = place;
+  worldKnown_ = true;
   return place;
+}
+
+void Node::Moved() {
+  if (!worldKnown_) return;
+  worldKnown_ = false;
+  for (const auto& child : children_)
+    child->Moved();
 }
 
 Vec2 Node::WorldScale() const {
