@@ -103,77 +103,99 @@ void SdlRenderer::DrawBar(const ImageDraw& image, const Rect& pixels, const Text
   SDL_FRect target{pixels.Left() + part.Left() * pixels.size.x,
                    pixels.Top() + part.Top() * pixels.size.y, part.size.x * pixels.size.x,
                    part.size.y * pixels.size.y};
-  bool opaque = picture.opaque && image.color.a == 255;
   if (image.rotation == 0) {
-    if (areaPending_) {
-      // SDL's software renderer places copies at whole pixels, cutting the fractions off.
-      const PixelClip& area = clips_.front();
-      int x = static_cast<int>(target.x);
-      int y = static_cast<int>(target.y);
-      int w = std::max(static_cast<int>(target.w), 1);
-      int h = std::max(static_cast<int>(target.h), 1);
-      FillArea(opaque && clips_.size() == 1 && x <= area.x && y <= area.y &&
-               x + w >= area.x + area.w && y + h >= area.y + area.h);
-    }
-    Tint(picture.texture, image.color);
-    if (direct_.picture) {
-      SDL_SetTextureBlendMode(picture.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      if (!plain && source.x == 0 && source.y == 0 && source.w == picture.width &&
-          source.h == picture.height) {
-        // The sprite was rasterised at this size: copied pixel for pixel, where a fraction cut
-        // off the rectangle would make SDL stretch it by one pixel, slowly. Its transparent
-        // margins are left out.
-        SDL_Rect ink{picture.inkLeft, picture.inkTop, picture.inkRight - picture.inkLeft,
-                     picture.inkBottom - picture.inkTop};
-        if (ink.w <= 0 || ink.h <= 0) return;
-        SDL_Rect place{static_cast<int>(target.x) + ink.x, static_cast<int>(target.y) + ink.y,
-                       ink.w, ink.h};
-        SDL_RenderCopy(renderer_, picture.texture, &ink, &place);
-        return;
-      }
-    }
-    SDL_RenderCopyF(renderer_, picture.texture, from, &target);
+    DrawUpright(image, picture, from, target);
     return;
   }
   FillArea(false);
-  float quarters = image.rotation / 90;
-  int quarterTurns = static_cast<int>(std::lround(quarters));
-  if (direct_.picture && !plain && std::fabs(quarters - quarterTurns) < 1e-4f && part.size.x >= 1 &&
-      part.size.y >= 1 && image.sprite) {
-    // A whole picture at a quarter turn: copied from its turned picture, kept like any other.
-    TextureImage turned =
-        sprites_.GetTurned(*image.sprite, static_cast<int>(std::lround(pixels.size.x)),
-                           static_cast<int>(std::lround(pixels.size.y)), quarterTurns);
-    if (!turned.texture) return;
-    bool sideways = quarterTurns % 2 != 0;
-    float w = sideways ? target.h : target.w;
-    float h = sideways ? target.w : target.h;
-    SDL_FRect place{pixels.center.x - w / 2, pixels.center.y - h / 2, w, h};
-    Tint(turned.texture, image.color);
-    SDL_SetTextureBlendMode(turned.texture, turned.opaque && image.color.a == 255
-                                                ? SDL_BLENDMODE_NONE
-                                                : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyF(renderer_, turned.texture, nullptr, &place);
-    return;
-  }
   if (direct_.picture && !plain) {
-    // The bar turns about the centre of the whole image, not of the part shown; SDL puts the
-    // turned copy at whole pixels too.
-    SoftwareDraw::Copy copy;
-    copy.left = static_cast<float>(static_cast<int>(target.x));
-    copy.top = static_cast<float>(static_cast<int>(target.y));
-    copy.width = static_cast<float>(std::max(static_cast<int>(target.w), 1));
-    copy.height = static_cast<float>(std::max(static_cast<int>(target.h), 1));
-    copy.pivotX = copy.left + static_cast<float>(static_cast<int>(pixels.center.x - target.x));
-    copy.pivotY = copy.top + static_cast<float>(static_cast<int>(pixels.center.y - target.y));
-    copy.degrees = image.rotation;
-    DrawDirect(picture, source, copy, image.color);
+    bool whole = part.size.x >= 1 && part.size.y >= 1;
+    if (!whole || !DrawQuarterTurned(image, pixels, target)) {
+      DrawTurned(image, pixels, picture, source, target);
+    }
     return;
   }
   Tint(picture.texture, image.color);
+  // The bar turns about the centre of the whole image, not of the part shown.
   SDL_FPoint pivot{pixels.center.x - target.x, pixels.center.y - target.y};
   SDL_RenderCopyExF(renderer_, picture.texture, from, &target, image.rotation, &pivot,
                     SDL_FLIP_NONE);
+}
+
+void SdlRenderer::DrawUpright(const ImageDraw& image, const TextureImage& picture,
+                              const SDL_Rect* source, const SDL_FRect& target) {
+  bool opaque = picture.opaque && image.color.a == 255;
+  if (areaPending_) {
+    // SDL's software renderer places copies at whole pixels, cutting the fractions off.
+    const PixelClip& area = clips_.front();
+    int x = static_cast<int>(target.x);
+    int y = static_cast<int>(target.y);
+    int w = std::max(static_cast<int>(target.w), 1);
+    int h = std::max(static_cast<int>(target.h), 1);
+    FillArea(opaque && clips_.size() == 1 && x <= area.x && y <= area.y &&
+             x + w >= area.x + area.w && y + h >= area.y + area.h);
+  }
+  Tint(picture.texture, image.color);
+  if (!direct_.picture) {
+    SDL_RenderCopyF(renderer_, picture.texture, source, &target);
+    return;
+  }
+  SDL_SetTextureBlendMode(picture.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  bool whole = source && source->x == 0 && source->y == 0 && source->w == picture.width &&
+               source->h == picture.height;
+  if (!whole) {
+    SDL_RenderCopyF(renderer_, picture.texture, source, &target);
+    return;
+  }
+  // The sprite was rasterised at this size: copied pixel for pixel, where a fraction cut off
+  // the rectangle would make SDL stretch it by one pixel, slowly. Its transparent margins are
+  // left out.
+  SDL_Rect ink{picture.inkLeft, picture.inkTop, picture.inkRight - picture.inkLeft,
+               picture.inkBottom - picture.inkTop};
+  if (ink.w <= 0 || ink.h <= 0) return;
+  SDL_Rect place{static_cast<int>(target.x) + ink.x, static_cast<int>(target.y) + ink.y, ink.w,
+                 ink.h};
+  SDL_RenderCopy(renderer_, picture.texture, &ink, &place);
+}
+
+bool SdlRenderer::DrawQuarterTurned(const ImageDraw& image, const Rect& pixels,
+                                    const SDL_FRect& target) {
+  float quarters = image.rotation / 90;
+  int quarterTurns = static_cast<int>(std::lround(quarters));
+  if (std::fabs(quarters - static_cast<float>(quarterTurns)) >= 1e-4f || !image.sprite) {
+    return false;
+  }
+  // A whole picture at a quarter turn: copied from its turned picture, kept like any other.
+  TextureImage turned =
+      sprites_.GetTurned(*image.sprite, static_cast<int>(std::lround(pixels.size.x)),
+                         static_cast<int>(std::lround(pixels.size.y)), quarterTurns);
+  if (!turned.texture) return true;
+  bool sideways = quarterTurns % 2 != 0;
+  float w = sideways ? target.h : target.w;
+  float h = sideways ? target.w : target.h;
+  SDL_FRect place{pixels.center.x - w / 2, pixels.center.y - h / 2, w, h};
+  Tint(turned.texture, image.color);
+  SDL_SetTextureBlendMode(turned.texture, turned.opaque && image.color.a == 255
+                                              ? SDL_BLENDMODE_NONE
+                                              : SDL_BLENDMODE_BLEND);
+  SDL_RenderCopyF(renderer_, turned.texture, nullptr, &place);
+  return true;
+}
+
+void SdlRenderer::DrawTurned(const ImageDraw& image, const Rect& pixels,
+                             const TextureImage& picture, const SDL_Rect& source,
+                             const SDL_FRect& target) {
+  // The bar turns about the centre of the whole image, not of the part shown; SDL puts the
+  // turned copy at whole pixels.
+  SoftwareDraw::Copy copy;
+  copy.left = static_cast<float>(static_cast<int>(target.x));
+  copy.top = static_cast<float>(static_cast<int>(target.y));
+  copy.width = static_cast<float>(std::max(static_cast<int>(target.w), 1));
+  copy.height = static_cast<float>(std::max(static_cast<int>(target.h), 1));
+  copy.pivotX = copy.left + static_cast<float>(static_cast<int>(pixels.center.x - target.x));
+  copy.pivotY = copy.top + static_cast<float>(static_cast<int>(pixels.center.y - target.y));
+  copy.degrees = image.rotation;
+  DrawDirect(picture, source, copy, image.color);
 }
 
 void SdlRenderer::DrawFan(const ImageDraw& image, const Rect& pixels, const TextureImage& picture) {

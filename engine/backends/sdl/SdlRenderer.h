@@ -6,6 +6,7 @@
 #include "engine/render/Letterbox.h"
 #include "engine/render/Renderer.h"
 
+struct SDL_FRect;
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -49,6 +50,12 @@ class SdlRenderer : public Renderer {
   };
 
   void DrawBar(const ImageDraw& image, const Rect& pixels, const TextureImage& picture);
+  void DrawUpright(const ImageDraw& image, const TextureImage& picture, const SDL_Rect* source,
+                   const SDL_FRect& target);
+  // False when the image is not at a quarter turn.
+  bool DrawQuarterTurned(const ImageDraw& image, const Rect& pixels, const SDL_FRect& target);
+  void DrawTurned(const ImageDraw& image, const Rect& pixels, const TextureImage& picture,
+                  const SDL_Rect& source, const SDL_FRect& target);
   void DrawFan(const ImageDraw& image, const Rect& pixels, const TextureImage& picture);
   void DrawDirect(const TextureImage& picture, const SDL_Rect& source, SoftwareDraw::Copy& copy,
                   Color color);
