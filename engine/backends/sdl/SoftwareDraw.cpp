@@ -138,95 +138,124 @@ void SoftwareDraw::Pasted(const Pixels& target, const Clip& clip, const Paste& p
   }
 }
 
-void SoftwareDraw::Draw(const Pixels& target, const Clip& clip, const Pixels& source,
-                        const Copy& copy) {
-  if (copy.width <= 0 || copy.height <= 0 || copy.sourceWidth <= 0 || copy.sourceHeight <= 0)
-    return;
-  int clipLeft = std::max(0, clip.x);
-  int clipTop = std::max(0, clip.y);
-  int clipRight = std::min(target.width, clip.x + clip.w);
-  int clipBottom = std::min(target.height, clip.y + clip.h);
-  if (clipLeft >= clipRight || clipTop >= clipBottom) return;
+namespace {
 
-  double across = copy.sourceWidth / static_cast<double>(copy.width);
-  double down = copy.sourceHeight / static_cast<double>(copy.height);
-  // The inked part of the source, as a part of the rectangle.
-  double inkLeft = std::max(0, copy.inkLeft - copy.sourceLeft) / across;
-  double inkTop = std::max(0, copy.inkTop - copy.sourceTop) / down;
-  double inkRight = std::min(copy.sourceWidth, copy.inkRight - copy.sourceLeft) / across;
-  double inkBottom = std::min(copy.sourceHeight, copy.inkBottom - copy.sourceTop) / down;
-  if (inkLeft >= inkRight || inkTop >= inkBottom) return;
+// How a copy maps its rectangle onto the target, worked out once for all its rows.
+struct Turning {
+  double across = 1, down = 1;  // source pixels to one pixel of the rectangle
+  // The inked part of the source, in the rectangle's pixels.
+  double inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
+  double c = 1, s = 0;  // the turn's cosine and sine
+  bool turned = false;
+  // The sweep's end as a direction from the centre, for fans.
+  double sweep = 360, ex = 0, ey = -1;
+};
+
+// False when nothing of the copy shows.
+bool TurningOf(const SoftwareDraw::Copy& copy, Turning& turning) {
+  if (copy.width <= 0 || copy.height <= 0 || copy.sourceWidth <= 0 || copy.sourceHeight <= 0) {
+    return false;
+  }
+  turning.across = copy.sourceWidth / static_cast<double>(copy.width);
+  turning.down = copy.sourceHeight / static_cast<double>(copy.height);
+  turning.inkLeft = std::max(0, copy.inkLeft - copy.sourceLeft) / turning.across;
+  turning.inkTop = std::max(0, copy.inkTop - copy.sourceTop) / turning.down;
+  turning.inkRight = std::min(copy.sourceWidth, copy.inkRight - copy.sourceLeft) / turning.across;
+  turning.inkBottom = std::min(copy.sourceHeight, copy.inkBottom - copy.sourceTop) / turning.down;
   double radians = static_cast<double>(copy.degrees) * kPi / 180;
-  double c = std::cos(radians);
-  double s = std::sin(radians);
-  bool turned = copy.degrees != 0;
-  // Where the rectangle's corners land, for the rows to visit.
-  double px = copy.pivotX;
-  double py = copy.pivotY;
+  turning.c = std::cos(radians);
+  turning.s = std::sin(radians);
+  turning.turned = copy.degrees != 0;
+  turning.sweep = std::clamp(static_cast<double>(copy.sweep), 0.0, 360.0);
+  double sweepRadians = turning.sweep * kPi / 180;
+  turning.ex = std::sin(sweepRadians);
+  turning.ey = -std::cos(sweepRadians);
+  return turning.inkLeft < turning.inkRight && turning.inkTop < turning.inkBottom;
+}
+
+// The rows the inked part's corners reach, with one to spare either side.
+void RowsReached(const SoftwareDraw::Copy& copy, const Turning& turning, int& first, int& end) {
   double top = 1e30;
   double bottom = -1e30;
-  for (double cx : {0.0, 1.0}) {
-    for (double cy : {0.0, 1.0}) {
-      double dx = copy.left + (cx ? inkRight : inkLeft) - px;
-      double dy = copy.top + (cy ? inkBottom : inkTop) - py;
-      double y = py + dx * s + dy * c;
+  for (bool right : {false, true}) {
+    for (bool lower : {false, true}) {
+      double dx = copy.left + (right ? turning.inkRight : turning.inkLeft) - copy.pivotX;
+      double dy = copy.top + (lower ? turning.inkBottom : turning.inkTop) - copy.pivotY;
+      double y = copy.pivotY + dx * turning.s + dy * turning.c;
       top = std::min(top, y);
       bottom = std::max(bottom, y);
     }
   }
-  int firstRow = std::max(clipTop, static_cast<int>(std::floor(top)) - 1);
-  int endRow = std::min(clipBottom, static_cast<int>(std::ceil(bottom)) + 1);
+  first = static_cast<int>(std::floor(top)) - 1;
+  end = static_cast<int>(std::ceil(bottom)) + 1;
+}
 
-  Part part{source.pixels + copy.sourceTop * source.pitch + copy.sourceLeft, source.pitch,
-            copy.sourceWidth, copy.sourceHeight};
-  // The rectangle turned back: a target pixel's place in the unturned rectangle is linear
-  // along a row.
+// One row of the target between `clipLeft` and `clipRight`: the pixels whose centres fall in
+// the inked part, turned back into the rectangle and sampled.
+void DrawRow(const SoftwareDraw::Copy& copy, const Turning& turning, const Part& part, int row,
+             int clipLeft, int clipRight, uint32_t* out) {
+  // A pixel's place in the unturned rectangle is linear along the row:
+  // place = base + slope * (i + 0.5).
+  const double c = turning.c;
+  const double s = turning.s;
+  double dy = row + 0.5 - copy.pivotY;
+  double baseX = c * (-copy.pivotX) + s * dy + copy.pivotX - copy.left;
+  double baseY = -s * (-copy.pivotX) + c * dy + copy.pivotY - copy.top;
   double slopeX = c;
   double slopeY = -s;
-  double sweep = std::clamp(static_cast<double>(copy.sweep), 0.0, 360.0);
-  double sweepRadians = sweep * kPi / 180;
-  double ex = std::sin(sweepRadians);
-  double ey = -std::cos(sweepRadians);
-  double margin = turned ? 1 : 0;
-  bool tinted = copy.tint != 0xffffffffu;
+  double margin = turning.turned ? 1 : 0;
+  double from = clipLeft;
+  double to = clipRight - 1;
+  Solve(baseX, slopeX, turning.inkLeft - margin, turning.inkRight + margin, from, to);
+  Solve(baseY, slopeY, turning.inkTop - margin, turning.inkBottom + margin, from, to);
+  if (from > to) return;
+  int first = std::max(clipLeft, static_cast<int>(std::ceil(from)));
+  int last = std::min(clipRight - 1, static_cast<int>(std::floor(to)));
+  double startX = baseX + slopeX * (first + 0.5);
+  double startY = baseY + slopeY * (first + 0.5);
   // Smooth sampling looks half a pixel back, so a pixel's centre weighs its own pixel whole.
-  double offset = turned ? -0.5 : 0;
-  int32_t stepU = Fixed(slopeX * across);
-  int32_t stepV = Fixed(slopeY * down);
-
-  for (int row = firstRow; row < endRow; ++row) {
-    double dy = row + 0.5 - py;
-    // At pixel i: place = base + slope * (i + 0.5).
-    double baseX = c * (-px) + s * dy + px - copy.left;
-    double baseY = -s * (-px) + c * dy + py - copy.top;
-    double from = clipLeft;
-    double to = clipRight - 1;
-    Solve(baseX, slopeX, inkLeft - margin, inkRight + margin, from, to);
-    Solve(baseY, slopeY, inkTop - margin, inkBottom + margin, from, to);
-    if (from > to) continue;
-    int first = std::max(clipLeft, static_cast<int>(std::ceil(from)));
-    int last = std::min(clipRight - 1, static_cast<int>(std::floor(to)));
-    if (first > last) continue;
-    uint32_t* out = target.pixels + row * target.pitch;
-    double startX = baseX + slopeX * (first + 0.5);
-    double startY = baseY + slopeY * (first + 0.5);
-    int32_t u = Fixed(startX * across + offset);
-    int32_t v = Fixed(startY * down + offset);
-    double fx = startX / copy.width - 0.5;
-    double fy = startY / copy.height - 0.5;
-    double stepFx = slopeX / copy.width;
-    double stepFy = slopeY / copy.height;
-    for (int i = first; i <= last; ++i, u += stepU, v += stepV, fx += stepFx, fy += stepFy) {
-      if (copy.fan && !InFan(copy.clockwise ? fx : -fx, fy, ex, ey, sweep)) continue;
-      uint32_t pixel = turned ? part.Smooth(u, v) : part.At(u >> 16, v >> 16);
-      if (pixel == 0) continue;
-      if (!copy.blend) {
-        out[i] = pixel;
-        continue;
-      }
-      if (tinted) pixel = Modulate(pixel, copy.tint);
-      Blend(out[i], pixel);
+  double offset = turning.turned ? -0.5 : 0;
+  int32_t u = Fixed(startX * turning.across + offset);
+  int32_t v = Fixed(startY * turning.down + offset);
+  int32_t stepU = Fixed(slopeX * turning.across);
+  int32_t stepV = Fixed(slopeY * turning.down);
+  double fx = startX / copy.width - 0.5;
+  double fy = startY / copy.height - 0.5;
+  double stepFx = slopeX / copy.width;
+  double stepFy = slopeY / copy.height;
+  bool tinted = copy.tint != 0xffffffffu;
+  for (int i = first; i <= last; ++i, u += stepU, v += stepV, fx += stepFx, fy += stepFy) {
+    if (copy.fan && !InFan(copy.clockwise ? fx : -fx, fy, turning.ex, turning.ey, turning.sweep)) {
+      continue;
     }
+    uint32_t pixel = turning.turned ? part.Smooth(u, v) : part.At(u >> 16, v >> 16);
+    if (pixel == 0) continue;
+    if (!copy.blend) {
+      out[i] = pixel;
+      continue;
+    }
+    if (tinted) pixel = Modulate(pixel, copy.tint);
+    Blend(out[i], pixel);
+  }
+}
+
+}  // namespace
+
+void SoftwareDraw::Draw(const Pixels& target, const Clip& clip, const Pixels& source,
+                        const Copy& copy) {
+  int clipLeft = std::max(0, clip.x);
+  int clipTop = std::max(0, clip.y);
+  int clipRight = std::min(target.width, clip.x + clip.w);
+  int clipBottom = std::min(target.height, clip.y + clip.h);
+  Turning turning;
+  if (clipLeft >= clipRight || clipTop >= clipBottom || !TurningOf(copy, turning)) return;
+  int firstRow = 0;
+  int endRow = 0;
+  RowsReached(copy, turning, firstRow, endRow);
+  Part part{source.pixels + copy.sourceTop * source.pitch + copy.sourceLeft, source.pitch,
+            copy.sourceWidth, copy.sourceHeight};
+  for (int row = std::max(clipTop, firstRow); row < std::min(clipBottom, endRow); ++row) {
+    DrawRow(copy, turning, part, row, clipLeft, clipRight, target.pixels + row * target.pitch);
   }
 }
 
