@@ -25,24 +25,35 @@ inline std::unique_ptr<engine::HeadlessHost> StartHost(const engine::BehaviourRe
   return host;
 }
 
-// Room 2 with everything bought, set up before its line starts: 22 robots at level 30 making
-// the dearest shoe of their tier, five spots at level 50.
-inline void MakeBusyRoom(engine::HeadlessHost& host) {
+// A room with everything bought, loaded through the boot scene as a room change does: every
+// robot of its tiers at level 30 making the dearest shoe of its tier, every spot at level 50.
+inline void MakeFullRoom(engine::HeadlessHost& host, int room) {
   game::SaveManager& state = *game::SaveManager::Instance;
-  state.roomId = 2;
+  state.roomId = room;
   state.InitialData();
   state.unlockedShoes.fill(true);
+  const auto& robotTiers = game::StatManager::robotTiers[static_cast<size_t>(room)];
+  int tiers = 1;
+  while (tiers < game::StatManager::tierColumns && robotTiers[static_cast<size_t>(tiers)] > 0)
+    ++tiers;
   int tier = 0;
-  for (int robot = 0; robot <= 21; ++robot) {
-    while (game::StatManager::robotTiers[2][tier] < robot)
+  for (int robot = 0; robot <= robotTiers[static_cast<size_t>(tiers - 1)]; ++robot) {
+    while (robotTiers[static_cast<size_t>(tier)] < robot)
       ++tier;
     state.robotLevels[robot] = 30;
-    state.robotActiveShoeId[robot] = game::StatManager::shoeTiers[2][tier];
+    state.robotActiveShoeId[robot] =
+        game::StatManager::shoeTiers[static_cast<size_t>(room)][static_cast<size_t>(tier)];
   }
-  for (int spot = 0; spot < 5; ++spot)
+  for (int spot = 0; spot < tiers; ++spot)
     state.shoeSpotLevels[spot] = 50;
   host.GetEngine().LoadScene(0);
   host.GetEngine().FinishLoads();
+}
+
+// Room 2 with everything bought, set up before its line starts: 22 robots at level 30 making
+// the dearest shoe of their tier, five spots at level 50.
+inline void MakeBusyRoom(engine::HeadlessHost& host) {
+  MakeFullRoom(host, 2);
 }
 
 }  // namespace bench

@@ -4,9 +4,12 @@
 // in the browser), and a load of it (read, decode).
 #include <benchmark/benchmark.h>
 
+#include <stdio.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/backends/posix/PosixFileSystem.h"
@@ -99,5 +102,51 @@ void BM_EncodeDecode(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EncodeDecode)->Unit(benchmark::kMicrosecond);
+
+// Microseconds Mono's BinaryFormatter takes to write and read the record in `file`, timed by
+// the peer program itself (its start-up is left out); 0 when it cannot run.
+double MonoRoundTrip(const std::string& file, int rounds) {
+#if defined(SOLEMILL_MONO) && defined(SOLEMILL_SAVE_PEER)
+  std::string command = std::string(SOLEMILL_MONO) + " " + SOLEMILL_SAVE_PEER + " time " + file +
+                        " " + std::to_string(rounds);
+  FILE* peer = popen(command.c_str(), "r");
+  if (!peer) return 0;
+  double microseconds = 0;
+  if (fscanf(peer, "%lf", &microseconds) != 1) microseconds = 0;
+  return pclose(peer) == 0 ? microseconds : 0;
+#else
+  (void)file;
+  (void)rounds;
+  return 0;
+#endif
+}
+
+// The same encode and decode as BM_EncodeDecode beside Mono's own write and read of the same
+// record, measured in the same run, and how many times faster the game's codec is.
+void BM_CodecAgainstMono(benchmark::State& state) {
+  TempDirectory dir;
+  game::GameData data = LateGame();
+  std::string file = dir.path + "/late.data";
+  std::vector<uint8_t> record = game::SaveFileCodec::Encode(data);
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(record.data()),
+             static_cast<std::streamsize>(record.size()));
+  double mono = MonoRoundTrip(file, 20000);
+  if (mono <= 0) {
+    state.SkipWithError("the Mono peer did not run (mono-runtime, mono-mcs)");
+    return;
+  }
+  auto started = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    std::vector<uint8_t> bytes = game::SaveFileCodec::Encode(data);
+    benchmark::DoNotOptimize(game::SaveFileCodec::Decode(bytes));
+  }
+  std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - started;
+  double ours = spent.count() / static_cast<double>(state.iterations());
+  state.counters["ours_us"] = ours;
+  state.counters["mono_us"] = mono;
+  state.counters["times_faster"] = mono / ours;
+}
+BENCHMARK(BM_CodecAgainstMono)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -9,38 +12,57 @@
 
 namespace {
 
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // `wait 3600` on the headless host, an hour of play at 60 frames a second, reported as
-// simulated seconds per wall second.
-void WaitHour(benchmark::State& state, bool busy) {
+// simulated seconds per wall second. The hour is timed on the wall clock: the minute's saves
+// wait for the disk, and a player waits for them too. Beside it, the same per second of the
+// process's own work, which a busy disk does not slow. `room` < 0 is a new player's line.
+void WaitHour(benchmark::State& state, int room) {
   engine::BehaviourRegistry registry;
   game::GameRegistry::RegisterBehaviours(registry);
   std::string data = (std::filesystem::temp_directory_path() / "solemill-bench-wait").string();
+  double wallSeconds = 0;
+  double cpuSeconds = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     auto host = bench::StartHost(registry, data);
-    if (busy) bench::MakeBusyRoom(*host);
+    if (room >= 0) bench::MakeFullRoom(*host, room);
     host->Advance(3);  // the line starts
-    state.ResumeTiming();
+    auto started = std::chrono::steady_clock::now();
+    double cpuStarted = CpuSeconds();
     host->Advance(3600);
-    state.PauseTiming();
+    cpuSeconds += CpuSeconds() - cpuStarted;
+    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+    wallSeconds += spent.count();
+    state.SetIterationTime(spent.count());
     host.reset();
     game::GameRegistry::ResetProcessState();
-    state.ResumeTiming();
   }
-  state.counters["simulated s per wall s"] = benchmark::Counter(
-      3600.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["simulated s per wall s"] =
+      3600.0 * static_cast<double>(state.iterations()) / wallSeconds;
+  state.counters["simulated s per CPU s"] =
+      3600.0 * static_cast<double>(state.iterations()) / cpuSeconds;
 }
 
 // A new player's line.
 void BM_HeadlessWaitHour(benchmark::State& state) {
-  WaitHour(state, false);
+  WaitHour(state, -1);
+}
+// Room 0 with everything bought: the most robots and spots of any room.
+void BM_FullRoom0WaitHour(benchmark::State& state) {
+  WaitHour(state, 0);
 }
 // Room 2 with everything bought.
 void BM_BusyRoomWaitHour(benchmark::State& state) {
-  WaitHour(state, true);
+  WaitHour(state, 2);
 }
 
 }  // namespace
 
-BENCHMARK(BM_HeadlessWaitHour)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_BusyRoomWaitHour)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_HeadlessWaitHour)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_FullRoom0WaitHour)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK(BM_BusyRoomWaitHour)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);

@@ -1,8 +1,9 @@
 // One frame of the main scene as the window host runs it: the game's update, then the whole
-// picture drawn by the software renderer at 540 x 960. Reports the median and the 99th
-// percentile of the frames measured.
+// picture drawn by the software renderer at 540 x 960 (or a phone's 1080 x 1920). Reports the
+// median and the 99th percentile of the frames measured.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include "engine/backends/headless/HeadlessHost.h"
 #include "engine/backends/sdl/SdlCanvas.h"
 #include "engine/backends/sdl/SdlRuntime.h"
+#include "engine/backends/sdl/SpriteCache.h"
 #include "game/shell/GameRegistry.h"
 
 namespace {
@@ -25,38 +27,67 @@ double Percentile(std::vector<double> samples, double fraction) {
   return samples[at];
 }
 
-void MainSceneFrame(benchmark::State& state, double startAfter, bool busy) {
-  std::string error;
+// The game and an offscreen canvas of the given size, on a fresh data directory.
+struct PictureRun {
   engine::SdlRuntime sdl;
-  std::optional<engine::FontFiles> fonts = engine::FontFiles::Find(std::nullopt, error);
-  if (!sdl.Start(false, error) || !fonts) {
+  std::unique_ptr<engine::SdlCanvas> canvas;
+  engine::BehaviourRegistry registry;
+  std::string data;
+  std::unique_ptr<engine::HeadlessHost> host;
+
+  bool Start(int width, int height, std::string& error) {
+    std::optional<engine::FontFiles> fonts = engine::FontFiles::Find(std::nullopt, error);
+    if (!sdl.Start(false, error) || !fonts) return false;
+    std::string root = SOLEMILL_SOURCE_DIR;
+    std::string pattern = (std::filesystem::temp_directory_path() / "bench-XXXXXX").string();
+    data = mkdtemp(pattern.data());
+    engine::SdlCanvas::Setup setup;
+    setup.width = width;
+    setup.height = height;
+    setup.spritesDirectory = root + "/assets/sprites";
+    setup.fonts = *fonts;
+    canvas = engine::SdlCanvas::Offscreen(setup, error);
+    if (!canvas) return false;
+    game::GameRegistry::RegisterBehaviours(registry);
+    engine::HeadlessHost::Settings settings;
+    settings.contentDirectory = root + "/content";
+    settings.spritesDirectory = setup.spritesDirectory;
+    settings.dataDirectory = data;
+    host = std::make_unique<engine::HeadlessHost>(settings, registry);
+    host->Start();
+    return true;
+  }
+
+  ~PictureRun() {
+    host.reset();
+    canvas.reset();
+    game::GameRegistry::ResetProcessState();
+    if (!data.empty()) std::filesystem::remove_all(data);
+  }
+};
+
+void MainSceneFrame(benchmark::State& state, double startAfter, bool busy) {
+  int width = static_cast<int>(state.range(0));
+  int height = static_cast<int>(state.range(1));
+  std::string error;
+  PictureRun run;
+  if (!run.Start(width, height, error)) {
     state.SkipWithError(error.c_str());
     return;
   }
-  std::string root = SOLEMILL_SOURCE_DIR;
-  std::string pattern = (std::filesystem::temp_directory_path() / "bench-XXXXXX").string();
-  std::string data = mkdtemp(pattern.data());
-
-  engine::SdlCanvas::Setup setup;
-  setup.width = 540;
-  setup.height = 960;
-  setup.spritesDirectory = root + "/assets/sprites";
-  setup.fonts = *fonts;
-  std::unique_ptr<engine::SdlCanvas> canvas = engine::SdlCanvas::Offscreen(setup, error);
-  engine::BehaviourRegistry registry;
-  game::GameRegistry::RegisterBehaviours(registry);
-  engine::HeadlessHost::Settings settings;
-  settings.contentDirectory = root + "/content";
-  settings.spritesDirectory = setup.spritesDirectory;
-  settings.dataDirectory = data;
+  engine::HeadlessHost& host = *run.host;
+  engine::SdlCanvas* canvas = run.canvas.get();
   {
-    engine::HeadlessHost host(settings, registry);
-    host.Start();
     if (busy) bench::MakeBusyRoom(host);
     host.Advance(startAfter);
-    // The first picture rasterises the sprites; frames after it draw from the cache.
-    canvas->Draw(host.GetEngine());
+    // The first pictures rasterise the sprites, those that change size at each size; in the
+    // busy room frames after two seconds of them draw from the cache, as a player's do.
+    for (int frame = 0; frame < (busy ? 120 : 1); ++frame) {
+      host.Frame(1.0 / 60);
+      canvas->Draw(host.GetEngine());
+    }
 
+    size_t before = canvas->Sprites().Rasterisations();
     std::vector<double> milliseconds;
     for (auto _ : state) {
       auto started = std::chrono::steady_clock::now();
@@ -68,9 +99,9 @@ void MainSceneFrame(benchmark::State& state, double startAfter, bool busy) {
     }
     state.counters["p50_ms"] = Percentile(milliseconds, 0.50);
     state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
+    // Sprites rasterised during the frames measured, at sizes not drawn before.
+    state.counters["rasterised"] = static_cast<double>(canvas->Sprites().Rasterisations() - before);
   }
-  game::GameRegistry::ResetProcessState();
-  std::filesystem::remove_all(data);
 }
 
 // The line running, the factory in view.
@@ -86,8 +117,41 @@ void BM_BusyRoomFrame(benchmark::State& state) {
   MainSceneFrame(state, 60, true);
 }
 
+// Every room with everything bought, one after the other in one process at a phone's
+// 1080 x 1920, two seconds drawn in each. Reports the process's peak resident memory, so it
+// means something only when it runs alone (--benchmark_filter=BM_EightRoomTour).
+void BM_EightRoomTour(benchmark::State& state) {
+  std::string error;
+  PictureRun run;
+  if (!run.Start(1080, 1920, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    for (int room = 0; room < 8; ++room) {
+      bench::MakeFullRoom(*run.host, room);
+      for (int frame = 0; frame < 120; ++frame) {
+        run.host->Frame(1.0 / 60);
+        run.canvas->Draw(run.host->GetEngine());
+        run.canvas->Present();
+      }
+    }
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
 }  // namespace
 
-BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
-BENCHMARK(BM_MainSceneFrameLoading)->Unit(benchmark::kMillisecond)->Iterations(100);
-BENCHMARK(BM_BusyRoomFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_MainSceneFrame)->Args({540, 960})->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_MainSceneFrameLoading)
+    ->Args({540, 960})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
+BENCHMARK(BM_BusyRoomFrame)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+BENCHMARK(BM_EightRoomTour)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/content/ContentError.h"
 #include "engine/content/NodeTemplate.h"
@@ -116,6 +117,7 @@ void Engine::PerformLoad(const LoadRequest& request) {
   scenes_.push_back(std::make_unique<Scene>(name, request.scene, this));
   StartBehaviours(builder_.BuildScene(*scenes_.back(), file));
   if (request.async) request.async->isDone = true;
+  ++sceneLoads_;
   loading_ = false;
 }
 
@@ -162,6 +164,10 @@ void Engine::Adopt(Behaviour& behaviour, Node& node, int order) {
   // Execution order: by order, then by creation.
   auto at = std::upper_bound(behaviours_.begin(), behaviours_.end(), &behaviour, RunsBefore);
   behaviours_.insert(at, &behaviour);
+  if (idleTypes_.count(typeid(behaviour)) == 0) {
+    at = std::upper_bound(updaters_.begin(), updaters_.end(), &behaviour, RunsBefore);
+    updaters_.insert(at, &behaviour);
+  }
 }
 
 void Engine::StartBehaviours(std::vector<Behaviour*> created) {
@@ -175,10 +181,27 @@ void Engine::StartBehaviours(std::vector<Behaviour*> created) {
 }
 
 void Engine::RunUpdates() {
-  std::vector<Behaviour*> snapshot = behaviours_;
-  for (Behaviour* behaviour : snapshot) {
-    if (!behaviour->destroyed_ && behaviour->node_->ActiveInHierarchy()) behaviour->Update();
+  // Behaviours made by an Update wait for the next frame; a buffer kept from frame to frame
+  // holds the ones updating now.
+  updating_.assign(updaters_.begin(), updaters_.end());
+  bool idle = false;
+  for (Behaviour* behaviour : updating_) {
+    if (!behaviour->destroyed_ && behaviour->node_->ActiveInHierarchy()) {
+      behaviour->Update();
+      idle = idle || !behaviour->updates_;
+    }
   }
+  updating_.clear();
+  if (!idle) return;
+  // What one behaviour of a kind showed holds for all of its kind, active or not.
+  for (Behaviour* behaviour : updaters_) {
+    if (!behaviour->updates_) idleTypes_.insert(typeid(*behaviour));
+  }
+  updaters_.erase(std::remove_if(updaters_.begin(), updaters_.end(),
+                                 [this](const Behaviour* b) {
+                                   return !b->updates_ || idleTypes_.count(typeid(*b)) != 0;
+                                 }),
+                  updaters_.end());
 }
 
 RoutineHandle Engine::StartRoutine(Behaviour& owner, Routine routine) {
@@ -220,6 +243,7 @@ void Engine::Destroy(Node& node) {
   graveyard_.push_back(std::move(*it));
   siblings.erase(it);
   node.parent_ = nullptr;
+  node.Moved();
 }
 
 void Engine::DestroyTree(Node& node) {
@@ -230,14 +254,20 @@ void Engine::DestroyTree(Node& node) {
     behaviour.destroyed_ = true;
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), &behaviour),
                       behaviours_.end());
+    updaters_.erase(std::remove(updaters_.begin(), updaters_.end(), &behaviour), updaters_.end());
     behaviour.OnDestroy();
     behaviour.StopAllRoutines();
   }
   physics_.Forget(node);
   input_.Forget(node);
   if (node.animator_) {
-    animating_.erase(std::remove(animating_.begin(), animating_.end(), node.animator_.get()),
-                     animating_.end());
+    auto at = std::find(animating_.begin(), animating_.end(), node.animator_.get());
+    if (at != animating_.end()) {
+      *at = nullptr;
+      ++goneAnimators_;
+    }
+    std::replace(showingOrHiding_.begin(), showingOrHiding_.end(), node.animator_.get(),
+                 static_cast<Animator*>(nullptr));
   }
   if (node.scroll_) lists_.erase(std::remove(lists_.begin(), lists_.end(), &node), lists_.end());
   for (const auto& child : node.children_)
@@ -273,8 +303,13 @@ void Engine::OnMoverPlaced(Node& node) {
 }
 
 void Engine::AnimatorStarted(Animator& animator) {
-  if (std::find(animating_.begin(), animating_.end(), &animator) == animating_.end()) {
+  if (!animator.listed_) {
+    animator.listed_ = true;
     animating_.push_back(&animator);
+  }
+  if (animator.ShowsOrHides() && !animator.listedShowingOrHiding_) {
+    animator.listedShowingOrHiding_ = true;
+    showingOrHiding_.push_back(&animator);
   }
 }
 
@@ -297,13 +332,34 @@ void Engine::SyncFrameVisuals() {
 }
 
 void Engine::SampleAnimators(bool onlyShowingOrHiding) {
-  std::vector<Animator*> snapshot = animating_;
-  for (Animator* animator : snapshot) {
-    if (!onlyShowingOrHiding || animator->ShowsOrHides()) animator->Sample();
+  // Sampling may start animators (they join the end and wait for the next sampling) or destroy
+  // them (they become nulls), so the list is walked by index up to its length at the start.
+  std::vector<Animator*>& list = onlyShowingOrHiding ? showingOrHiding_ : animating_;
+  const size_t count = list.size();
+  for (size_t i = 0; i < count; ++i) {
+    Animator* animator = list[i];
+    if (animator && (!onlyShowingOrHiding || animator->ShowsOrHides())) animator->Sample();
   }
-  animating_.erase(std::remove_if(animating_.begin(), animating_.end(),
-                                  [](Animator* a) { return !a->IsPlaying(); }),
-                   animating_.end());
+  // Headless, the whole list is swept only once half of it is gone.
+  if (!onlyShowingOrHiding || 2 * goneAnimators_ > animating_.size()) {
+    auto gone = [](Animator* a) {
+      if (!a) return true;
+      if (a->IsPlaying()) return false;
+      a->listed_ = false;
+      return true;
+    };
+    animating_.erase(std::remove_if(animating_.begin(), animating_.end(), gone), animating_.end());
+    goneAnimators_ = 0;
+  }
+  auto stopsShowing = [](Animator* a) {
+    if (!a) return true;
+    if (a->ShowsOrHides()) return false;
+    a->listedShowingOrHiding_ = false;
+    return true;
+  };
+  showingOrHiding_.erase(
+      std::remove_if(showingOrHiding_.begin(), showingOrHiding_.end(), stopsShowing),
+      showingOrHiding_.end());
 }
 
 void Engine::LayoutLists() {
@@ -342,6 +398,7 @@ void Engine::LayoutList(Node& viewport) {
       if (columns == 1) a = 0;
       float b = -along / 2 + extent + line / 2 - list.offset;
       items[i]->position_ = vertical ? Vec2{a, b} : Vec2{b, a};
+      items[i]->Moved();
     }
     extent += line;
   }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/anim/ClipLibrary.h"
@@ -61,6 +63,9 @@ class Engine {
   // The real duration of the current frame, in seconds.
   double FrameDelta() const { return frameDelta_; }
   int64_t FrameCount() const { return frameCount_; }
+  // How many scene loads have finished: a host that keeps pictures lets go of the old
+  // scenes' when it changes.
+  int64_t SceneLoads() const { return sceneLoads_; }
 
   Platform& GetPlatform() { return platform_; }
   PhysicsWorld& Physics() { return physics_; }
@@ -146,12 +151,21 @@ class Engine {
   bool booting_ = false;
 
   std::vector<Behaviour*> behaviours_;  // in execution order
+  // The behaviours with an Update of their own (as far as is known yet), in execution order.
+  std::vector<Behaviour*> updaters_;
+  std::vector<Behaviour*> updating_;
+  std::unordered_set<std::type_index> idleTypes_;
   uint64_t nextBehaviour_ = 1;
+  // Animators playing (and, among them, those whose clip shows or hides objects), in the order
+  // they started; one that goes is left as a null until the next sampling sweeps it out.
   std::vector<Animator*> animating_;
+  std::vector<Animator*> showingOrHiding_;
+  size_t goneAnimators_ = 0;
   std::vector<Node*> lists_;
   std::vector<std::unique_ptr<Node>> graveyard_;
   double frameDelta_ = 0;
   int64_t frameCount_ = 0;
+  int64_t sceneLoads_ = 0;
   bool visualsEveryFrame_ = true;
 };
 

@@ -124,10 +124,10 @@ void Animator::Begin(const std::string& clipName, const std::string& shownName) 
   rateParameter_ = rate == rateParameters.end() ? nullptr : &rate->second;
   segmentStart_ = Now();
   phaseAtSegment_ = 0;
-  bool wasPlaying = playing_;
   playing_ = current_ != nullptr && owner_->ActiveInHierarchy();
   Engine* engine = owner_->GetEngine();
-  if (engine && playing_ && !wasPlaying) engine->AnimatorStarted(*this);
+  // A clip that follows another may be the one that shows or hides.
+  if (engine && playing_) engine->AnimatorStarted(*this);
   if (current_) Apply(0);
 }
 

@@ -61,7 +61,12 @@ class Animator {
   void Begin(const std::string& clipName, const std::string& shownName);
   void Apply(double clipTime);
 
+  friend class Engine;
+
   Node* owner_;
+  // On the engine's lists of animators playing, and of those showing or hiding objects.
+  bool listed_ = false;
+  bool listedShowingOrHiding_ = false;
   const AnimationClip* current_ = nullptr;
   std::string currentName_;
   const std::string* rateParameter_ = nullptr;

@@ -39,10 +39,10 @@ void Carrier::OnDestroy() {
   GetEngine().Physics().RemoveCarrier(this);
 }
 
-bool Carrier::Catches(const Node& mover) const {
+bool Carrier::Catches(const Node& mover, Vec2 world) const {
   if (!GetNode().ActiveInHierarchy() || path.empty()) return false;
   if (!tag.empty() && mover.Tag() != tag) return false;
-  Vec2 local = GetNode().WorldToLocal(mover.WorldPosition());
+  Vec2 local = GetNode().WorldToLocal(world);
   return Rect{catchCenter, catchSize}.Contains(local);
 }
 

@@ -25,7 +25,8 @@ class Carrier : public Behaviour {
   void OnDestroy() override;
 
   // Whether a mover put down at this screen point is this belt's to carry.
-  bool Catches(const Node& mover) const;
+  // Whether the mover, now at `world`, lies in this carrier's catch area.
+  bool Catches(const Node& mover, Vec2 world) const;
   // The screen route from the point to the nearest point of the belt, then along it.
   std::vector<Vec2> RouteFrom(Vec2 world) const;
 };

@@ -67,9 +67,10 @@ void PhysicsWorld::ResolvePlacements() {
   placed.swap(placed_);
   for (Node* mover : placed) {
     if (!mover->ActiveInHierarchy()) continue;
+    Vec2 world = mover->WorldPosition();
     for (Carrier* carrier : carriers_) {
-      if (!carrier->Catches(*mover)) continue;
-      StartTravel(*mover, carrier->RouteFrom(mover->WorldPosition()), carrier->speed);
+      if (!carrier->Catches(*mover, world)) continue;
+      StartTravel(*mover, carrier->RouteFrom(world), carrier->speed);
       break;
     }
   }
@@ -111,9 +112,9 @@ void PhysicsWorld::ScheduleNextEntry(Node& node) {
     if (trigger == &node || !trigger->ActiveInHierarchy() || mover.inside.count(trigger)) {
       continue;
     }
-    Rect area = trigger->WorldRect();
-    area.size = trigger->GetTrigger()->size;
-    Vec2 scale = trigger->WorldScale();
+    Node::WorldPlace place = trigger->World();
+    Rect area{place.position, trigger->GetTrigger()->size};
+    Vec2 scale = place.scale;
     area.size = {area.size.x * std::fabs(scale.x) + half.x * 2,
                  area.size.y * std::fabs(scale.y) + half.y * 2};
     for (size_t i = 1; i < mover.path.size(); ++i) {
@@ -157,6 +158,7 @@ void PhysicsWorld::PlaceAt(Node& node, Vec2 world) {
   Vec2 local = parent ? parent->WorldToLocal(world) : world;
   // Moving by the path is not a placement by the game.
   node.position_ = local;
+  node.Moved();
 }
 
 void PhysicsWorld::SyncPositions() {

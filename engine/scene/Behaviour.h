@@ -30,7 +30,9 @@ class Behaviour {
   virtual void Bind(Binder&) {}
   virtual void Awake() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // Runs once a frame. The engine stops calling a behaviour whose Update is this empty one
+  // (an override must not call it).
+  virtual void Update() { updates_ = false; }
   // The app goes to the background (true) or comes back (false).
   virtual void OnApplicationPause(bool /*paused*/) {}
   // The immediate-mode overlay pass, after the frame's updates; only hosts that draw run it.
@@ -56,6 +58,7 @@ class Behaviour {
   int order_ = 0;
   uint64_t sequence_ = 0;
   bool destroyed_ = false;
+  bool updates_ = true;
   std::vector<RoutineHandle> routines_;
   size_t routinesAtLastPrune_ = 0;
 };

@@ -60,6 +60,7 @@ void Node::Attach(Engine* engine, Scene* scene) {
 Node& Node::AddChild(std::unique_ptr<Node> child) {
   Node& added = *child;
   child->parent_ = this;
+  child->Moved();
   children_.push_back(std::move(child));
   added.Attach(engine_, scene_);
   added.RefreshActive(activeInHierarchy_);
@@ -134,6 +135,7 @@ std::string Node::PathName() const {
 
 void Node::SetLocalPosition(Vec2 position) {
   position_ = position;
+  Moved();
   if (engine_ && mover_) engine_->OnMoverPlaced(*this);
 }
 
@@ -141,36 +143,61 @@ void Node::SetSize(Vec2 size) {
   size_ = size;
 }
 
+Node::WorldPlace Node::World() const {
+  if (worldKnown_) return world_;
+  // Each child is placed by its parent's place, scale and rotation, and adds its own: the same
+  // sums in the same order however often it is asked, kept until something above moves.
+  WorldPlace place;
+  if (parent_) {
+    place = parent_->World();
+    place.position =
+        place.position +
+        Rotate({position_.x * place.scale.x, position_.y * place.scale.y}, place.rotation);
+  } else {
+    place.position = position_;
+  }
+  place.scale = {place.scale.x * scale_.x, place.scale.y * scale_.y};
+  place.rotation = place.rotation + rotation_;
+  world_ = place;
+  worldKnown_ = true;
+  return place;
+}
+
+void Node::Moved() {
+  if (!worldKnown_) return;
+  worldKnown_ = false;
+  for (const auto& child : children_)
+    child->Moved();
+}
+
 Vec2 Node::WorldScale() const {
-  Vec2 parentScale = parent_ ? parent_->WorldScale() : Vec2{1, 1};
-  return {parentScale.x * scale_.x, parentScale.y * scale_.y};
+  return World().scale;
 }
 
 float Node::WorldRotation() const {
-  return (parent_ ? parent_->WorldRotation() : 0) + rotation_;
+  return World().rotation;
 }
 
 Vec2 Node::WorldPosition() const {
-  if (!parent_) return position_;
-  Vec2 parentScale = parent_->WorldScale();
-  Vec2 scaled{position_.x * parentScale.x, position_.y * parentScale.y};
-  return parent_->WorldPosition() + Rotate(scaled, parent_->WorldRotation());
+  return World().position;
 }
 
 Rect Node::WorldRect() const {
-  Vec2 scale = WorldScale();
-  return {WorldPosition(), {size_.x * std::fabs(scale.x), size_.y * std::fabs(scale.y)}};
+  WorldPlace place = World();
+  return {place.position, {size_.x * std::fabs(place.scale.x), size_.y * std::fabs(place.scale.y)}};
 }
 
 Vec2 Node::WorldToLocal(Vec2 world) const {
-  Vec2 scale = WorldScale();
-  Vec2 offset = Rotate(world - WorldPosition(), -WorldRotation());
+  WorldPlace place = World();
+  Vec2 scale = place.scale;
+  Vec2 offset = Rotate(world - place.position, -place.rotation);
   return {scale.x != 0 ? offset.x / scale.x : 0, scale.y != 0 ? offset.y / scale.y : 0};
 }
 
 Vec2 Node::LocalToWorld(Vec2 local) const {
-  Vec2 scale = WorldScale();
-  return WorldPosition() + Rotate({local.x * scale.x, local.y * scale.y}, WorldRotation());
+  WorldPlace place = World();
+  Vec2 scale = place.scale;
+  return place.position + Rotate({local.x * scale.x, local.y * scale.y}, place.rotation);
 }
 
 Label& Node::AddLabel() {

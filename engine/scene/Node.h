@@ -68,10 +68,23 @@ class Node {
   Vec2 Size() const { return size_; }
   void SetSize(Vec2 size);
   Vec2 Scale() const { return scale_; }
-  void SetScale(Vec2 scale) { scale_ = scale; }
+  void SetScale(Vec2 scale) {
+    scale_ = scale;
+    Moved();
+  }
   float Rotation() const { return rotation_; }
-  void SetRotation(float degrees) { rotation_ = degrees; }
+  void SetRotation(float degrees) {
+    rotation_ = degrees;
+    Moved();
+  }
 
+  // Where the object is on screen: its position, scale and rotation through all its parents.
+  struct WorldPlace {
+    Vec2 position;
+    Vec2 scale{1, 1};
+    float rotation = 0;
+  };
+  WorldPlace World() const;
   Vec2 WorldPosition() const;
   Vec2 WorldScale() const;
   float WorldRotation() const;
@@ -117,6 +130,9 @@ class Node {
   friend class Scene;
 
   void Attach(Engine* engine, Scene* scene);
+  // The object's position, scale, rotation or parent changed: its world place and those below
+  // it are worked out again when next asked. One whose place is not known has none known below.
+  void Moved();
   void RefreshActive(bool parentActive);
 
   std::string name_;
@@ -130,6 +146,8 @@ class Node {
   Vec2 size_{100, 100};
   Vec2 scale_{1, 1};
   float rotation_ = 0;
+  mutable WorldPlace world_;
+  mutable bool worldKnown_ = false;
 
   std::unique_ptr<Label> label_;
   std::unique_ptr<Image> image_;

@@ -136,9 +136,17 @@ bool Scheduler::PeekNext(Next& next) {
   return next.real != kNever;
 }
 
+bool Scheduler::NothingDueBy(double realTarget) const {
+  // The earliest deadline of a queue is at its top, stale or not: when both tops lie beyond
+  // the target nothing is due, without looking the routines up.
+  bool realLater = realQueue_.empty() || realQueue_.top().deadline > realTarget;
+  bool gameLater = gameQueue_.empty() || RealAt(gameQueue_.top().deadline) > realTarget;
+  return realLater && gameLater;
+}
+
 void Scheduler::RunUntil(double realTarget, const std::function<void()>& afterEach) {
   Next next;
-  while (PeekNext(next) && next.real <= realTarget) {
+  while (!NothingDueBy(realTarget) && PeekNext(next) && next.real <= realTarget) {
     if (next.game) {
       gameQueue_.pop();
       realNow_ = std::max(realNow_, next.real);
@@ -158,13 +166,19 @@ void Scheduler::RunUntil(double realTarget, const std::function<void()>& afterEa
 }
 
 void Scheduler::ResumeFrameWaiters(const std::function<void()>& afterEach) {
-  std::vector<Due> waiting;
+  if (frameWaiters_.empty()) return;
+  // Routines resumed here that wait for a frame again join the next frame's list; the two
+  // buffers swap so that no frame allocates.
+  std::vector<Due> waiting = std::move(spareWaiters_);
+  waiting.clear();
   waiting.swap(frameWaiters_);
   for (const Due& due : waiting) {
     if (!IsCurrent(due)) continue;
     Resume(due.id);
     if (afterEach) afterEach();
   }
+  waiting.clear();
+  spareWaiters_ = std::move(waiting);
 }
 
 double Scheduler::NextDeadline() {

@@ -82,6 +82,7 @@ class Scheduler {
   uint64_t NewEntry(Entry entry);
   void Queue(uint64_t id, WaitKind kind, double begin, double seconds);
   bool IsCurrent(const Due& due) const;
+  bool NothingDueBy(double realTarget) const;
   void DropStale(DueQueue& queue);
   bool PeekNext(Next& next);
   void Resume(uint64_t id);
@@ -91,6 +92,7 @@ class Scheduler {
   DueQueue realQueue_;
   DueQueue gameQueue_;
   std::vector<Due> frameWaiters_;
+  std::vector<Due> spareWaiters_;
   uint64_t nextId_ = 1;
   bool destroying_ = false;
 

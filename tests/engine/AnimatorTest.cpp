@@ -10,7 +10,7 @@ class Animation : public EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     WriteContent({{"main.json", R"({"objects": [
-      {"name": "panel", "animator": {"default": "Idle", "clips": ["ProgressCircle"],
+      {"name": "panel", "animator": {"default": "Idle", "clips": ["ProgressCircle", "Vanish"],
                                      "rates": {"ProgressCircle": "speed"},
                                      "bools": [{"param": "inProduction", "true": "Working",
                                                 "false": "Idle"}]},
@@ -26,6 +26,7 @@ class Animation : public EngineFixture {
       "ProgressCircle": {"length": 1, "tracks": [{"path": "ring", "prop": "fill", "keys": [[0, 0], [1, 1]]}]},
       "Pop": {"length": 2, "tracks": [{"prop": "scale", "keys": [[0, 0.5], [0.5, 1]]},
                                       {"prop": "active", "keys": [[0, 1], [2, 0]]}]},
+      "Vanish": {"length": 0.5, "tracks": [{"prop": "active", "keys": [[0, 1], [0.5, 0]]}]},
       "Sweep": {"length": 4, "tracks": [{"prop": "x", "keys": [[0, -200], [4, 200]]}]},
       "Run": {"length": 0.3, "loop": true, "tracks": [{"prop": "sprite",
               "sprites": ["line/belt0", "line/belt1", "line/belt2"],
@@ -74,6 +75,21 @@ TEST_F(Animation, ActivationRestartsTheDefaultClipWhichCanHideItsObject) {
   EXPECT_TRUE(box.ActiveSelf());
   Run(0.6);
   EXPECT_FALSE(box.ActiveSelf());
+}
+
+// Drawing nothing, the engine samples only the clips that show or hide objects: a clip that
+// follows another one mid-play and hides its object still does.
+TEST_F(Animation, HeadlessAClipThatTakesOverAndHidesItsObjectStillHidesIt) {
+  engine_->SetVisualsEveryFrame(false);
+  Node& panel = At("panel");  // looked at once; from here on nothing looks
+  Animator& animator = *panel.GetAnimator();
+  animator.SetBool("inProduction", true);
+  Run(0.25);
+  animator.Play("Vanish");
+  Run(0.4);
+  EXPECT_TRUE(panel.ActiveSelf());
+  Run(0.2);
+  EXPECT_FALSE(panel.ActiveSelf());
 }
 
 TEST_F(Animation, UnscaledClipsIgnoreTheTimeScaleAndStopHoldsThePose) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "EngineFixture.h"
 #include "engine/content/Binder.h"
 #include "engine/content/NodeTemplate.h"
@@ -117,6 +121,62 @@ TEST_F(Objects, ActiveInHierarchyFollowsEveryParent) {
   EXPECT_FALSE(label.ActiveInHierarchy());
   At("Window").SetActive(true);
   EXPECT_TRUE(label.ActiveInHierarchy());
+}
+
+// World places are kept between questions: every way an object or one above it moves must
+// show in the places below it at once.
+TEST(WorldPlace, FollowsEveryMoveOfTheObjectAndThoseAboveIt) {
+  Node root("root");
+  Node& arm = root.AddChild(std::make_unique<Node>("arm"));
+  Node& hand = arm.AddChild(std::make_unique<Node>("hand"));
+  Node& other = root.AddChild(std::make_unique<Node>("other"));
+  hand.SetLocalPosition({10, 0});
+  EXPECT_EQ(hand.WorldPosition(), (Vec2{10, 0}));
+
+  struct Move {
+    const char* what;
+    std::function<void()> move;
+    Vec2 hand;
+  };
+  const std::vector<Move> moves = {
+      {"the arm moves",
+       [&] {
+         arm.SetLocalPosition({5, 5});
+       },
+       {15, 5}},
+      {"the arm grows",
+       [&] {
+         arm.SetScale({2, 2});
+       },
+       {25, 5}},
+      {"the arm turns", [&] { arm.SetRotation(90); }, {5, 25}},
+      {"the top moves",
+       [&] {
+         root.SetLocalPosition({100, 0});
+       },
+       {105, 25}},
+      {"the hand moves",
+       [&] {
+         hand.SetLocalPosition({0, 10});
+       },
+       {85, 5}},
+      {"the hand changes arm", [&] { hand.SetParent(other); }, {100, 10}},
+      {"its new arm moves",
+       [&] {
+         other.SetLocalPosition({0, 50});
+       },
+       {100, 60}},
+  };
+  for (const Move& step : moves) {
+    SCOPED_TRACE(step.what);
+    step.move();
+    Vec2 at = hand.WorldPosition();
+    EXPECT_NEAR(at.x, step.hand.x, 1e-4f);
+    EXPECT_NEAR(at.y, step.hand.y, 1e-4f);
+  }
+  // Asking again gives the same, to the bit.
+  EXPECT_EQ(hand.WorldPosition(), hand.WorldPosition());
+  EXPECT_EQ(hand.WorldToLocal(hand.LocalToWorld({3, 4})), (Vec2{3, 4}));
 }
 
 TEST(Label, ReversedLabelsShowTheirTextTheRightWayRound) {

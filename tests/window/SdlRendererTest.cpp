@@ -139,8 +139,39 @@ TEST_F(SdlRendererTest, SpritesAreRasterisedOnceForEachSizeTheyAreDrawnAt) {
   EXPECT_EQ(sprites.Rasterisations(), first);
   // Drawn bigger, it is drawn afresh at its new size, once.
   host_->GetEngine().Find("turned")->SetSize({300, 300});
-  for (int frame = 0; frame < 3; ++frame) canvas_->Draw(host_->GetEngine());
+  for (int frame = 0; frame < 3; ++frame)
+    canvas_->Draw(host_->GetEngine());
   EXPECT_EQ(sprites.Rasterisations(), first + 1);
+}
+
+// A room change (a scene load) lets go of every picture before the new scene is drawn; the new
+// scene's are rasterised again.
+TEST_F(SdlRendererTest, ASceneLoadLetsGoOfThePicturesOfTheScenesBefore) {
+  const engine::SpriteCache& sprites = canvas_->Sprites();
+  host_->GetEngine().Find("turned")->SetSize({300, 300});
+  canvas_->Draw(host_->GetEngine());
+  EXPECT_EQ(sprites.Pictures(), 2u);  // the white square at both sizes
+  size_t before = sprites.Rasterisations();
+  host_->GetEngine().LoadScene(0);
+  host_->GetEngine().FinishLoads();
+  canvas_->Draw(host_->GetEngine());
+  EXPECT_EQ(sprites.Pictures(), 1u);
+  EXPECT_EQ(sprites.Rasterisations(), before + 1);
+}
+
+// A sprite that keeps changing size (a bump, a pill fitting its text) is rasterised in steps,
+// not once for every size it passes through.
+TEST_F(SdlRendererTest, ASpriteGrowingFrameByFrameIsRasterisedInSteps) {
+  const engine::SpriteCache& sprites = canvas_->Sprites();
+  size_t before = sprites.Rasterisations();
+  engine::Node& turned = *host_->GetEngine().Find("turned");
+  for (int size = 200; size < 260; size += 2) {
+    turned.SetSize({static_cast<float>(size), static_cast<float>(size)});
+    canvas_->Draw(host_->GetEngine());
+  }
+  size_t made = sprites.Rasterisations() - before;
+  EXPECT_GE(made, 3u);
+  EXPECT_LE(made, 12u);  // 30 sizes at 4 % steps of about 120 pixels
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/backends/sdl/FontLibrary.h"
 #include "engine/backends/sdl/SdlGui.h"
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/backends/sdl/SpriteCache.h"
 #include "engine/backends/sdl/TextCache.h"
+#include "engine/backends/sdl/TurnedCache.h"
 
 namespace engine {
 
@@ -37,8 +40,7 @@ std::unique_ptr<SdlCanvas> SdlCanvas::OpenWindow(const Setup& setup, std::string
   std::unique_ptr<SdlCanvas> canvas(new SdlCanvas());
   int width = setup.width;
   int height = setup.height;
-  if (width <= 0 || height <= 0)
-    FitToDisplay(width, height);
+  if (width <= 0 || height <= 0) FitToDisplay(width, height);
   canvas->window_ =
       SDL_CreateWindow(setup.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                        height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -56,8 +58,7 @@ std::unique_ptr<SdlCanvas> SdlCanvas::OpenWindow(const Setup& setup, std::string
     error = std::string("cannot draw in the window: ") + SDL_GetError();
     return nullptr;
   }
-  if (!canvas->Finish(setup, error))
-    return nullptr;
+  if (!canvas->Finish(setup, error)) return nullptr;
   return canvas;
 }
 
@@ -66,23 +67,25 @@ std::unique_ptr<SdlCanvas> SdlCanvas::Offscreen(const Setup& setup, std::string&
   int width = setup.width > 0 ? setup.width : static_cast<int>(Letterbox::kDesignWidth);
   int height = setup.height > 0 ? setup.height : static_cast<int>(Letterbox::kDesignHeight);
   canvas->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (canvas->surface_)
-    canvas->renderer_ = SDL_CreateSoftwareRenderer(canvas->surface_);
+  if (canvas->surface_) canvas->renderer_ = SDL_CreateSoftwareRenderer(canvas->surface_);
   if (!canvas->renderer_) {
     error = std::string("cannot draw a picture: ") + SDL_GetError();
     return nullptr;
   }
-  if (!canvas->Finish(setup, error))
-    return nullptr;
+  canvas->direct_ = canvas->renderer_ && setup.directDrawing &&
+                    canvas->surface_->format->BytesPerPixel == 4 &&
+                    canvas->surface_->format->Amask == 0xff000000u;
+  if (!canvas->Finish(setup, error)) return nullptr;
   return canvas;
 }
 
 bool SdlCanvas::Finish(const Setup& setup, std::string& error) {
   fonts_ = std::make_unique<FontLibrary>(setup.fonts);
-  if (!fonts_->Check(error))
-    return false;
+  if (!fonts_->Check(error)) return false;
   texts_ = std::make_unique<TextCache>(renderer_, *fonts_);
-  sprites_ = std::make_unique<SpriteCache>(renderer_, setup.spritesDirectory);
+  sprites_ = std::make_unique<SpriteCache>(renderer_, setup.spritesDirectory,
+                                           direct_ ? surface_->format->format : 0);
+  if (direct_) turned_ = std::make_unique<TurnedCache>();
   SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
   blank_ = SDL_CreateTextureFromSurface(renderer_, white);
@@ -96,14 +99,10 @@ SdlCanvas::~SdlCanvas() {
   sprites_.reset();
   texts_.reset();
   fonts_.reset();
-  if (blank_)
-    SDL_DestroyTexture(blank_);
-  if (renderer_)
-    SDL_DestroyRenderer(renderer_);
-  if (surface_)
-    SDL_FreeSurface(surface_);
-  if (window_)
-    SDL_DestroyWindow(window_);
+  if (blank_) SDL_DestroyTexture(blank_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
 }
 
 int SdlCanvas::PixelWidth() const {
@@ -121,8 +120,7 @@ int SdlCanvas::PixelHeight() const {
 Vec2 SdlCanvas::WindowPointToDesign(int x, int y) const {
   int points = 0;
   int pointsHigh = 0;
-  if (window_)
-    SDL_GetWindowSize(window_, &points, &pointsHigh);
+  if (window_) SDL_GetWindowSize(window_, &points, &pointsHigh);
   // HiDPI screens have more pixels than points.
   float across = points > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(points) : 1;
   float down =
@@ -136,17 +134,50 @@ Vec2 SdlCanvas::WindowFractionToDesign(float x, float y) const {
 }
 
 void SdlCanvas::Draw(Engine& engine) {
+  if (engine.SceneLoads() != sceneLoads_) {
+    sceneLoads_ = engine.SceneLoads();
+    sprites_->SceneChanged();
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
-  SDL_RenderClear(renderer_);
+  SdlRenderer::Direct direct;
+  if (direct_) {
+    // The scene's background covers the design area: only the bars need clearing.
+    ClearBars();
+    direct.picture = surface_;
+    direct.backdrop = {kBars.r, kBars.g, kBars.b, kBars.a};
+    direct.turned = turned_.get();
+  } else {
+    SDL_RenderClear(renderer_);
+  }
   {
-    SdlRenderer scene(renderer_, Box(), *sprites_, *texts_, blank_);
+    SdlRenderer scene(renderer_, Box(), *sprites_, *texts_, blank_, direct);
     engine.Render(scene);
   }
   SdlGui overlay(renderer_, PixelWidth(), PixelHeight(), *texts_);
   engine.RunGui(overlay);
   sprites_->EndFrame();
+  if (turned_) turned_->EndFrame();
   texts_->EndFrame();
+}
+
+void SdlCanvas::ClearBars() {
+  int width = PixelWidth();
+  int height = PixelHeight();
+  Rect area = Box().Area();
+  int left = static_cast<int>(std::lround(area.Left()));
+  int top = static_cast<int>(std::lround(area.Top()));
+  // The same whole pixels as the scene's clip.
+  int right = left + static_cast<int>(std::lround(area.size.x));
+  int bottom = top + static_cast<int>(std::lround(area.size.y));
+  SDL_Rect bars[4] = {{0, 0, width, top},
+                      {0, bottom, width, height - bottom},
+                      {0, top, left, bottom - top},
+                      {right, top, width - right, bottom - top}};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  for (const SDL_Rect& bar : bars) {
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+  }
 }
 
 void SdlCanvas::Present() {

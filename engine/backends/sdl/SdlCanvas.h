@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,7 @@ class Engine;
 class FontLibrary;
 class SpriteCache;
 class TextCache;
+class TurnedCache;
 
 // Where the game is drawn: a resizable portrait window on the display, or a picture in memory
 // drawn by the software renderer (the same pixels on every run, no display needed).
@@ -31,6 +33,9 @@ class SdlCanvas {
     std::string spritesDirectory;
     FontFiles fonts;
     std::string title = "Solemill";
+    // A picture in memory draws turned sprites and radial fills itself and clears only the
+    // bars (SdlRenderer::Direct); off, SDL draws everything, as a window's renderer does.
+    bool directDrawing = true;
   };
 
   // Nothing, with the reason in `error`, when there is no display or no readable font.
@@ -62,14 +67,18 @@ class SdlCanvas {
  private:
   SdlCanvas() = default;
   bool Finish(const Setup& setup, std::string& error);
+  void ClearBars();
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* blank_ = nullptr;
+  bool direct_ = false;
+  int64_t sceneLoads_ = -1;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<SpriteCache> sprites_;
+  std::unique_ptr<TurnedCache> turned_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/backends/sdl/SpriteCache.h"
 #include "engine/backends/sdl/TextCache.h"
+#include "engine/backends/sdl/TurnedCache.h"
 #include "engine/render/FillShape.h"
 
 namespace engine {
@@ -17,8 +18,7 @@ constexpr float kPi = 3.14159265358979f;
 
 // The rectangle the sprite takes when it keeps its own shape inside the object's.
 Rect Fitted(const Rect& rect, Vec2 natural) {
-  if (natural.x <= 0 || natural.y <= 0)
-    return rect;
+  if (natural.x <= 0 || natural.y <= 0) return rect;
   float scale = std::min(rect.size.x / natural.x, rect.size.y / natural.y);
   return {rect.center, natural * scale};
 }
@@ -40,8 +40,14 @@ SDL_FPoint Turned(Vec2 point, Vec2 centre, float degrees) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Letterbox& box, SpriteCache& sprites,
-                         TextCache& texts, SDL_Texture* blank)
-    : renderer_(renderer), box_(box), sprites_(sprites), texts_(texts), blank_(blank) {
+                         TextCache& texts, SDL_Texture* blank, const Direct& direct)
+    : renderer_(renderer),
+      box_(box),
+      sprites_(sprites),
+      texts_(texts),
+      blank_(blank),
+      direct_(direct),
+      areaPending_(direct.picture != nullptr) {
   Rect area = box_.Area();
   clips_.push_back(
       {static_cast<int>(std::lround(area.Left())), static_cast<int>(std::lround(area.Top())),
@@ -50,7 +56,20 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Letterbox& box, SpriteCac
 }
 
 SdlRenderer::~SdlRenderer() {
+  FillArea(false);
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::FillArea(bool covered) {
+  if (!areaPending_) return;
+  areaPending_ = false;
+  if (covered) return;
+  const PixelClip& area = clips_.front();
+  SDL_Rect rect{area.x, area.y, area.w, area.h};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, direct_.backdrop.r, direct_.backdrop.g, direct_.backdrop.b,
+                         direct_.backdrop.a);
+  SDL_RenderFillRect(renderer_, &rect);
 }
 
 void SdlRenderer::DrawImage(const ImageDraw& image) {
@@ -59,13 +78,10 @@ void SdlRenderer::DrawImage(const ImageDraw& image) {
   Rect pixels = box_.ToPixels(design);
   int width = static_cast<int>(std::lround(pixels.size.x));
   int height = static_cast<int>(std::lround(pixels.size.y));
-  if (width <= 0 || height <= 0)
-    return;
-  TextureImage picture{blank_, 1, 1};
-  if (image.sprite)
-    picture = sprites_.Get(*image.sprite, width, height);
-  if (!picture.texture)
-    return;
+  if (width <= 0 || height <= 0) return;
+  TextureImage picture{blank_, 1, 1, true};
+  if (image.sprite) picture = sprites_.Get(*image.sprite, width, height);
+  if (!picture.texture) return;
   if (image.fillMethod == FillMethod::kRadial) {
     DrawFan(image, pixels, picture);
   } else {
@@ -75,35 +91,134 @@ void SdlRenderer::DrawImage(const ImageDraw& image) {
 
 void SdlRenderer::DrawBar(const ImageDraw& image, const Rect& pixels, const TextureImage& picture) {
   Rect part = FillShape::Bar(image.fillMethod, image.fillAmount);
-  if (part.size.x <= 0 || part.size.y <= 0)
-    return;
+  if (part.size.x <= 0 || part.size.y <= 0) return;
   SDL_Rect source{static_cast<int>(std::lround(part.Left() * picture.width)),
                   static_cast<int>(std::lround(part.Top() * picture.height)),
                   static_cast<int>(std::lround(part.size.x * picture.width)),
                   static_cast<int>(std::lround(part.size.y * picture.height))};
   // A plain rectangle's one pixel stretches over whatever part is shown.
   bool plain = picture.texture == blank_;
-  if (!plain && (source.w <= 0 || source.h <= 0))
-    return;
+  if (!plain && (source.w <= 0 || source.h <= 0)) return;
   const SDL_Rect* from = plain ? nullptr : &source;
   SDL_FRect target{pixels.Left() + part.Left() * pixels.size.x,
                    pixels.Top() + part.Top() * pixels.size.y, part.size.x * pixels.size.x,
                    part.size.y * pixels.size.y};
-  Tint(picture.texture, image.color);
   if (image.rotation == 0) {
-    SDL_RenderCopyF(renderer_, picture.texture, from, &target);
+    DrawUpright(image, picture, from, target);
     return;
   }
+  FillArea(false);
+  if (direct_.picture && !plain) {
+    bool whole = part.size.x >= 1 && part.size.y >= 1;
+    if (!whole || !DrawQuarterTurned(image, pixels, target)) {
+      DrawTurned(image, pixels, picture, source, target);
+    }
+    return;
+  }
+  Tint(picture.texture, image.color);
   // The bar turns about the centre of the whole image, not of the part shown.
   SDL_FPoint pivot{pixels.center.x - target.x, pixels.center.y - target.y};
   SDL_RenderCopyExF(renderer_, picture.texture, from, &target, image.rotation, &pivot,
                     SDL_FLIP_NONE);
 }
 
-void SdlRenderer::DrawFan(const ImageDraw& image, const Rect& pixels, const TextureImage& picture) {
-  std::vector<Vec2> fan = FillShape::RadialFan(image.fillAmount, image.fillClockwise);
-  if (fan.size() < 3)
+void SdlRenderer::DrawUpright(const ImageDraw& image, const TextureImage& picture,
+                              const SDL_Rect* source, const SDL_FRect& target) {
+  bool opaque = picture.opaque && image.color.a == 255;
+  if (areaPending_) {
+    // SDL's software renderer places copies at whole pixels, cutting the fractions off.
+    const PixelClip& area = clips_.front();
+    int x = static_cast<int>(target.x);
+    int y = static_cast<int>(target.y);
+    int w = std::max(static_cast<int>(target.w), 1);
+    int h = std::max(static_cast<int>(target.h), 1);
+    FillArea(opaque && clips_.size() == 1 && x <= area.x && y <= area.y &&
+             x + w >= area.x + area.w && y + h >= area.y + area.h);
+  }
+  Tint(picture.texture, image.color);
+  if (!direct_.picture) {
+    SDL_RenderCopyF(renderer_, picture.texture, source, &target);
     return;
+  }
+  SDL_SetTextureBlendMode(picture.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  bool whole = source && source->x == 0 && source->y == 0 && source->w == picture.width &&
+               source->h == picture.height;
+  if (!whole) {
+    SDL_RenderCopyF(renderer_, picture.texture, source, &target);
+    return;
+  }
+  // The sprite was rasterised at this size: copied pixel for pixel, where a fraction cut off
+  // the rectangle would make SDL stretch it by one pixel, slowly. Its transparent margins are
+  // left out.
+  SDL_Rect ink{picture.inkLeft, picture.inkTop, picture.inkRight - picture.inkLeft,
+               picture.inkBottom - picture.inkTop};
+  if (ink.w <= 0 || ink.h <= 0) return;
+  SDL_Rect place{static_cast<int>(target.x) + ink.x, static_cast<int>(target.y) + ink.y, ink.w,
+                 ink.h};
+  SDL_RenderCopy(renderer_, picture.texture, &ink, &place);
+}
+
+bool SdlRenderer::DrawQuarterTurned(const ImageDraw& image, const Rect& pixels,
+                                    const SDL_FRect& target) {
+  float quarters = image.rotation / 90;
+  int quarterTurns = static_cast<int>(std::lround(quarters));
+  if (std::fabs(quarters - static_cast<float>(quarterTurns)) >= 1e-4f || !image.sprite) {
+    return false;
+  }
+  // A whole picture at a quarter turn: copied from its turned picture, kept like any other.
+  TextureImage turned =
+      sprites_.GetTurned(*image.sprite, static_cast<int>(std::lround(pixels.size.x)),
+                         static_cast<int>(std::lround(pixels.size.y)), quarterTurns);
+  if (!turned.texture) return true;
+  bool sideways = quarterTurns % 2 != 0;
+  float w = sideways ? target.h : target.w;
+  float h = sideways ? target.w : target.h;
+  SDL_FRect place{pixels.center.x - w / 2, pixels.center.y - h / 2, w, h};
+  Tint(turned.texture, image.color);
+  SDL_SetTextureBlendMode(turned.texture, turned.opaque && image.color.a == 255
+                                              ? SDL_BLENDMODE_NONE
+                                              : SDL_BLENDMODE_BLEND);
+  SDL_RenderCopyF(renderer_, turned.texture, nullptr, &place);
+  return true;
+}
+
+void SdlRenderer::DrawTurned(const ImageDraw& image, const Rect& pixels,
+                             const TextureImage& picture, const SDL_Rect& source,
+                             const SDL_FRect& target) {
+  // The bar turns about the centre of the whole image, not of the part shown; SDL puts the
+  // turned copy at whole pixels.
+  SoftwareDraw::Copy copy;
+  copy.left = static_cast<float>(static_cast<int>(target.x));
+  copy.top = static_cast<float>(static_cast<int>(target.y));
+  copy.width = static_cast<float>(std::max(static_cast<int>(target.w), 1));
+  copy.height = static_cast<float>(std::max(static_cast<int>(target.h), 1));
+  copy.pivotX = copy.left + static_cast<float>(static_cast<int>(pixels.center.x - target.x));
+  copy.pivotY = copy.top + static_cast<float>(static_cast<int>(pixels.center.y - target.y));
+  copy.degrees = image.rotation;
+  DrawDirect(picture, source, copy, image.color);
+}
+
+void SdlRenderer::DrawFan(const ImageDraw& image, const Rect& pixels, const TextureImage& picture) {
+  FillArea(false);
+  if (direct_.picture && picture.texture != blank_) {
+    float sweep = std::clamp(image.fillAmount, 0.0f, 1.0f) * 360;
+    if (sweep <= 0) return;
+    SoftwareDraw::Copy copy;
+    copy.left = std::floor(pixels.Left());
+    copy.top = std::floor(pixels.Top());
+    copy.width = static_cast<float>(picture.width);
+    copy.height = static_cast<float>(picture.height);
+    copy.pivotX = pixels.center.x;
+    copy.pivotY = pixels.center.y;
+    copy.degrees = image.rotation;
+    copy.fan = true;
+    copy.sweep = sweep;
+    copy.clockwise = image.fillClockwise;
+    DrawDirect(picture, {0, 0, picture.width, picture.height}, copy, image.color);
+    return;
+  }
+  std::vector<Vec2> fan = FillShape::RadialFan(image.fillAmount, image.fillClockwise);
+  if (fan.size() < 3) return;
   SDL_Color color{image.color.r, image.color.g, image.color.b, image.color.a};
   std::vector<SDL_Vertex> vertices;
   for (Vec2 unit : fan) {
@@ -120,15 +235,54 @@ void SdlRenderer::DrawFan(const ImageDraw& image, const Rect& pixels, const Text
                      triangles.data(), static_cast<int>(triangles.size()));
 }
 
+void SdlRenderer::DrawDirect(const TextureImage& picture, const SDL_Rect& source,
+                             SoftwareDraw::Copy& copy, Color color) {
+  SpriteCache::Locked locked = sprites_.Lock(picture);
+  if (!locked.pixels) return;
+  // What SDL has queued goes onto the picture first.
+  SDL_RenderFlush(renderer_);
+  SDL_Surface* target = direct_.picture;
+  copy.sourceLeft = source.x;
+  copy.sourceTop = source.y;
+  copy.sourceWidth = source.w;
+  copy.sourceHeight = source.h;
+  copy.inkLeft = picture.inkLeft;
+  copy.inkTop = picture.inkTop;
+  copy.inkRight = picture.inkRight;
+  copy.inkBottom = picture.inkBottom;
+  copy.tint = SDL_MapRGBA(target->format, color.r, color.g, color.b, color.a);
+  SoftwareDraw::Pixels into{static_cast<uint32_t*>(target->pixels), target->w, target->h,
+                            target->pitch / 4};
+  SoftwareDraw::Pixels from{const_cast<uint32_t*>(locked.pixels), picture.width, picture.height,
+                            locked.pitch};
+  const PixelClip& clip = clips_.back();
+  if (!direct_.turned) {
+    SoftwareDraw::Draw(into, {clip.x, clip.y, clip.w, clip.h}, from, copy);
+    sprites_.Unlock(picture);
+    return;
+  }
+  const TurnedCache::Picture& turned = direct_.turned->Get(picture.texture, from, copy);
+  sprites_.Unlock(picture);
+  // The kept picture, copied pixel for pixel with the tint and blend of this draw.
+  SoftwareDraw::Paste paste;
+  paste.pixels = turned.pixels.data();
+  paste.left = static_cast<int>(std::floor(copy.left)) + turned.left;
+  paste.top = static_cast<int>(std::floor(copy.top)) + turned.top;
+  paste.width = turned.width;
+  paste.height = turned.height;
+  paste.rows = turned.rows.data();
+  paste.tint = copy.tint;
+  SoftwareDraw::Pasted(into, {clip.x, clip.y, clip.w, clip.h}, paste);
+}
+
 void SdlRenderer::DrawText(const TextDraw& text) {
+  FillArea(false);
   Rect pixels = box_.ToPixels(text.rect);
   int size = static_cast<int>(std::lround(text.fontSize * box_.scale));
-  if (size <= 0)
-    return;
+  if (size <= 0) return;
   int wrap = text.wrap ? std::max(1, static_cast<int>(std::lround(pixels.size.x))) : 0;
   TextureImage image = texts_.Get(text.text, size, text.bold, wrap, text.align);
-  if (!image.texture)
-    return;
+  if (!image.texture) return;
   float width = static_cast<float>(image.width);
   float height = static_cast<float>(image.height);
   float x = text.align == HAlign::kLeft    ? pixels.Left()
@@ -145,6 +299,7 @@ void SdlRenderer::DrawText(const TextDraw& text) {
 }
 
 void SdlRenderer::PushClip(const Rect& rect) {
+  FillArea(false);
   Rect pixels = box_.ToPixels(rect);
   const PixelClip& outer = clips_.back();
   int left = std::max(outer.x, static_cast<int>(std::lround(pixels.Left())));
@@ -156,8 +311,7 @@ void SdlRenderer::PushClip(const Rect& rect) {
 }
 
 void SdlRenderer::PopClip() {
-  if (clips_.size() > 1)
-    clips_.pop_back();
+  if (clips_.size() > 1) clips_.pop_back();
   ApplyClip();
 }
 

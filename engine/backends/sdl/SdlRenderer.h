@@ -2,16 +2,21 @@
 
 #include <vector>
 
+#include "engine/backends/sdl/SoftwareDraw.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Renderer.h"
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
 
 class SpriteCache;
 class TextCache;
+class TurnedCache;
 struct TextureImage;
 
 // Draws what the scene asks for, in design units, onto an SDL renderer through the letterbox:
@@ -19,8 +24,19 @@ struct TextureImage;
 // labels, and the clips of scroll lists. Nothing spills out of the design area.
 class SdlRenderer : public Renderer {
  public:
+  // Given the software renderer's `picture` (and sprites it can read), turned sprites and
+  // radial fills are drawn into it directly, opaque pictures are copied without blending, and
+  // the design area, which the caller has not cleared, is filled with `backdrop` only when the
+  // first picture drawn does not cover it.
+  struct Direct {
+    SDL_Surface* picture = nullptr;
+    Color backdrop;
+    // Where turned pictures are kept from one draw to the next (none: each is drawn afresh).
+    TurnedCache* turned = nullptr;
+  };
+
   SdlRenderer(SDL_Renderer* renderer, const Letterbox& box, SpriteCache& sprites, TextCache& texts,
-              SDL_Texture* blank);
+              SDL_Texture* blank, const Direct& direct);
   ~SdlRenderer() override;
 
   void DrawImage(const ImageDraw& image) override;
@@ -34,7 +50,17 @@ class SdlRenderer : public Renderer {
   };
 
   void DrawBar(const ImageDraw& image, const Rect& pixels, const TextureImage& picture);
+  void DrawUpright(const ImageDraw& image, const TextureImage& picture, const SDL_Rect* source,
+                   const SDL_FRect& target);
+  // False when the image is not at a quarter turn.
+  bool DrawQuarterTurned(const ImageDraw& image, const Rect& pixels, const SDL_FRect& target);
+  void DrawTurned(const ImageDraw& image, const Rect& pixels, const TextureImage& picture,
+                  const SDL_Rect& source, const SDL_FRect& target);
   void DrawFan(const ImageDraw& image, const Rect& pixels, const TextureImage& picture);
+  void DrawDirect(const TextureImage& picture, const SDL_Rect& source, SoftwareDraw::Copy& copy,
+                  Color color);
+  // Fills the design area before the first thing drawn, unless that covers it.
+  void FillArea(bool covered);
   void ApplyClip();
 
   SDL_Renderer* renderer_;
@@ -42,6 +68,8 @@ class SdlRenderer : public Renderer {
   SpriteCache& sprites_;
   TextCache& texts_;
   SDL_Texture* blank_;
+  Direct direct_;
+  bool areaPending_ = false;
   std::vector<PixelClip> clips_;
 };
 

@@ -3,6 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -13,50 +19,147 @@ namespace engine {
 
 namespace {
 
-// Room for the full-screen backgrounds at a phone's resolution a few times over.
-constexpr size_t kBudgetBytes = size_t{160} << 20;
+// Room for one room's pictures at a phone's resolution (its full-screen background, the
+// factory's parts, the windows over it) with some to spare for a window being resized.
+constexpr size_t kBudgetBytes = size_t{32} << 20;
+// A sprite drawn at this many sizes is animated in size; later sizes are rasterised in steps of
+// this share of the picture.
+constexpr int kSteadySizes = 2;
+constexpr double kSizeStep = 0.04;
+constexpr size_t kTrimAfterBytes = size_t{4} << 20;
 
 bool IsSvg(const std::string& file) {
   return file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
 }
 
-size_t Bytes(const TextureImage& image) {
+size_t PictureBytes(const TextureImage& image) {
   return static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4;
+}
+
+// The box of a readable picture's pixels that are not fully transparent.
+void FindInk(SDL_Surface* surface, TextureImage& image) {
+  image.inkLeft = surface->w;
+  image.inkTop = surface->h;
+  image.inkRight = 0;
+  image.inkBottom = 0;
+  Uint32 alpha = surface->format->Amask;
+  for (int y = 0; y < surface->h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                        y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if (alpha && (row[x] & alpha) == 0) continue;
+      image.inkLeft = std::min(image.inkLeft, x);
+      image.inkRight = std::max(image.inkRight, x + 1);
+      image.inkTop = std::min(image.inkTop, y);
+      image.inkBottom = y + 1;
+    }
+  }
+}
+
+bool FullyOpaque(SDL_Surface* surface) {
+  const SDL_PixelFormat* format = surface->format;
+  if (format->BytesPerPixel != 4) return false;
+  if (format->Amask == 0) return true;
+  if (SDL_MUSTLOCK(surface)) return false;
+  for (int y = 0; y < surface->h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                        y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] & format->Amask) != format->Amask) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, const std::string& spritesDirectory)
-    : renderer_(renderer), files_(spritesDirectory) {}
+SpriteCache::SpriteCache(SDL_Renderer* renderer, const std::string& spritesDirectory,
+                         uint32_t readableFormat)
+    : renderer_(renderer), files_(spritesDirectory), readableFormat_(readableFormat) {}
 
 SpriteCache::~SpriteCache() {
   for (auto& [key, entry] : entries_) {
-    if (entry.image.texture)
-      SDL_DestroyTexture(entry.image.texture);
+    if (entry.image.texture) SDL_DestroyTexture(entry.image.texture);
   }
 }
 
 TextureImage SpriteCache::Get(const SpriteAsset& sprite, int width, int height) {
   std::string file = files_.FileOf(sprite);
-  if (!IsSvg(file))
-    width = height = 0;
-  Key key{file, width, height};
+  if (!IsSvg(file)) width = height = 0;
+  Key key{file, width, height, 0};
+  auto it = entries_.find(key);
+  if (it == entries_.end() && width > 0 && sizesOf_[file] >= kSteadySizes) {
+    // Animated in size: the nearest step up serves, stretched a little when drawn.
+    int step = std::max(2, static_cast<int>(std::lround(std::max(width, height) * kSizeStep)));
+    key = Key{file, (width + step - 1) / step * step, (height + step - 1) / step * step, 0};
+    it = entries_.find(key);
+  }
+  if (it != entries_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.image;
+  }
+  if (width > 0) ++sizesOf_[file];
+  TextureImage image = Load(file, std::get<1>(key), std::get<2>(key));
+#ifdef __GLIBC__
+  // Rasterising a big picture (a room's background) leaves big blocks of working memory
+  // behind, as big as the picture; they go back at once.
+  if (PictureBytes(image) > kTrimAfterBytes) malloc_trim(0);
+#endif
+  if (!image.texture) std::fprintf(stderr, "solemill: cannot draw sprite %s\n", file.c_str());
+  return Keep(std::move(key), image);
+}
+
+TextureImage SpriteCache::GetTurned(const SpriteAsset& sprite, int width, int height,
+                                    int quarterTurns) {
+  quarterTurns = ((quarterTurns % 4) + 4) % 4;
+  if (quarterTurns == 0 || !readableFormat_) return Get(sprite, width, height);
+  std::string file = files_.FileOf(sprite);
+  Key key{file, IsSvg(file) ? width : 0, IsSvg(file) ? height : 0, quarterTurns};
   auto it = entries_.find(key);
   if (it != entries_.end()) {
     it->second.lastUsed = frame_;
     return it->second.image;
   }
-  Entry entry{Load(file, width, height), frame_};
-  if (!entry.image.texture)
-    std::fprintf(stderr, "solemill: cannot draw sprite %s\n", file.c_str());
-  bytes_ += Bytes(entry.image);
-  entries_.emplace(std::move(key), entry);
-  return entry.image;
+  TextureImage upright = Get(sprite, width, height);
+  return Keep(std::move(key), Turn(upright, quarterTurns));
+}
+
+TextureImage SpriteCache::Keep(Key key, TextureImage image) {
+  bytes_ += PictureBytes(image);
+  entries_.emplace(std::move(key), Entry{image, frame_});
+  return image;
+}
+
+TextureImage SpriteCache::Turn(const TextureImage& upright, int quarterTurns) {
+  Locked from = Lock(upright);
+  if (!from.pixels) return {};
+  int w = upright.width;
+  int h = upright.height;
+  bool across = quarterTurns % 2 == 1;
+  SDL_Surface* turned =
+      SDL_CreateRGBSurfaceWithFormat(0, across ? h : w, across ? w : h, 32, readableFormat_);
+  if (turned) {
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        // Clockwise on a screen whose y axis points down.
+        int tx = quarterTurns == 1 ? h - 1 - y : quarterTurns == 2 ? w - 1 - x : y;
+        int ty = quarterTurns == 1 ? x : quarterTurns == 2 ? h - 1 - y : w - 1 - x;
+        Uint32* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(turned->pixels) + ty * turned->pitch);
+        row[tx] = from.pixels[y * from.pitch + x];
+      }
+    }
+  }
+  Unlock(upright);
+  if (!turned) return {};
+  TextureImage image = Upload(turned);
+  SDL_FreeSurface(turned);
+  if (image.texture) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+  return image;
 }
 
 TextureImage SpriteCache::Load(const std::string& file, int width, int height) {
-  if (file.empty())
-    return {};
+  if (file.empty()) return {};
   SDL_Surface* surface = nullptr;
   if (IsSvg(file)) {
     std::string sized = SvgSizing::Resize(SvgText(file), width, height);
@@ -67,23 +170,56 @@ TextureImage SpriteCache::Load(const std::string& file, int width, int height) {
   } else {
     surface = IMG_Load(file.c_str());
   }
-  if (!surface)
-    return {};
-  TextureImage image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+  if (!surface) return {};
+  TextureImage image = Upload(surface);
   SDL_FreeSurface(surface);
-  if (image.texture)
-    SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+  if (image.texture) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
   return image;
 }
 
-const std::string& SpriteCache::SvgText(const std::string& file) {
-  auto it = svgTexts_.find(file);
-  if (it != svgTexts_.end())
-    return it->second;
+TextureImage SpriteCache::Upload(SDL_Surface* surface) {
+  if (!readableFormat_) {
+    TextureImage image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    image.opaque = FullyOpaque(surface);
+    return image;
+  }
+  SDL_Surface* converted = surface->format->format == readableFormat_
+                               ? surface
+                               : SDL_ConvertSurfaceFormat(surface, readableFormat_, 0);
+  if (!converted) return {};
+  TextureImage image{SDL_CreateTexture(renderer_, readableFormat_, SDL_TEXTUREACCESS_STREAMING,
+                                       converted->w, converted->h),
+                     converted->w, converted->h};
+  if (image.texture) {
+    SDL_UpdateTexture(image.texture, nullptr, converted->pixels, converted->pitch);
+    image.opaque = FullyOpaque(converted);
+    FindInk(converted, image);
+  }
+  if (converted != surface) SDL_FreeSurface(converted);
+  return image;
+}
+
+SpriteCache::Locked SpriteCache::Lock(const TextureImage& image) const {
+  Locked locked;
+  if (!readableFormat_ || !image.texture) return locked;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(image.texture, nullptr, &pixels, &pitch) != 0) return locked;
+  locked.pixels = static_cast<const uint32_t*>(pixels);
+  locked.pitch = pitch / 4;
+  return locked;
+}
+
+void SpriteCache::Unlock(const TextureImage& image) const {
+  if (readableFormat_ && image.texture) SDL_UnlockTexture(image.texture);
+}
+
+std::string SpriteCache::SvgText(const std::string& file) {
+  // Read again for each size: a room's drawings are kept as pictures, not as text.
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  return svgTexts_[file] = text.str();
+  return text.str();
 }
 
 void SpriteCache::EndFrame() {
@@ -91,20 +227,34 @@ void SpriteCache::EndFrame() {
   ++frame_;
 }
 
+void SpriteCache::SceneChanged() {
+  if (entries_.empty()) return;
+  // The heads-up bar and the windows are rasterised again with the new room: a moment once a
+  // room, against holding two rooms' pictures while the new one is drawn.
+  while (!entries_.empty())
+    Drop(entries_.begin());
+  sizesOf_.clear();
+#ifdef __GLIBC__
+  // The pictures were big blocks; give the memory back rather than keep it for the next room.
+  malloc_trim(0);
+#endif
+}
+
+void SpriteCache::Drop(std::map<Key, Entry>::iterator it) {
+  bytes_ -= PictureBytes(it->second.image);
+  if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
+  entries_.erase(it);
+}
+
 void SpriteCache::Evict() {
   while (bytes_ > kBudgetBytes) {
     auto oldest = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-      if (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed)
-        oldest = it;
+      if (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
     }
     // What this frame drew stays, even over budget.
-    if (oldest == entries_.end() || oldest->second.lastUsed == frame_)
-      return;
-    bytes_ -= Bytes(oldest->second.image);
-    if (oldest->second.image.texture)
-      SDL_DestroyTexture(oldest->second.image.texture);
-    entries_.erase(oldest);
+    if (oldest == entries_.end() || oldest->second.lastUsed == frame_) return;
+    Drop(oldest);
   }
 }
 

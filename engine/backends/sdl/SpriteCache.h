@@ -9,40 +9,67 @@
 #include "engine/backends/sdl/TextureImage.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
 // Sprites rasterised from their SVG files once at each pixel size they are drawn, not every
 // frame. PNG sprites load once at their own size and are scaled. The least recently drawn
-// pictures go when the cache outgrows its budget (a window being resized, a growing box).
+// pictures go when the cache outgrows its budget (a window being resized, a growing box), and
+// at a room change all of them go before the new room is drawn: two rooms' pictures are never
+// held at once.
 class SpriteCache {
  public:
-  SpriteCache(SDL_Renderer* renderer, const std::string& spritesDirectory);
+  // A `readableFormat` (an SDL pixel format, 0 for none) keeps every picture in that format
+  // where the software renderer's own drawing can read it (SpriteCache::Lock).
+  SpriteCache(SDL_Renderer* renderer, const std::string& spritesDirectory,
+              uint32_t readableFormat = 0);
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
   ~SpriteCache();
 
   TextureImage Get(const SpriteAsset& sprite, int width, int height);
+  // A readable picture turned `quarterTurns` quarters clockwise, made once from the upright
+  // one (belts lie at a quarter turn: copying is much cheaper than turning every frame).
+  TextureImage GetTurned(const SpriteAsset& sprite, int width, int height, int quarterTurns);
+  // The pixels of a readable picture until Unlock; null pixels when it is not readable.
+  struct Locked {
+    const uint32_t* pixels = nullptr;
+    int pitch = 0;  // pixels from one row to the next
+  };
+  Locked Lock(const TextureImage& image) const;
+  void Unlock(const TextureImage& image) const;
+  // The scenes were loaded anew: the pictures of the old ones go.
+  void SceneChanged();
   void EndFrame();
   size_t Rasterisations() const { return rasterisations_; }
+  size_t Bytes() const { return bytes_; }
+  size_t Pictures() const { return entries_.size(); }
 
  private:
-  using Key = std::tuple<std::string, int, int>;
+  using Key = std::tuple<std::string, int, int, int>;  // file, size, quarter turns
   struct Entry {
     TextureImage image;
     uint64_t lastUsed = 0;
   };
 
   TextureImage Load(const std::string& file, int width, int height);
-  const std::string& SvgText(const std::string& file);
+  TextureImage Upload(SDL_Surface* surface);
+  TextureImage Turn(const TextureImage& upright, int quarterTurns);
+  TextureImage Keep(Key key, TextureImage image);
+  std::string SvgText(const std::string& file);
   void Evict();
+  void Drop(std::map<Key, Entry>::iterator it);
 
   SDL_Renderer* renderer_;
   DirectoryResources files_;
   std::map<Key, Entry> entries_;
-  std::map<std::string, std::string> svgTexts_;
+  uint32_t readableFormat_;
   size_t bytes_ = 0;
   size_t rasterisations_ = 0;
+  // How many sizes each SVG file has been rasterised at since the scenes were loaded: one
+  // that keeps changing size (a box's bump, a pulsing ring) is rasterised in steps.
+  std::map<std::string, int> sizesOf_;
   uint64_t frame_ = 0;
 };
 

@@ -9,6 +9,14 @@ struct TextureImage {
   SDL_Texture* texture = nullptr;
   int width = 0;
   int height = 0;
+  // Every pixel is fully opaque: drawn untinted it needs no blending.
+  bool opaque = false;
+  // The box around every pixel that is not fully transparent (for readable pictures; the
+  // whole picture otherwise): drawing that turns may leave the rest alone.
+  int inkLeft = 0;
+  int inkTop = 0;
+  int inkRight = 0;
+  int inkBottom = 0;
 };
 
 }  // namespace engine

@@ -4,18 +4,24 @@
 
 namespace game {
 
+std::string NrbfReader::What::Text() const {
+  std::string words(text);
+  if (quoted) words += "'" + std::string(name) + "'";
+  return words;
+}
+
 void NrbfReader::Fail(std::string reason) {
   if (error_.empty()) {
     error_ = std::move(reason);
   }
 }
 
-std::span<const uint8_t> NrbfReader::Bytes(size_t count, std::string_view what) {
+std::span<const uint8_t> NrbfReader::Bytes(size_t count, What what) {
   if (Failed()) {
     return {};
   }
   if (count > Remaining()) {
-    Fail("the file ends early: " + std::string(what) + " needs " + std::to_string(count) +
+    Fail("the file ends early: " + what.Text() + " needs " + std::to_string(count) +
          " bytes at byte " + std::to_string(offset_) + ", " + std::to_string(Remaining()) +
          " are left");
     return {};
@@ -25,44 +31,47 @@ std::span<const uint8_t> NrbfReader::Bytes(size_t count, std::string_view what) 
   return view;
 }
 
-uint64_t NrbfReader::LittleEndian(int size, std::string_view what) {
-  std::span<const uint8_t> view = Bytes(static_cast<size_t>(size), what);
-  uint64_t value = 0;
-  for (size_t i = 0; i < view.size(); ++i) {
-    value |= static_cast<uint64_t>(view[i]) << (8 * i);
+template <class Unsigned>
+Unsigned NrbfReader::LittleEndian(What what) {
+  std::span<const uint8_t> view = Bytes(sizeof(Unsigned), what);
+  if (view.empty()) return 0;
+  Unsigned value = 0;
+  for (size_t i = 0; i < sizeof(Unsigned); ++i) {
+    value |= static_cast<Unsigned>(static_cast<Unsigned>(view[i]) << (8 * i));
   }
   return value;
 }
 
-uint8_t NrbfReader::Byte(std::string_view what) {
-  return static_cast<uint8_t>(LittleEndian(1, what));
+uint8_t NrbfReader::Byte(What what) {
+  if (!Failed() && Remaining() > 0) return bytes_[offset_++];
+  return LittleEndian<uint8_t>(what);
 }
 
-bool NrbfReader::Boolean(std::string_view what) {
+bool NrbfReader::Boolean(What what) {
   uint8_t value = Byte(what);
   if (value > 1) {
-    Fail(std::string(what) + " is the byte " + std::to_string(value) + ", not 0 or 1");
+    Fail(what.Text() + " is the byte " + std::to_string(value) + ", not 0 or 1");
     return false;
   }
   return value == 1;
 }
 
-int32_t NrbfReader::Int32(std::string_view what) {
-  return static_cast<int32_t>(static_cast<uint32_t>(LittleEndian(4, what)));
+int32_t NrbfReader::Int32(What what) {
+  return static_cast<int32_t>(LittleEndian<uint32_t>(what));
 }
 
-int64_t NrbfReader::Int64(std::string_view what) {
-  return static_cast<int64_t>(LittleEndian(8, what));
+int64_t NrbfReader::Int64(What what) {
+  return static_cast<int64_t>(LittleEndian<uint64_t>(what));
 }
 
-float NrbfReader::Single(std::string_view what) {
-  uint32_t bits = static_cast<uint32_t>(LittleEndian(4, what));
+float NrbfReader::Single(What what) {
+  uint32_t bits = LittleEndian<uint32_t>(what);
   float value = 0;
   std::memcpy(&value, &bits, sizeof value);
   return value;
 }
 
-uint32_t NrbfReader::LengthPrefix(std::string_view what) {
+uint32_t NrbfReader::LengthPrefix(What what) {
   // At most five bytes of seven bits each; the result must fit a positive 32-bit number.
   uint32_t length = 0;
   for (int i = 0; i < 5; ++i) {
@@ -71,7 +80,7 @@ uint32_t NrbfReader::LengthPrefix(std::string_view what) {
       return 0;
     }
     if (i == 4 && part > 0x07) {
-      Fail("the length of " + std::string(what) + " is out of range");
+      Fail("the length of " + what.Text() + " is out of range");
       return 0;
     }
     length |= static_cast<uint32_t>(part & 0x7f) << (7 * i);
@@ -82,18 +91,22 @@ uint32_t NrbfReader::LengthPrefix(std::string_view what) {
   return length;
 }
 
-std::string NrbfReader::String(std::string_view what, size_t maxBytes) {
+std::string_view NrbfReader::StringView(What what, size_t maxBytes) {
   uint32_t length = LengthPrefix(what);
   if (Failed()) {
     return {};
   }
   if (length > maxBytes) {
-    Fail(std::string(what) + " is " + std::to_string(length) + " bytes long, more than the " +
+    Fail(what.Text() + " is " + std::to_string(length) + " bytes long, more than the " +
          std::to_string(maxBytes) + " it can hold");
     return {};
   }
   std::span<const uint8_t> view = Bytes(length, what);
-  return std::string(view.begin(), view.end());
+  return {reinterpret_cast<const char*>(view.data()), view.size()};
+}
+
+std::string NrbfReader::String(What what, size_t maxBytes) {
+  return std::string(StringView(what, maxBytes));
 }
 
 }  // namespace game

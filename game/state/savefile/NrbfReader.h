@@ -15,19 +15,34 @@ namespace game {
 // check `Failed()` once at the end of it.
 class NrbfReader {
  public:
+  // What a value is, for the reason given when reading it fails: a text, or a text and a name
+  // in quotes ("the value of 'cash'"). The words are put together only when something fails.
+  struct What {
+    What(const char* text) : text(text) {}
+    What(std::string_view text) : text(text) {}
+    What(const std::string& text) : text(text) {}
+    What(std::string_view text, std::string_view name) : text(text), name(name), quoted(true) {}
+    std::string Text() const;
+
+    std::string_view text;
+    std::string_view name;
+    bool quoted = false;
+  };
+
   explicit NrbfReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
-  // `what` names the value in the reason given when the bytes run out.
-  uint8_t Byte(std::string_view what);
+  uint8_t Byte(What what);
   // Exactly 0 or 1; anything else is refused.
-  bool Boolean(std::string_view what);
-  int32_t Int32(std::string_view what);
-  int64_t Int64(std::string_view what);
-  float Single(std::string_view what);
+  bool Boolean(What what);
+  int32_t Int32(What what);
+  int64_t Int64(What what);
+  float Single(What what);
   // A length-prefixed string of at most `maxBytes` bytes.
-  std::string String(std::string_view what, size_t maxBytes);
+  std::string String(What what, size_t maxBytes);
+  // The same, as a view of the bytes read (valid as long as they are).
+  std::string_view StringView(What what, size_t maxBytes);
   // A view of the next `count` bytes, checked against what is left before anything is made.
-  std::span<const uint8_t> Bytes(size_t count, std::string_view what);
+  std::span<const uint8_t> Bytes(size_t count, What what);
 
   size_t Offset() const { return offset_; }
   size_t Remaining() const { return bytes_.size() - offset_; }
@@ -38,8 +53,9 @@ class NrbfReader {
   void Fail(std::string reason);
 
  private:
-  uint64_t LittleEndian(int size, std::string_view what);
-  uint32_t LengthPrefix(std::string_view what);
+  template <class Unsigned>
+  Unsigned LittleEndian(What what);
+  uint32_t LengthPrefix(What what);
 
   std::span<const uint8_t> bytes_;
   size_t offset_ = 0;

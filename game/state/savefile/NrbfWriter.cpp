@@ -4,10 +4,33 @@
 
 namespace game {
 
-void NrbfWriter::LittleEndian(uint64_t value, int size) {
-  for (int i = 0; i < size; ++i) {
-    bytes_.push_back(static_cast<uint8_t>(value >> (8 * i)));
+void NrbfWriter::LittleEndian(uint64_t value, size_t size) {
+  uint8_t word[8];
+  for (size_t i = 0; i < size; ++i)
+    word[i] = static_cast<uint8_t>(value >> (8 * i));
+  size_t at = bytes_.size();
+  bytes_.resize(at + size);
+  std::memcpy(bytes_.data() + at, word, size);
+}
+
+void NrbfWriter::Int32s(const int* values, size_t count) {
+  size_t at = bytes_.size();
+  bytes_.resize(at + 4 * count);
+  uint8_t* out = bytes_.data() + at;
+  for (size_t i = 0; i < count; ++i) {
+    uint32_t value = static_cast<uint32_t>(values[i]);
+    out[4 * i] = static_cast<uint8_t>(value);
+    out[4 * i + 1] = static_cast<uint8_t>(value >> 8);
+    out[4 * i + 2] = static_cast<uint8_t>(value >> 16);
+    out[4 * i + 3] = static_cast<uint8_t>(value >> 24);
   }
+}
+
+void NrbfWriter::Booleans(const bool* values, size_t count) {
+  size_t at = bytes_.size();
+  bytes_.resize(at + count);
+  for (size_t i = 0; i < count; ++i)
+    bytes_[at + i] = values[i] ? 1 : 0;
 }
 
 void NrbfWriter::Int32(int32_t value) {

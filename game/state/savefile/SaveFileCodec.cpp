@@ -76,14 +76,12 @@ struct ArrayWriter {
   template <size_t N>
   void operator()(std::string_view, const std::array<bool, N>& values) {
     Begin(N, nrbf::primitive::kBoolean);
-    for (bool value : values)
-      out.Boolean(value);
+    out.Booleans(values.data(), N);
   }
   template <size_t N>
   void operator()(std::string_view, const std::array<int, N>& values) {
     Begin(N, nrbf::primitive::kInt32);
-    for (int value : values)
-      out.Int32(value);
+    out.Int32s(values.data(), N);
   }
   void operator()(std::string_view, const GameData::WarehouseGrid& grid) {
     out.Byte(nrbf::record::kBinaryArray);
@@ -94,10 +92,8 @@ struct ArrayWriter {
     out.Int32(GameData::shoeCount);
     out.Byte(nrbf::binary::kPrimitive);
     out.Byte(nrbf::primitive::kInt32);
-    for (const auto& row : grid) {
-      for (int value : row)
-        out.Int32(value);
-    }
+    for (const auto& row : grid)
+      out.Int32s(row.data(), row.size());
   }
 
   void Begin(size_t length, uint8_t primitive) {
@@ -111,7 +107,8 @@ struct ArrayWriter {
 }  // namespace
 
 std::vector<uint8_t> SaveFileCodec::Encode(const GameData& data) {
-  NrbfWriter out;
+  // A whole record is a little under 2 KiB: the class description and the warehouse grid.
+  NrbfWriter out(2048);
   WriteHeader(out);
   WriteClassRecord(data, out);
   VisitGameDataMembers(data, ValueWriter{out});

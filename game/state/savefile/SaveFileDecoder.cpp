@@ -1,5 +1,6 @@
 #include "game/state/savefile/SaveFileDecoder.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "game/state/savefile/GameDataMembers.h"
@@ -43,6 +44,12 @@ std::string RecordName(uint8_t type) {
 }
 
 }  // namespace
+
+SaveFileDecoder::SaveFileDecoder(std::span<const uint8_t> bytes) : in_(bytes) {
+  libraries_.reserve(kMaxLibraries);
+  ids_.reserve(kMaxObjects);
+  objects_.reserve(kMaxObjects);
+}
 
 const std::array<SaveFileDecoder::Expected, SaveFileDecoder::kMemberCount>&
 SaveFileDecoder::ExpectedMembers() {
@@ -99,10 +106,13 @@ bool SaveFileDecoder::Decode(GameData& data) {
   }
   int index = 0;
   VisitGameDataMembers(data, [&](std::string_view, auto& field) { Assign(index++, field); });
-  for (const auto& [id, object] : objects_) {
-    if (!object.used && !in_.Failed()) {
-      in_.Fail("object " + std::to_string(id) + " is not part of the GameData");
+  if (!in_.Failed()) {
+    // Named by the lowest id, whatever order they came in.
+    const Object* stray = nullptr;
+    for (const Object& object : objects_) {
+      if (!object.used && (!stray || object.id < stray->id)) stray = &object;
     }
+    if (stray) in_.Fail("object " + std::to_string(stray->id) + " is not part of the GameData");
   }
   return !in_.Failed();
 }
@@ -165,14 +175,16 @@ void SaveFileDecoder::ReadTopRecord(uint8_t type) {
 
 void SaveFileDecoder::ReadLibrary() {
   int32_t id = in_.Int32("the library id");
-  in_.String("the library name", kMaxLibraryName);
+  in_.StringView("the library name", kMaxLibraryName);
   if (in_.Failed()) {
     return;
   }
   if (libraries_.size() >= kMaxLibraries) {
     in_.Fail("the stream names more code libraries than a GameData needs");
-  } else if (!libraries_.insert(id).second) {
+  } else if (std::find(libraries_.begin(), libraries_.end(), id) != libraries_.end()) {
     in_.Fail("library id " + std::to_string(id) + " is named twice");
+  } else {
+    libraries_.push_back(id);
   }
 }
 
@@ -207,7 +219,8 @@ void SaveFileDecoder::ReadClass(bool withTypes) {
     ReadMemberTypes(order);
   }
   int32_t library = in_.Int32("the library id");
-  if (!in_.Failed() && libraries_.count(library) == 0) {
+  if (!in_.Failed() &&
+      std::find(libraries_.begin(), libraries_.end(), library) == libraries_.end()) {
     in_.Fail("the GameData refers to library " + std::to_string(library) +
              ", which the stream has not named");
     return;
@@ -218,11 +231,12 @@ void SaveFileDecoder::ReadClass(bool withTypes) {
 void SaveFileDecoder::ReadMemberNames(std::array<int, kMemberCount>& order) {
   std::array<bool, kMemberCount> seen{};
   for (int position = 0; position < kMemberCount && !in_.Failed(); ++position) {
-    std::string name = in_.String("a member name", kMaxMemberName);
+    std::string_view name = in_.StringView("a member name", kMaxMemberName);
     if (in_.Failed()) {
       return;
     }
-    int index = IndexOf(name);
+    // BinaryFormatter writes the members in the order they are declared: look there first.
+    int index = ExpectedMembers()[position].name == name ? position : IndexOf(name);
     if (index < 0) {
       in_.Fail("member " + Quoted(name) + " is not part of a GameData");
     } else if (seen[index]) {
@@ -243,17 +257,17 @@ void SaveFileDecoder::ReadMemberTypes(const std::array<int, kMemberCount>& order
   const auto& members = ExpectedMembers();
   for (int position = 0; position < kMemberCount && !in_.Failed(); ++position) {
     MemberType found{binaryTypes[position], 0, {}};
-    std::string className;
+    std::string_view className;
     switch (found.binaryType) {
       case nrbf::binary::kPrimitive:
       case nrbf::binary::kPrimitiveArray:
         found.primitive = in_.Byte("a member's primitive type");
         break;
       case nrbf::binary::kSystemClass:
-        className = in_.String("a member's class name", kMaxClassName);
+        className = in_.StringView("a member's class name", kMaxClassName);
         break;
       case nrbf::binary::kClass:
-        className = in_.String("a member's class name", kMaxClassName);
+        className = in_.StringView("a member's class name", kMaxClassName);
         in_.Int32("a member's library id");
         break;
       default:
@@ -283,7 +297,7 @@ void SaveFileDecoder::ReadMemberValues(const std::array<int, kMemberCount>& orde
 }
 
 void SaveFileDecoder::ReadPrimitiveValue(const Expected& member, Value& value) {
-  std::string what = "the value of " + Quoted(member.name);
+  NrbfReader::What what("the value of ", member.name);
   switch (member.type.primitive) {
     case nrbf::primitive::kBoolean:
       value.bits = in_.Boolean(what) ? 1 : 0;
@@ -304,7 +318,7 @@ void SaveFileDecoder::ReadPrimitiveValue(const Expected& member, Value& value) {
 }
 
 void SaveFileDecoder::ReadRecordValue(const Expected& member, Value& value) {
-  std::string what = "the value of " + Quoted(member.name);
+  NrbfReader::What what("the value of ", member.name);
   uint8_t type = in_.Byte(what);
   // A library record may stand before any object record.
   while (!in_.Failed() && type == nrbf::record::kLibrary) {
@@ -331,7 +345,7 @@ void SaveFileDecoder::ReadRecordValue(const Expected& member, Value& value) {
       value.objectId = ReadBinaryArray();
       return;
     default:
-      in_.Fail(what + " is a record of " + RecordName(type) + ", not a string or an array");
+      in_.Fail(what.Text() + " is a record of " + RecordName(type) + ", not a string or an array");
   }
 }
 
@@ -340,24 +354,33 @@ bool SaveFileDecoder::TakeId(int32_t id) {
     in_.Fail("the stream holds more objects than a GameData has");
     return false;
   }
-  if (!ids_.insert(id).second) {
+  if (std::find(ids_.begin(), ids_.end(), id) != ids_.end()) {
     in_.Fail("object id " + std::to_string(id) + " is used twice");
     return false;
   }
+  ids_.push_back(id);
   return true;
 }
 
 void SaveFileDecoder::Define(int32_t id, Object object) {
   if (!in_.Failed() && TakeId(id)) {
-    objects_.emplace(id, std::move(object));
+    object.id = id;
+    objects_.push_back(object);
   }
+}
+
+SaveFileDecoder::Object* SaveFileDecoder::Find(int32_t id) {
+  for (Object& object : objects_) {
+    if (object.id == id) return &object;
+  }
+  return nullptr;
 }
 
 int32_t SaveFileDecoder::ReadString() {
   int32_t id = in_.Int32("the string id");
   Object text;
   text.isText = true;
-  text.text = in_.String("a string", kMaxText);
+  text.text = in_.StringView("a string", kMaxText);
   Define(id, std::move(text));
   return id;
 }
@@ -367,7 +390,8 @@ int32_t SaveFileDecoder::ReadArraySinglePrimitive() {
   int32_t length = in_.Int32("the array length");
   uint8_t primitive = in_.Byte("the array's primitive type");
   Object array;
-  array.lengths = {length};
+  array.rank = 1;
+  array.lengths[0] = length;
   ReadArrayValues(array, primitive, length);
   Define(id, std::move(array));
   return id;
@@ -391,10 +415,11 @@ int32_t SaveFileDecoder::ReadBinaryArray() {
     return id;
   }
   Object array;
+  array.rank = rank;
   int64_t count = 1;
   for (int32_t i = 0; i < rank; ++i) {
     int32_t length = in_.Int32("an array length");
-    array.lengths.push_back(length);
+    array.lengths[static_cast<size_t>(i)] = length;
     count = (length < 0 || count < 0) ? -1 : count * length;
   }
   if (shape == nrbf::array::kSingleOffset || shape == nrbf::array::kRectangularOffset) {
@@ -439,7 +464,7 @@ void SaveFileDecoder::ReadArrayValues(Object& array, uint8_t primitive, int64_t 
     }
   }
   array.primitive = primitive;
-  array.raw.assign(raw.begin(), raw.end());
+  array.raw = raw;
 }
 
 void SaveFileDecoder::Check() {
@@ -472,19 +497,19 @@ const SaveFileDecoder::Object* SaveFileDecoder::Referenced(const Expected& membe
     in_.Fail("member " + Quoted(member.name) + " is empty (null)");
     return nullptr;
   }
-  auto found = objects_.find(value.objectId);
-  if (found == objects_.end()) {
+  Object* found = Find(value.objectId);
+  if (found == nullptr) {
     in_.Fail("member " + Quoted(member.name) + " refers to object " +
              std::to_string(value.objectId) + ", which the stream does not hold");
     return nullptr;
   }
-  if (found->second.isText != wantText) {
+  if (found->isText != wantText) {
     in_.Fail("member " + Quoted(member.name) + " refers to " +
              (wantText ? "an array, not a text" : "a text, not an array"));
     return nullptr;
   }
-  found->second.used = true;
-  return &found->second;
+  found->used = true;
+  return found;
 }
 
 void SaveFileDecoder::Assign(int index, std::string& field) {
@@ -496,7 +521,7 @@ void SaveFileDecoder::Assign(int index, std::string& field) {
     in_.Fail("lastDate " + Quoted(text->text) + " is not a saved date");
     return;
   }
-  field = text->text;
+  field.assign(text->text);
 }
 
 void SaveFileDecoder::Assign(int index, float& field) {
@@ -522,19 +547,18 @@ const SaveFileDecoder::Object* SaveFileDecoder::ArrayFor(int index, uint8_t prim
   if (array == nullptr) {
     return nullptr;
   }
-  std::vector<int32_t> wanted = {member.rows};
-  if (member.columns > 0) {
-    wanted.push_back(member.columns);
-  }
-  std::string name = Quoted(member.name);
   if (array->primitive != primitive) {
-    in_.Fail("member " + name + " holds " + PrimitiveName(array->primitive) + " values, not " +
-             PrimitiveName(primitive));
+    in_.Fail("member " + Quoted(member.name) + " holds " + PrimitiveName(array->primitive) +
+             " values, not " + PrimitiveName(primitive));
     return nullptr;
   }
-  if (array->lengths != wanted) {
+  int rank = member.columns > 0 ? 2 : 1;
+  bool fits = array->rank == rank && array->lengths[0] == member.rows &&
+              (rank == 1 || array->lengths[1] == member.columns);
+  if (!fits) {
+    std::string name = Quoted(member.name);
     std::string shape;
-    for (size_t i = 0; i < array->lengths.size(); ++i) {
+    for (size_t i = 0; i < static_cast<size_t>(array->rank); ++i) {
       shape += (i > 0 ? " x " : "") + std::to_string(array->lengths[i]);
     }
     std::string want = std::to_string(member.rows);
@@ -560,7 +584,7 @@ void SaveFileDecoder::Assign(int index, std::array<bool, N>& field) {
 
 namespace {
 
-int Int32At(const std::vector<uint8_t>& raw, size_t index) {
+int Int32At(std::span<const uint8_t> raw, size_t index) {
   uint32_t value = 0;
   for (size_t byte = 0; byte < 4; ++byte) {
     value |= static_cast<uint32_t>(raw[4 * index + byte]) << (8 * byte);

@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,7 +21,7 @@ namespace game {
 // against what a GameData can hold before anything is made from it.
 class SaveFileDecoder {
  public:
-  explicit SaveFileDecoder(std::span<const uint8_t> bytes) : in_(bytes) {}
+  explicit SaveFileDecoder(std::span<const uint8_t> bytes);
 
   // Fills `data` and says whether the bytes are a valid save; `Error()` says why not.
   bool Decode(GameData& data);
@@ -46,13 +44,16 @@ class SaveFileDecoder {
     uint64_t bits = 0;
     int32_t objectId = 0;
   };
-  // A string or an array defined somewhere in the stream.
+  // A string or an array defined somewhere in the stream; its values stay in the stream's
+  // bytes.
   struct Object {
+    int32_t id = 0;
     bool isText = false;
-    std::string text;
+    std::string_view text;
     uint8_t primitive = 0;
-    std::vector<int32_t> lengths;
-    std::vector<uint8_t> raw;
+    int rank = 0;
+    std::array<int32_t, 2> lengths{};
+    std::span<const uint8_t> raw;
     bool used = false;
   };
 
@@ -73,6 +74,7 @@ class SaveFileDecoder {
   int32_t ReadBinaryArray();
   void ReadArrayValues(Object& array, uint8_t primitive, int64_t count);
   void Define(int32_t id, Object object);
+  Object* Find(int32_t id);
   bool TakeId(int32_t id);
 
   void Check();
@@ -93,9 +95,10 @@ class SaveFileDecoder {
   int32_t rootId_ = 0;
   bool sawClass_ = false;
   int32_t classId_ = 0;
-  std::set<int32_t> libraries_;
-  std::set<int32_t> ids_;
-  std::map<int32_t, Object> objects_;
+  // A stream holds a handful of each: plain lists, searched from end to end.
+  std::vector<int32_t> libraries_;
+  std::vector<int32_t> ids_;
+  std::vector<Object> objects_;
   std::array<Value, kMemberCount> values_{};
 };
 

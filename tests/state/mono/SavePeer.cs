@@ -10,6 +10,9 @@
 //   mono SavePeer.exe write TEXT FILE [--library NAME] [--types-when-needed]
 //       writes the record given in canonical text; --library sets the library name the
 //       stream names, --types-when-needed leaves the member types out of the class record
+//   mono SavePeer.exe time FILE ROUNDS
+//       writes and reads back the record of FILE in memory ROUNDS times and prints the
+//       microseconds one write and read take, for the codec benchmark to compare with
 //
 // Canonical text: floats as the 8 hex digits of their bits, flags as 0 or 1, arrays as their
 // values separated by single spaces (the grid row by row), "lastDate=<null>" for no text.
@@ -81,7 +84,12 @@ static class SavePeer {
         Write(Parse(File.ReadAllText(args[1])), args[2], args);
         return 0;
       }
-      Console.Error.WriteLine("usage: SavePeer read FILE | read-each FILE... | write TEXT FILE [options]");
+      if (args.Length == 3 && args[0] == "time") {
+        Console.Out.WriteLine(Time(Read(args[1]), int.Parse(args[2], Plain)).ToString("R", Plain));
+        return 0;
+      }
+      Console.Error.WriteLine(
+          "usage: SavePeer read FILE | read-each FILE... | write TEXT FILE [options] | time FILE ROUNDS");
       return 2;
     } catch (Exception e) {
       Console.Error.WriteLine("error: " + e.GetType().Name + ": " + e.Message);
@@ -129,6 +137,25 @@ static class SavePeer {
     using (var stream = File.Create(path)) {
       formatter.Serialize(stream, data);
     }
+  }
+
+  // Microseconds for one write and read of the record, measured after a warm-up round of the
+  // same size so the runtime has compiled and cached what it needs.
+  static double Time(GameData data, int rounds) {
+    var formatter = new BinaryFormatter { Binder = new AnyLibraryBinder() };
+    var stream = new MemoryStream();
+    double seconds = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+      var clock = System.Diagnostics.Stopwatch.StartNew();
+      for (int i = 0; i < rounds; ++i) {
+        stream.SetLength(0);
+        formatter.Serialize(stream, data);
+        stream.Position = 0;
+        data = (GameData)formatter.Deserialize(stream);
+      }
+      seconds = clock.Elapsed.TotalSeconds;
+    }
+    return seconds * 1e6 / rounds;
   }
 
   static FieldInfo[] Members() {
