@@ -61,6 +61,23 @@ void ViewParts::BindClose(engine::Node& window, std::function<void()> closed) {
     backdrop->GetButton()->onClick.AddListener(hide);
   }
 }
+
+void ViewParts::ShowClosing(const engine::Node& window) {
+  engine::Node* layer = window.Parent();
+  engine::Node* closing = layer ? layer->FindChild("windowClosing") : nullptr;
+  if (!closing || closing == &window) return;
+  // The closing picture takes the window's own panel, so every window shrinks from its size.
+  engine::Node* panel = window.FindChild("panel");
+  engine::Node* picture = closing->FindChild("panel");
+  if (panel && picture) {
+    picture->SetLocalPosition(panel->LocalPosition());
+    picture->SetSize(panel->Size());
+    if (panel->GetImage() && picture->GetImage()) {
+      picture->GetImage()->sprite = panel->GetImage()->sprite;
+    }
+  }
+  closing->SetActive(false);
+  closing->SetActive(true);
 }
 
 }  // namespace game
