@@ -79,9 +79,9 @@ def glow():
 def lamp_view():
     """The lamp as a button a thumb can hit; the wax blobs rise and fall inside the glass."""
     w, h = LAMP
-    return node("lavaLamp", 0, 0, 110, 150, button=True, animator={"default": "LavaLampIdle"},
+    return node("lavaLamp", 0, 0, 130, 130, button=True, animator={"default": "LavaLampIdle"},
                 children=[
-                    node("glow", 0, -10, 160, 160, image="skins/lavaGlow"),
+                    node("glow", 0, -6, 130, 130, image="skins/lavaGlow"),
                     node("lamp", 0, 0, w, h, image="skins/lavaLamp"),
                     node("blobA", -3, 10, 14, 14, image="skins/lavaBlobBig"),
                     node("blobB", 5, -8, 10, 10, image="skins/lavaBlobSmall"),
@@ -313,7 +313,7 @@ def skin_card(name, number, picture, size, label):
         node("selected", 0, 0, w, h, active=False, image="skins/cardSelected"),
         node("bonus", 0, 92, 160, 52, image="skins/bonusPill",
              label=text(label, 30, "#ffffff", bold=True)),
-        node("skinName", 0, -108, 170, 30, label=text(SKIN_NAMES[number], 22, "#f3dca0",
+        node("skinName", 0, -108, 180, 38, label=text(SKIN_NAMES[number], 28, "#f3dca0",
                                                       bold=True)),
     ])
 
@@ -367,10 +367,11 @@ def window():
                 "Mirra's golden workbench: handmade orders pay double", 30, "#ffffff",
                 bold=True)),
             node("inUse", 150, 62, 150, 48, active=False, image="skins/inUse",
-                 label=text("In use", 26, "#ffffff", bold=True)),
+                 label=text("In use", 28, "#ffffff", bold=True)),
         ]),
     ]
-    return node("skinWindow", 0, 0, 1080, 1920, active=False, children=kids)
+    return node("skinWindow", 0, 0, 1080, 1920, active=False, children=kids,
+                animator={"default": "WindowOpen", "unscaled": True})
 
 
 def write_sprites():
