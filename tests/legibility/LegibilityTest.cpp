@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "game/production/Robots.h"
 #include "game/selling/ShoeSpots.h"
+#include "game/shell/SoundWall.h"
 
 namespace game::testing {
 namespace {
@@ -30,13 +31,17 @@ class Legibility : public GameHost {
   }
 
   // Every object of every loaded scene, shown or not: hidden views are laid out all the same.
-  void Walk(const std::function<void(const engine::Node&)>& visit) {
+  // Only `only` and what it holds when it is given; never `skip` and what it holds.
+  void Walk(const std::function<void(const engine::Node&)>& visit, const engine::Node* only,
+            const engine::Node* skip) {
     Engine().SyncVisuals();
     std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
+      if (&node == skip) return;
       visit(node);
       for (const auto& child : node.Children())
         walk(*child);
     };
+    if (only) return walk(*only);
     for (engine::Scene* scene : Engine().Scenes()) {
       for (const auto& top : scene->Root().Children())
         walk(*top);
@@ -44,40 +49,51 @@ class Legibility : public GameHost {
   }
 
   // The faults on the views as they are now.
-  std::vector<std::string> Faults() {
+  std::vector<std::string> Faults(const engine::Node* only = nullptr,
+                                  const engine::Node* skip = nullptr) {
     std::vector<std::string> faults;
-    Walk([&](const engine::Node& node) {
-      if (const engine::Label* label = node.GetLabel()) {
-        float size = label->fontSize * node.WorldScale().y;
-        if (size + 0.01f < kSmallestText) {
-          faults.push_back(node.PathName() + ": text of " + std::to_string(size) + " px");
-        }
-      }
-      if (node.GetButton()) {
-        engine::Rect rect = node.WorldRect();
-        float left = std::max(rect.Left(), 0.0f), right = std::min(rect.Right(), kWidth);
-        float top = std::max(rect.Top(), 0.0f), bottom = std::min(rect.Bottom(), kHeight);
-        float cx = rect.center.x, cy = rect.center.y;
-        if (cx < 0 || cx > kWidth || cy < 0 || cy > kHeight) {
-          faults.push_back(node.PathName() + ": a button off the screen");
-        } else if (right - left + 0.5f < kSmallestButton || bottom - top + 0.5f < kSmallestButton) {
-          faults.push_back(node.PathName() + ": a button of " + std::to_string(right - left) +
-                           " x " + std::to_string(bottom - top) + " px");
-        }
-      }
-    });
+    Walk(
+        [&](const engine::Node& node) {
+          if (const engine::Label* label = node.GetLabel()) {
+            float size = label->fontSize * node.WorldScale().y;
+            if (size + 0.01f < kSmallestText) {
+              faults.push_back(node.PathName() + ": text of " + std::to_string(size) + " px");
+            }
+          }
+          if (node.GetButton()) {
+            engine::Rect rect = node.WorldRect();
+            float left = std::max(rect.Left(), 0.0f), right = std::min(rect.Right(), kWidth);
+            float top = std::max(rect.Top(), 0.0f), bottom = std::min(rect.Bottom(), kHeight);
+            float cx = rect.center.x, cy = rect.center.y;
+            if (cx < 0 || cx > kWidth || cy < 0 || cy > kHeight) {
+              faults.push_back(node.PathName() + ": a button off the screen");
+            } else if (right - left + 0.5f < kSmallestButton ||
+                       bottom - top + 0.5f < kSmallestButton) {
+              faults.push_back(node.PathName() + ": a button of " + std::to_string(right - left) +
+                               " x " + std::to_string(bottom - top) + " px");
+            }
+          }
+        },
+        only, skip);
     return faults;
   }
 };
 
 TEST_F(Legibility, EveryTextAndButtonOfEveryRoomAndWindowIsBigEnough) {
-  std::vector<std::string> faults = Faults();
+  // The sound wall waits below the screen until the flower slides it up: it is measured out,
+  // the rest (the workbench sinks away behind the wall) with it in.
+  SoundWall& sound = *Engine().FindBehaviour<SoundWall>();
+  std::vector<std::string> faults = Faults(nullptr, sound.soundWall);
   // The windows' lists fill with entries when they open.
   Engine().FindBehaviour<Robots>()->ShowRobotWindow(0);
   Engine().FindBehaviour<ShoeSpots>()->ShowShoeSpotWindow(0);
   // Once they have grown open.
   host_->Advance(0.3);
-  for (const std::string& fault : Faults())
+  for (const std::string& fault : Faults(nullptr, sound.soundWall))
+    faults.push_back(fault);
+  sound.ShowHideSoundWall();
+  host_->Advance(1);
+  for (const std::string& fault : Faults(sound.soundWall))
     faults.push_back(fault);
   for (const std::string& fault : faults)
     ADD_FAILURE() << fault;
