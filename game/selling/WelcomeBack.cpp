@@ -56,6 +56,8 @@ void WelcomeBack::ShowWelcomeWindow() {
   ViewParts::SetText(view_.extraAdCash,
                      cheater ? "Watch an ad you cheater!"
                              : Utils::SufixMoney(Money::Add(earnings.idleCash, earnings.idleCash)));
+  // The player comes back to this window whatever was open when they left.
+  ViewParts::BringToFront(*welcomeBackWindow);
   welcomeBackWindow->SetActive(true);
   // The doubling is always there to take.
   view_.adsBtn->GetButton()->interactable = true;

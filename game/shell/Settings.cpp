@@ -6,6 +6,7 @@
 #include "engine/content/Binder.h"
 #include "engine/platform/FrameRate.h"
 #include "engine/scene/Node.h"
+#include "game/shell/SoundWall.h"
 #include "game/shell/ViewParts.h"
 #include "game/state/SaveManager.h"
 
@@ -14,6 +15,7 @@ namespace game {
 void Settings::Bind(engine::Binder& binder) {
   binder.Ref("settingsBtn", settingsBtn);
   binder.Ref("settingsWindow", settingsWindow);
+  binder.Ref("soundWall", soundWall);
 }
 
 void Settings::Start() {
@@ -33,9 +35,6 @@ void Settings::Start() {
   on(ViewParts::Need(*settingsWindow, "exportBtn"), [this] { ExportSave(); });
   on(ViewParts::Need(*settingsWindow, "importBtn"), [this] { ImportSave(); });
   ViewParts::BindClose(*settingsWindow, [] {});
-  // The sound wall (SoundWall) applies a stored mute at every start of the main scene; until it
-  // is part of this scene, the settings apply it, so a muted game stays muted after a restart.
-  if (!SoundOn()) GetEngine().GetPlatform().audio->SetListenerVolume(0);
 }
 
 void Settings::ShowSettingsWindow() {
@@ -45,17 +44,12 @@ void Settings::ShowSettingsWindow() {
   settingsWindow->SetActive(true);
 }
 
-bool Settings::SoundOn() const {
-  return GetEngine().GetPlatform().prefs->GetInt(kSoundPref, 1) != 0;
-}
-
 void Settings::ToggleSound() {
-  bool on = !SoundOn();
-  engine::Platform& platform = GetEngine().GetPlatform();
-  // What the sound wall's mute and unmute do to the preference and the volume; once SoundWall is
-  // in the scene this calls its MuteSounds / UnmuteSounds, so its markers follow too.
-  platform.prefs->SetInt(kSoundPref, on ? 1 : 0);
-  platform.audio->SetListenerVolume(on ? 1.0f : 0.0f);
+  if (soundWall->SoundOn()) {
+    soundWall->MuteSounds();
+  } else {
+    soundWall->UnmuteSounds();
+  }
   ShowChoices();
 }
 
@@ -69,7 +63,7 @@ void Settings::ToggleFrameRate() {
 }
 
 void Settings::ShowChoices() {
-  ViewParts::SetText(soundToggle_, SoundOn() ? "Sound: on" : "Sound: off");
+  ViewParts::SetText(soundToggle_, soundWall->SoundOn() ? "Sound: on" : "Sound: off");
   bool battery =
       engine::FrameRate::Chosen(*GetEngine().GetPlatform().prefs, engine::FrameRate::kSmooth) ==
       engine::FrameRate::kBattery;

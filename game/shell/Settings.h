@@ -11,16 +11,17 @@ class Node;
 namespace game {
 
 class SaveManager;
+class SoundWall;
 
 // The settings window, one tap from the heads-up bar: sound on or off, the frame rate (60, or
 // 30 to spare the battery), the save carried out and back as text through the clipboard, and
 // the licences of the font and libraries the game ships.
 class Settings : public engine::Behaviour {
  public:
-  // The "sound" preference: 0 muted, anything else sound on (the sound wall keeps the same).
-  static constexpr const char* kSoundPref = "sound";
-
   engine::Node* settingsBtn = nullptr;
+  // Sound on or off is the sound wall's own mute, so the preference, the volume and the wall's
+  // control always agree.
+  SoundWall* soundWall = nullptr;
   engine::Node* settingsWindow = nullptr;
 
   void Bind(engine::Binder& binder) override;
@@ -35,7 +36,6 @@ class Settings : public engine::Behaviour {
   void ImportSave();
 
  private:
-  bool SoundOn() const;
   void ShowChoices();
   void Tell(const std::string& message);
 

@@ -69,6 +69,10 @@ void SoundWall::ShowHideSoundWall() {
   if (workshop) workshop->disableHandmade = !wasVisible;
 }
 
+bool SoundWall::SoundOn() const {
+  return !IsMuted(GetEngine().GetPlatform().prefs->GetInt(kSoundKey, 1));
+}
+
 void SoundWall::MuteSounds() {
   GetEngine().GetPlatform().prefs->SetInt(kSoundKey, 0);
   ShowMuted(true);

@@ -35,6 +35,8 @@ class SoundWall : public engine::Behaviour {
 
   // What a stored "sound" value means: only 0 mutes.
   static bool IsMuted(int stored) { return stored == 0; }
+  // The "sound" preference as it stands: on unless a 0 is stored.
+  bool SoundOn() const;
 
  private:
   void ShowMuted(bool muted);

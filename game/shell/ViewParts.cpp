@@ -62,6 +62,13 @@ void ViewParts::BindClose(engine::Node& window, std::function<void()> closed) {
   }
 }
 
+void ViewParts::BringToFront(engine::Node& window) {
+  engine::Node* layer = window.Parent();
+  if (!layer) return;
+  window.SetAsLastSibling();
+  if (engine::Node* closing = layer->FindChild("windowClosing")) closing->SetAsLastSibling();
+}
+
 void ViewParts::ShowClosing(const engine::Node& window) {
   engine::Node* layer = window.Parent();
   engine::Node* closing = layer ? layer->FindChild("windowClosing") : nullptr;

@@ -30,6 +30,8 @@ class ViewParts {
   static void PlayDefault(engine::Node* node);
   // The window's close control (its part named "close") hides it, then runs `closed`; a tap on
   // its dimmed backdrop (a button named "backdrop") goes through the close control.
+  // Draws the window over every other window of its layer (the closing motion stays on top).
+  static void BringToFront(engine::Node& window);
   static void BindClose(engine::Node& window, std::function<void()> closed);
   // The short closing motion of a window just hidden: the "windowClosing" beside it in its
   // layer, when the layer has one, plays with the window's panel.

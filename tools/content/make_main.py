@@ -313,7 +313,8 @@ def controllers():
         ctrl("Blueprinter", workshop_views.blueprinter_fields(), order=-1),
         ctrl("SkinManager", skin_views.skin_manager_fields()),
         ctrl("Settings", {"settingsBtn": "**/HUD/settingsBtn",
-                          "settingsWindow": "Windows/settingsWindow"}),
+                          "settingsWindow": "Windows/settingsWindow",
+                          "soundWall": "Controllers/SoundWall"}),
     ] + offline_views.controllers() + sound_views.controllers(ctrl) + room_views.controllers(ctrl)}
 
 
