@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../startup/GameHost.h"
@@ -13,6 +14,7 @@
 #include "game/production/Robots.h"
 #include "game/selling/ShoeSpots.h"
 #include "game/shell/SoundWall.h"
+#include "game/state/savefile/Limits.h"
 
 namespace game::testing {
 namespace {
@@ -97,6 +99,39 @@ TEST_F(Legibility, EveryTextAndButtonOfEveryRoomAndWindowIsBigEnough) {
     faults.push_back(fault);
   for (const std::string& fault : faults)
     ADD_FAILURE() << fault;
+}
+
+// The heads-up bar's buttons lie side by side, each a whole target a thumb can reach, and
+// none reaches down over a room's robots.
+TEST_F(Legibility, TheBarsButtonsCoverNoneOfEachOtherNorAnyRobot) {
+  const char* buttons[] = {"HUD/settingsBtn",    "IdleHUD/idleProductionShow", "IdleHUD/hourglass",
+                           "SoundCorner/flower", "SoundCorner/leaderboardBtn", "Skins/lavaLamp"};
+  Engine().SyncVisuals();
+  std::vector<std::pair<std::string, engine::Rect>> rects;
+  for (const char* path : buttons) {
+    engine::Node* node = Engine().Find(path);
+    ASSERT_NE(node, nullptr) << path;
+    rects.emplace_back(path, node->WorldRect());
+  }
+  auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.Left() < b.Right() && b.Left() < a.Right() && a.Top() < b.Bottom() &&
+           b.Top() < a.Bottom();
+  };
+  for (size_t i = 0; i < rects.size(); ++i) {
+    for (size_t j = i + 1; j < rects.size(); ++j) {
+      EXPECT_FALSE(overlap(rects[i].second, rects[j].second))
+          << rects[i].first << " covers " << rects[j].first;
+    }
+  }
+  for (int room = 0; room < Limits::rooms; ++room) {
+    engine::Node* robots = Engine().Find("Rooms/Room" + std::to_string(room) + "/Robots");
+    ASSERT_NE(robots, nullptr);
+    for (const auto& robot : robots->Children()) {
+      for (const auto& [path, rect] : rects) {
+        EXPECT_FALSE(overlap(rect, robot->WorldRect())) << path << " covers " << robot->PathName();
+      }
+    }
+  }
 }
 
 }  // namespace

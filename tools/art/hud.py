@@ -1,5 +1,5 @@
 """The heads-up bar across the top, in two rows above the first row of robots (which starts
-196 down): the coin with its ring, the cash and the income per minute on their plate in the
+195 down): the coin with its ring, the cash and the income per minute on their plate in the
 thin top row; below them a row of 48 dp (130 px) slots for the bar's buttons, side by side so
 none covers another. The settings button is the last slot here; the idle panel, the lava lamp,
 the flower, the trophy and the hourglass take theirs from the same table (SLOTS), placed by the
@@ -13,7 +13,9 @@ from welcome import IDLE_W
 
 GOLD = "#f2b632"
 BAR_H = 196
-ROW1_Y, ROW2_Y = 34, 131      # the rows' centres
+# The rows' centres; the button row ends where the robots' touch targets start (195), and
+# the hourglass shows its countdown 97 up, in the top row.
+ROW1_Y, ROW2_Y = 33, 130
 SLOT = 130                    # a button's slot, 48 dp square
 # The button row's slots, left to right, by their centres' x: the idle panel (wider, from the
 # bar's left edge), then the 130 px slots 4 apart.
