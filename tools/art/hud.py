@@ -23,7 +23,7 @@ IDLE_PANEL_X = 5 + IDLE_W / 2
 SLOTS = {"lavaLamp": 474, "flower": 608, "leaderboardBtn": 742, "hourglass": 876,
          "settingsBtn": 1010}
 COIN = (52, ROW1_Y)
-CASH = (291, ROW1_Y)          # left-aligned from x 86, up to the income pill
+CASH = (285, ROW1_Y)          # left-aligned from x 86, up to the income pill
 PER_MIN = (648, ROW1_Y)
 HUD_CENTRE = (540, 90)
 
@@ -37,7 +37,7 @@ def bar():
     p = Pen(1080, BAR_H)
     p.rect(0, 0, 1080, BAR_H, p.linear([(0, "#0c0f1a", .82), (.6, "#0c0f1a", .6),
                                          (1, "#0c0f1a", .15)]))
-    plate = rrect(6, 4, 800, 60, 30)
+    plate = rrect(6, 4, 806, 60, 30)
     p.path(plate, "#10162a", "#ffffff", 3, .78)
     p.path(rrect(16, 9, 780, 20, 10), "#ffffff", None, None, .06)
     return p.svg()
@@ -177,12 +177,13 @@ def write_parts(part):
         node("moneyIcon", coin[0], coin[1], 58, 58, image="hud/coin",
              animator={"default": "CoinBounce"}),
         # Wide enough for the longest amount, "4500.00 dekabli".
-        node("cash", cash[0], cash[1], 410, 60, label=text("0", 44, "#ffffff", bold=True,
+        node("cash", cash[0], cash[1], 398, 60, label=text("0", 44, "#ffffff", bold=True,
                                                            align="left")),
-        node("moneyPerMinBg", per_min[0], per_min[1], 300, 48, image=img("hud/ratePill", rest),
+        # On one line: the longest, "4500.00 dekabli/min", fits in the regular weight.
+        node("moneyPerMinBg", per_min[0], per_min[1], 316, 48, image=img("hud/ratePill", rest),
              animator={"default": "MoneyPerMinFlash"}),
-        node("moneyPerMin", per_min[0], per_min[1], 292, 48,
-             label=text("0/min", 28, "#ffffff", bold=True),
+        node("moneyPerMin", per_min[0], per_min[1], 308, 48,
+             label=text("0/min", 28, "#ffffff", wrap=False),
              animator={"clips": ["MoneyPerMinUp", "MoneyPerMinDown"]}),
         # The fingertip is at the hand's own place: by default Mirra's apron at the
         # workbench, 1655 below the bar's centre, clear of her face.
