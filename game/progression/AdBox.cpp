@@ -51,11 +51,8 @@ void AdBox::Start() {
   ViewParts::NeedButton(*watchAdBtn, "");
   notReady_ = &ViewParts::Need(*watchAdBtn, "notReady");
   // Closing without claiming leaves the box on the shelf until its time is up.
+  // The backdrop taps through the close control.
   ViewParts::BindClose(*adBoxWindow, [] {});
-  if (engine::Node* backdrop = adBoxWindow->FindChild("backdrop");
-      backdrop && backdrop->GetButton()) {
-    backdrop->GetButton()->onClick.AddListener([this] { adBoxWindow->SetActive(false); });
-  }
   StartRoutine(BoxOnShelves());
 }
 

@@ -63,9 +63,8 @@ void Rooms::Awake() {
 }
 
 void Rooms::Start() {
+  // The backdrop taps through the close control, so both play the closing motion.
   ViewParts::BindClose(*doorWindow, [] {});
-  if (engine::Node* backdrop = doorWindow->FindChild("backdrop"); backdrop && backdrop->GetButton())
-    backdrop->GetButton()->onClick.AddListener([this] { doorWindow->SetActive(false); });
   buyBtn->GetButton()->onClick.RemoveAllListeners();
   buyBtn->GetButton()->onClick.AddListener([this] { UnlockDoor(); });
   SetUpDoor();

@@ -83,10 +83,9 @@ void SkinManager::Start() {
   ViewParts::Need(*handmade, "inUse").SetActive(true);
   ViewParts::NeedLabel(*shoeSpotBonusTotal, "");
   ViewParts::NeedLabel(*robotsBonusTotal, "");
+  // The close control and the backdrop (which taps through it) close with the click.
+  ViewParts::NeedButton(*skinWindow, "backdrop");
   ViewParts::BindClose(*skinWindow, [this] { SelectSound(); });
-  engine::Event& backdrop = ViewParts::NeedButton(*skinWindow, "backdrop").onClick;
-  backdrop.RemoveAllListeners();
-  backdrop.AddListener([this] { CloseWindow(); });
   engine::Event& lamp = ViewParts::NeedButton(*lavaLamp, "").onClick;
   lamp.RemoveAllListeners();
   lamp.AddListener([this] { ShowLavaLamp(); });
@@ -170,11 +169,6 @@ void SkinManager::DressWorkshop() {
   const ResourceManager& resources = *ResourceManager::Instance;
   ViewParts::NeedImage(*handmadeObj, kWorkshopBench).sprite = resources.handmadeSkin1;
   ViewParts::NeedImage(*handmadeObj, kWorkshopPlaque).sprite = resources.handmadeSkin2;
-}
-
-void SkinManager::CloseWindow() {
-  skinWindow->SetActive(false);
-  SelectSound();
 }
 
 }  // namespace game

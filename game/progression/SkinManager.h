@@ -70,7 +70,6 @@ class SkinManager : public engine::Behaviour {
   void ShowSpotTotal();
   void ShowRobotTotal();
   void DressWorkshop();
-  void CloseWindow();
 
   std::array<SkinCardView, Limits::skins> spotCards_{};
   std::array<SkinCardView, Limits::skins> robotCards_{};

@@ -4,7 +4,6 @@
 
 #include "engine/Engine.h"
 #include "engine/content/Binder.h"
-#include "engine/content/ContentError.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ScrollList.h"
 #include "game/shell/ViewParts.h"
@@ -41,11 +40,9 @@ void LeaderboardWindow::Bind(engine::Binder& binder) {
   binder.Template("leaderboardRow", leaderboardRow);
   content_ = &ViewParts::Need(*leaderboardView, "list/leaderboardContent");
   empty_ = &ViewParts::Need(*leaderboardView, "empty");
+  // Its backdrop taps through the close control.
+  ViewParts::NeedButton(*leaderboardView, "backdrop");
   ViewParts::BindClose(*leaderboardView, [] {});
-  engine::Node& backdrop = ViewParts::Need(*leaderboardView, "backdrop");
-  if (!backdrop.GetButton()) throw engine::ContentError(backdrop.PathName() + " has no button");
-  engine::Node* window = leaderboardView;
-  backdrop.GetButton()->onClick.AddListener([window] { window->SetActive(false); });
 }
 
 void LeaderboardWindow::Awake() {

@@ -19,7 +19,7 @@ class SoundWall : public engine::Behaviour {
   // `soundBtn`, whose parts are the sound-on marker `soundOn` with its animated part `waves`,
   // and the sound-off marker `soundOff`.
   engine::Node* soundWall = nullptr;
-  // The flower beside the door, with its clips "FlowerOpen" and "FlowerClose"; a tap on it
+  // The flower on the heads-up bar, with its clips "FlowerOpen" and "FlowerClose"; a tap on it
   // slides the wall.
   engine::Node* flower = nullptr;
   // The workshop's view, with its clips "HandmadeHide" and "HandmadeUnHide".

@@ -61,7 +61,8 @@ TEST_F(RoomViews, TheBoxStandsOnTheBottomBoardOfEveryRoomsShelves) {
     placed.SetLocalPosition({-207, -920});
     Engine().SyncVisuals();
     engine::Rect shelf = shelves.WorldRect();
-    engine::Rect crate = placed.WorldRect();
+    // The crate itself, inside its larger touch target.
+    engine::Rect crate = placed.Find("crate")->WorldRect();
     EXPECT_NEAR(crate.center.x, shelf.center.x, 0.5);
     // Below the top board (its underside 72 from the shelves' top), standing on the bottom
     // board (whose top is 150 down, 10 above the shelves' foot).

@@ -10,10 +10,12 @@ them hidden until the game shows it. One part per room: content/parts/door0.json
 from common import clip, img, node, sprite, text
 from svg.pen import Pen, darken, fmt, lighten, mix, poly, rrect, sparkle, star
 
-W, H = 124, 200          # the door button
-LEAF_W, LEAF_H = 96, 176  # the leaf inside the frame
-POSTER = (104, 112)
+# The door and each poster are touch targets of at least 48 dp (130 px).
+W, H = 130, 200          # the door button
+LEAF_W, LEAF_H = 102, 176  # the leaf inside the frame
+POSTER = (130, 130)
 POSTER_Y = -(H / 2 + 14 + POSTER[1] / 2)
+END_SIGN = (140, 124)   # two lines of its text
 
 # Each room's door: leaf, its dark edge, the trim, an accent and the light beyond the doorway.
 LOOKS = [
@@ -124,12 +126,13 @@ def leaf(look):
 
 def end_sign():
     """A gold plaque on a ribbon across the door of the last room."""
-    p = Pen(140, 96)
+    p = Pen(*END_SIGN)
     gold = "#f2b632"
+    w, h = END_SIGN
     p.line("M20 4 L70 26 L120 4", "#7a4cff", 4)
-    p.path(rrect(6, 22, 128, 70, 16), darken(gold, .5))
-    p.path(rrect(6, 18, 128, 70, 16), p.shade(gold, .4, .25), darken(gold, .6), 3)
-    p.path(rrect(14, 26, 112, 54, 10), "none", "#fff2c4", 2, .8)
+    p.path(rrect(6, 22, 128, h - 26, 16), darken(gold, .5))
+    p.path(rrect(6, 18, 128, h - 26, 16), p.shade(gold, .4, .25), darken(gold, .6), 3)
+    p.path(rrect(14, 26, 112, h - 42, 10), "none", "#fff2c4", 2, .8)
     p.path(star(70, 18, 7, 15, 5), "#ffffff", darken(gold, .5), 2)
     return p.svg()
 
@@ -148,16 +151,16 @@ def poster_rate():
     """Five stars on the sunny poster that asks for a rating."""
     p, w, h = poster_paper("#ffe39a", "#c9892a")
     for i in range(5):
-        x = 16 + i * 17
-        p.path(star(x, 40, 4, 9, 5), "#f2b632", darken("#f2b632", .5), 1.5)
+        x = w / 2 - 2 - 44 + i * 22
+        p.path(star(x, 46, 5, 11, 5), "#f2b632", darken("#f2b632", .5), 1.5)
     return p.svg()
 
 
 def poster_quorvel():
     """Another app: a teal ring with a tail."""
     p, w, h = poster_paper("#bff0e6", "#2a8a78")
-    p.circle(w / 2 - 2, 44, 20, "none", "#1f8f7a", 8)
-    p.line("M%d 54 L%d 68" % (w / 2 + 6, w / 2 + 18), "#1f8f7a", 8)
+    p.circle(w / 2 - 2, 46, 24, "none", "#1f8f7a", 9)
+    p.line("M%d 58 L%d 74" % (w / 2 + 8, w / 2 + 22), "#1f8f7a", 9)
     return p.svg()
 
 
@@ -166,8 +169,8 @@ def poster_brannick():
     p, w, h = poster_paper("#ffd2c4", "#a8432a")
     for row in range(3):
         for col in range(2 + row % 2):
-            x = 30 + col * 22 - (row % 2) * 11
-            p.path(rrect(x, 24 + row * 15, 20, 12, 2), "#d4563a", darken("#d4563a", .4), 1.5)
+            x = 38 + col * 26 - (row % 2) * 13
+            p.path(rrect(x, 24 + row * 18, 24, 15, 2), "#d4563a", darken("#d4563a", .4), 1.5)
     return p.svg()
 
 
@@ -195,7 +198,7 @@ def write_clips():
 def poster(name, sprite_path, caption, color):
     return node(name, 0, POSTER_Y, POSTER[0], POSTER[1], active=False, button=True,
                 image=sprite_path, children=[
-                    node("caption", 0, 30, 96, 40, label=text(caption, 20, color, bold=True))])
+                    node("caption", 0, 38, 124, 44, label=text(caption, 28, color))])
 
 
 def write_parts(part):
@@ -204,9 +207,10 @@ def write_parts(part):
                                    animator={"clips": ["DoorSemiOpen", "DoorOpen"]}, children=[
             node("leaf", 0, 2, LEAF_W, LEAF_H, image="rooms/doorLeaf%d" % room),
             node("lock", 0, 10, 56, 64, image="line/padlock"),
-            node("endSign", 0, -20, 140, 96, active=False, image="rooms/endSign", children=[
-                node("text", 0, 10, 110, 44, label=text("Top floor!", 22, "#5a3a08",
-                                                          bold=True))]),
+            node("endSign", 0, -20, END_SIGN[0], END_SIGN[1], active=False,
+                 image="rooms/endSign", children=[
+                     node("text", 0, 10, 110, 80, label=text("Top floor!", 28, "#5a3a08",
+                                                               bold=True, wrap=True))]),
             poster("PosterQuorvel", "rooms/posterQuorvel", "Quorvel", "#1f5f52"),
             poster("PosterBrannick", "rooms/posterBrannick", "Brannick", "#7a2a18"),
             poster("PosterRate", "rooms/posterRate", "Rate us!", "#7a4a10"),

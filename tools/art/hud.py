@@ -1,22 +1,45 @@
-"""The heads-up bar across the top: the coin with its ring, the cash, the income per minute on
-its pill, and the tutorial hand. The bar's right part (x above +60) stays free for buttons."""
+"""The heads-up bar across the top, in two rows above the first row of robots (which starts
+195 down): the coin with its ring, the cash and the income per minute on their plate in the
+thin top row; below them a row of 48 dp (130 px) slots for the bar's buttons, side by side so
+none covers another. The settings button is the last slot here; the idle panel, the lava lamp,
+the flower, the trophy and the hourglass take theirs from the same table (SLOTS), placed by the
+content generator with their own views.
+
+Positions below are on the screen; the HUD view's centre is at (540, 90)."""
 
 from common import clip, img, node, sprite, text
 from svg.pen import Pen, darken, fmt, lighten, poly, ring, rrect, sparkle
+from welcome import IDLE_W
 
 GOLD = "#f2b632"
-COIN = (-452, 12)
-CASH = (-150, -14)
-PER_MIN = (-190, 44)
+BAR_H = 196
+# The rows' centres; the button row ends where the robots' touch targets start (195), and
+# the hourglass shows its countdown 97 up, in the top row.
+ROW1_Y, ROW2_Y = 33, 130
+SLOT = 130                    # a button's slot, 48 dp square
+# The button row's slots, left to right, by their centres' x: the idle panel (wider, from the
+# bar's left edge), then the 130 px slots 4 apart.
+IDLE_PANEL_X = 5 + IDLE_W / 2
+SLOTS = {"lavaLamp": 474, "flower": 608, "leaderboardBtn": 742, "hourglass": 876,
+         "settingsBtn": 1010}
+COIN = (52, ROW1_Y)
+CASH = (285, ROW1_Y)          # left-aligned from x 86, up to the income pill
+PER_MIN = (648, ROW1_Y)
+HUD_CENTRE = (540, 90)
+
+
+def at(x, y):
+    """A screen point in the HUD view's own frame."""
+    return x - HUD_CENTRE[0], y - HUD_CENTRE[1]
 
 
 def bar():
-    p = Pen(1080, 180)
-    p.rect(0, 0, 1080, 180, p.linear([(0, "#0c0f1a", .72), (.55, "#0c0f1a", .45),
-                                       (1, "#0c0f1a", 0)]))
-    plate = rrect(14, 34, 620, 130, 40)
-    p.path(plate, "#1a2036", "#ffffff", 3, .78)
-    p.path(rrect(24, 44, 600, 50, 26), "#ffffff", None, None, .06)
+    p = Pen(1080, BAR_H)
+    p.rect(0, 0, 1080, BAR_H, p.linear([(0, "#0c0f1a", .82), (.6, "#0c0f1a", .6),
+                                         (1, "#0c0f1a", .15)]))
+    plate = rrect(6, 4, 806, 60, 30)
+    p.path(plate, "#10162a", "#ffffff", 3, .78)
+    p.path(rrect(16, 9, 780, 20, 10), "#ffffff", None, None, .06)
     return p.svg()
 
 
@@ -124,7 +147,7 @@ def write_clips():
         ("", "blue", [(0, b), (.08, 1), (.5, b)]),
         ("", "scale", [(0, 1), (.08, 1.07), (.5, 1)]),
     ])
-    y = PER_MIN[1]
+    y = at(*PER_MIN)[1]
     for name, rgb, dy in (("MoneyPerMinUp", (.45, 1, .45), -10),
                           ("MoneyPerMinDown", (1, .35, .35), 10)):
         clip(name, .9, [
@@ -145,20 +168,22 @@ def write_clips():
 def write_parts(part):
     r, g, b = PILL_REST
     rest = "#%02x%02x%02x" % (round(r * 255), round(g * 255), round(b * 255))
+    coin, cash, per_min = at(*COIN), at(*CASH), at(*PER_MIN)
     part("hud", node("HUD", 0, 0, 1080, 180, children=[
-        node("bar", 0, 0, 1080, 180, image="hud/bar"),
-        node("moneyFillerAnim", COIN[0], COIN[1], 140, 140,
+        node("bar", 0, (BAR_H - 180) / 2, 1080, BAR_H, image="hud/bar"),
+        node("moneyFillerAnim", coin[0], coin[1], 80, 80,
              image=img("hud/coinRing", "#8cff66" + "00", fillMethod="radial"),
              animator={"clips": ["MoneyAddCircle", "MoneyMinusCircle"]}),
-        node("moneyIcon", COIN[0], COIN[1], 100, 100, image="hud/coin",
+        node("moneyIcon", coin[0], coin[1], 58, 58, image="hud/coin",
              animator={"default": "CoinBounce"}),
         # Wide enough for the longest amount, "4500.00 dekabli".
-        node("cash", CASH[0], CASH[1], 500, 76, label=text("0", 56, "#ffffff", bold=True,
+        node("cash", cash[0], cash[1], 398, 60, label=text("0", 44, "#ffffff", bold=True,
                                                            align="left")),
-        node("moneyPerMinBg", PER_MIN[0], PER_MIN[1], 360, 48, image=img("hud/ratePill", rest),
+        # On one line: the longest, "4500.00 dekabli/min", fits in the regular weight.
+        node("moneyPerMinBg", per_min[0], per_min[1], 316, 48, image=img("hud/ratePill", rest),
              animator={"default": "MoneyPerMinFlash"}),
-        node("moneyPerMin", PER_MIN[0], PER_MIN[1], 350, 48,
-             label=text("0/min", 28, "#ffffff", bold=True),
+        node("moneyPerMin", per_min[0], per_min[1], 308, 48,
+             label=text("0/min", 28, "#ffffff", wrap=False),
              animator={"clips": ["MoneyPerMinUp", "MoneyPerMinDown"]}),
         # The fingertip is at the hand's own place: by default Mirra's apron at the
         # workbench, 1655 below the bar's centre, clear of her face.
@@ -168,5 +193,6 @@ def write_parts(part):
                  node("hand", 10, 82, 120, 150, image="hud/hand"),
              ]),
         # Opens the settings window; after the parts above, whose order scripts rely on.
-        node("settingsBtn", 450, 0, 130, 130, button=True, image="hud/settings"),
+        node("settingsBtn", *at(SLOTS["settingsBtn"], ROW2_Y), SLOT, SLOT, button=True,
+             image="hud/settings"),
     ]))

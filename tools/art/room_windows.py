@@ -5,7 +5,7 @@ the other windows. Each has its dimmed backdrop and its close control, both of w
 
 from common import img, node, sprite, text
 from svg.pen import Pen, darken, lighten, poly, rrect, sparkle, star
-from windows import DARK, GREEN, LEATHER, PAPER
+from windows import DARK, GREEN, LEATHER, PAPER, WARNING
 
 PANEL = (820, 900)
 BACKDROP_Y = -700
@@ -60,7 +60,9 @@ def write_sprites():
 
 def frame(name, title, children):
     w, h = PANEL
-    return node(name, 0, 0, 1080, 1920, active=False, children=[
+    # Grows open as it shows, like every window.
+    return node(name, 0, 0, 1080, 1920, active=False,
+                animator={"default": "WindowOpen", "unscaled": True}, children=[
         # The dim reaches past the top of the screen, so its middle (where the driver taps it)
         # is the open strip above the panel; it still covers the whole screen.
         node("backdrop", 0, BACKDROP_Y, 1080, 1920 - 2 * BACKDROP_Y, button=True,
@@ -74,8 +76,12 @@ def frame(name, title, children):
     ])
 
 
-def green_button(name, y, caption, extra):
-    return node(name, 0, y, 460, 160, button=True, image="windows/buttonGreen",
+# The door's buy button greys out while the cash falls short, its price in the warning colour.
+BUY_DISABLED = {"sprite": "windows/buttonGrey", "labels": {"text": "#e4e6ea", "price": WARNING}}
+
+
+def green_button(name, y, caption, extra, button=True):
+    return node(name, 0, y, 460, 160, button=button, image="windows/buttonGreen",
                 children=[node("text", 0, -28, 420, 60,
                                label=text(caption, 46, "#ffffff", bold=True))] + extra)
 
@@ -91,7 +97,7 @@ def write_parts(part):
         green_button("buyBtn", 270, "Buy", [
             node("price", 20, 30, 340, 50, label=text("0", 34, "#fff6c8", bold=True)),
             node("coin", -185, 30, 40, 40, image="windows/coin"),
-        ]),
+        ], button={"disabled": BUY_DISABLED}),
     ]))
     part("adBoxWindow", frame("adBoxWindow", "Bonus Box", [
         node("glow", 0, -190, 300, 300, image="windows/offerGlow"),

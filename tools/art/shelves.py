@@ -14,6 +14,8 @@ from svg.pen import Pen, darken, fmt, lighten, mix, poly, rrect, sparkle, star
 W, H = 124, 160
 TOP_BOARD, BOTTOM_BOARD = 62, 150   # board tops, from the sprite's top
 BOX = (92, 76)
+BOX_TARGET = 130   # the box's touch target, at least 48 dp, round the crate standing on its foot
+CRATE_Y = (BOX_TARGET - BOX[1]) / 2
 BOX_PLACE = (-207, -920)
 TROPHY = (64, 70)
 
@@ -97,14 +99,16 @@ def write_sprites():
 
 
 def write_clips():
-    clip("AdBoxBob", 1.2, [("", "y", [(0, 0), (.3, -8), (.6, 0), (1.2, 0)]),
+    clip("AdBoxBob", 1.2, [("", "y", [(0, CRATE_Y), (.3, CRATE_Y - 8), (.6, CRATE_Y),
+                                      (1.2, CRATE_Y)]),
                            ("", "scaleY", [(0, 1), (.6, 1), (.7, .92), (.85, 1), (1.2, 1)])],
          loop=True)
 
 
 def write_parts(part):
     top_y = TOP_BOARD - H / 2 - TROPHY[1] / 2 + 2
-    bottom_y = BOTTOM_BOARD - H / 2 - BOX[1] / 2 + 2
+    # The target's foot is the crate's: it stands on the bottom board.
+    bottom_y = BOTTOM_BOARD - H / 2 - BOX_TARGET / 2 + 2
     for room in range(len(LOOKS)):
         trophies = [node("trophy%d" % k, 0, top_y, TROPHY[0], TROPHY[1], active=False,
                          image="rooms/trophy%d" % k) for k in range(len(LOOKS) - 1)]
@@ -115,6 +119,7 @@ def write_parts(part):
         ]))
     # The box is a template the game copies onto the shelf; its picture bobs inside the button
     # so the button itself stays where it was put.
-    part("adBox", node("adBox", 0, 0, BOX[0], BOX[1], button=True, children=[
-        node("crate", 0, 0, BOX[0], BOX[1], image="rooms/adBox", animator={"default": "AdBoxBob"})
+    part("adBox", node("adBox", 0, 0, BOX_TARGET, BOX_TARGET, button=True, children=[
+        node("crate", 0, CRATE_Y, BOX[0], BOX[1], image="rooms/adBox",
+             animator={"default": "AdBoxBob"})
     ]))

@@ -79,9 +79,9 @@ def glow():
 def lamp_view():
     """The lamp as a button a thumb can hit; the wax blobs rise and fall inside the glass."""
     w, h = LAMP
-    return node("lavaLamp", 0, 0, 110, 150, button=True, animator={"default": "LavaLampIdle"},
+    return node("lavaLamp", 0, 0, 130, 130, button=True, animator={"default": "LavaLampIdle"},
                 children=[
-                    node("glow", 0, -10, 160, 160, image="skins/lavaGlow"),
+                    node("glow", 0, -6, 130, 130, image="skins/lavaGlow"),
                     node("lamp", 0, 0, w, h, image="skins/lavaLamp"),
                     node("blobA", -3, 10, 14, 14, image="skins/lavaBlobBig"),
                     node("blobB", 5, -8, 10, 10, image="skins/lavaBlobSmall"),
@@ -238,8 +238,9 @@ def card_selected():
     p = Pen(w, h)
     p.path(rrect(4, 4, w - 8, h - 12, 26), "none", "#5fe06a", 9)
     p.path(rrect(4, 4, w - 8, h - 12, 26), "none", "#d8ffd0", 2.5)
-    p.circle(w - 30, 30, 22, p.shade("#3fae4f", .3, .3), "#ffffff", 3.5)
-    p.line("M%s 30 L%s 39 L%s 22" % (fmt(w - 41), fmt(w - 32), fmt(w - 18)), "#ffffff", 5)
+    # The tick stands at the picture's top right, below the skin's name.
+    p.circle(w - 30, 74, 22, p.shade("#3fae4f", .3, .3), "#ffffff", 3.5)
+    p.line("M%s 74 L%s 83 L%s 66" % (fmt(w - 41), fmt(w - 32), fmt(w - 18)), "#ffffff", 5)
     return p.svg()
 
 
@@ -309,11 +310,11 @@ def workshop_picture():
 def skin_card(name, number, picture, size, label):
     w, h = CARD
     return node(name, CARD_X[number], 0, w, h, button=True, image="skins/card", children=[
-        node("image", 0, -12, size[0], size[1], image=img(picture, preserveAspect=True)),
+        node("image", 0, 0, size[0], size[1], image=img(picture, preserveAspect=True)),
         node("selected", 0, 0, w, h, active=False, image="skins/cardSelected"),
         node("bonus", 0, 92, 160, 52, image="skins/bonusPill",
              label=text(label, 30, "#ffffff", bold=True)),
-        node("skinName", 0, -108, 170, 30, label=text(SKIN_NAMES[number], 22, "#f3dca0",
+        node("skinName", 0, -100, 180, 38, label=text(SKIN_NAMES[number], 28, "#f3dca0",
                                                       bold=True)),
     ])
 
@@ -335,8 +336,8 @@ def family(name, y, caption, total_name, total_text, cards):
 
 def window():
     spot_cards = [skin_card("spotSkin%d" % k, k, "ShoeSpots/shoeSpot4" + SPOT_SUFFIXES[k],
-                            (130, 156), "+0%") for k in range(4)]
-    robot_cards = [skin_card("robotSkin%d" % k, k, "skins/robot" + SKIN_NAMES[k], (140, 156),
+                            (108, 130), "+0%") for k in range(4)]
+    robot_cards = [skin_card("robotSkin%d" % k, k, "skins/robot" + SKIN_NAMES[k], (117, 130),
                              "+0") for k in range(4)]
     kids = [
         node("backdrop", 0, 0, 1080, 1920, button=True,
@@ -367,10 +368,11 @@ def window():
                 "Mirra's golden workbench: handmade orders pay double", 30, "#ffffff",
                 bold=True)),
             node("inUse", 150, 62, 150, 48, active=False, image="skins/inUse",
-                 label=text("In use", 26, "#ffffff", bold=True)),
+                 label=text("In use", 28, "#ffffff", bold=True)),
         ]),
     ]
-    return node("skinWindow", 0, 0, 1080, 1920, active=False, children=kids)
+    return node("skinWindow", 0, 0, 1080, 1920, active=False, children=kids,
+                animator={"default": "WindowOpen", "unscaled": True})
 
 
 def write_sprites():

@@ -261,20 +261,24 @@ def sound_wall():
 
 
 def flower():
-    return node("flower", 0, 0, 130, 260, button=True,
+    """A 48 dp target on the heads-up bar, the potted flower drawn at half size inside it."""
+    return node("flower", 0, 0, 130, 130, button=True,
                 animator={"clips": ["FlowerOpen", "FlowerClose"], "unscaled": True}, children=[
-        node("stem", 0, -10, 130, 150, image="sound/stem"),
-        node("bloom", 0, -90, 140, 140, image="sound/bloom"),
-        node("pot", 0, 70, 130, 120, image="sound/pot"),
+        node("stem", 0, 2, 65, 75, image="sound/stem"),
+        node("bloom", 0, -38, 70, 70, image="sound/bloom"),
+        node("pot", 0, 42, 65, 60, image="sound/pot"),
     ])
 
 
 def leaderboard_button():
-    return node("leaderboardBtn", 0, 0, 150, 160, button=True, image="sound/trophy")
+    """The trophy in a 48 dp target."""
+    return node("leaderboardBtn", 0, 0, 130, 130, button=True, children=[
+        node("cup", 0, 0, 114, 122, image="sound/trophy")])
 
 
 def leaderboard_view():
-    return node("leaderboardView", 0, 0, 1080, 1920, active=False, children=[
+    return node("leaderboardView", 0, 0, 1080, 1920, active=False,
+                animator={"default": "WindowOpen", "unscaled": True}, children=[
         node("backdrop", 0, 0, 1080, 1920, button=True, image=img("windows/backdrop", block=True)),
         node("panel", 0, 60, 960, 1480, image="windows/panel"),
         node("ribbon", 0, -680, 660, 140, image="windows/ribbon"),

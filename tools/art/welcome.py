@@ -171,6 +171,12 @@ def waiting():
 
 # --- idle production panel -----------------------------------------------------------------
 
+# The panel's width on the heads-up bar (tools/art/hud.py gives it its place) and its level-up
+# button's x, open (at the right end) and collapsed (beside the 200 wide pill).
+IDLE_W = 400
+LVL_UP_OPEN_X = IDLE_W / 2 - 65
+LVL_UP_SHUT_X = -IDLE_W / 2 + 200 + 60
+
 def idle_pill(w):
     """The panel's body, a deep blue pill like the income one."""
     p = Pen(w, 64)
@@ -191,13 +197,14 @@ def idle_badge():
     return p.svg()
 
 
-def idle_plus():
-    """The level-up button: a green round under the reward icon, with a small plus badge."""
-    p = Pen(64, 64)
-    p.circle(32, 35, 28, darken(GREEN, .5))
-    p.circle(32, 32, 28, p.shade(GREEN, .35, .25), "#ffffff", 3)
-    p.circle(52, 12, 11, p.shade(GOLD, .3, .25), "#ffffff", 2)
-    p.path("M50 6 L54 6 L54 10 L58 10 L58 14 L54 14 L54 18 L50 18 L50 14 L46 14 L46 10 L50 10 Z",
+def idle_plus(color=GREEN, badge=GOLD):
+    """The level-up button: a green round under the reward icon, with a small plus badge, in
+    the middle of its 48 dp target."""
+    p = Pen(130, 130)
+    p.circle(65, 69, 36, darken(color, .5))
+    p.circle(65, 65, 36, p.shade(color, .35, .25), "#ffffff", 3)
+    p.circle(91, 39, 13, p.shade(badge, .3, .25), "#ffffff", 2)
+    p.path("M89 32 L93 32 L93 37 L98 37 L98 41 L93 41 L93 46 L89 46 L89 41 L84 41 L84 37 L89 37 Z",
            "#ffffff")
     return p.svg()
 
@@ -262,10 +269,11 @@ def write_sprites():
     sprite("welcome/buttonGreen", button(GREEN, 420, 130))
     sprite("welcome/double", double_icon())
     sprite("welcome/waiting", waiting())
-    sprite("idle/pillWide", idle_pill(440))
+    sprite("idle/pillWide", idle_pill(IDLE_W))
     sprite("idle/pillNarrow", idle_pill(200))
     sprite("idle/badge", idle_badge())
     sprite("idle/plus", idle_plus())
+    sprite("idle/plusGrey", idle_plus("#8a8f99", "#b8bcc4"))
     sprite("hourglass/frame", hourglass_frame())
     sprite("hourglass/sandTop", sand(True))
     sprite("hourglass/sandBottom", sand(False))
@@ -281,12 +289,12 @@ def write_clips():
     clip("IdleLvlHide", .3, [
         ("wide", "alpha", [(0, 1), (.3, 0)]),
         ("narrow", "alpha", [(0, 0), (.3, 1)]),
-        ("idleLvlUpBtn", "x", [(0, 196), (.3, 14)]),
+        ("idleLvlUpBtn", "x", [(0, LVL_UP_OPEN_X), (.3, LVL_UP_SHUT_X)]),
     ])
     clip("IdleLvlShow", .3, [
         ("wide", "alpha", [(0, 0), (.3, 1)]),
         ("narrow", "alpha", [(0, 1), (.3, 0)]),
-        ("idleLvlUpBtn", "x", [(0, 14), (.3, 196)]),
+        ("idleLvlUpBtn", "x", [(0, LVL_UP_SHUT_X), (.3, LVL_UP_OPEN_X)]),
     ])
     # The hourglass turns over and its sand runs down, again and again while the use lasts.
     clip("HourglassRun", 2, [
@@ -353,24 +361,29 @@ def welcome_window():
 
 
 def idle_panel():
-    """440 x 64 expanded, 200 wide collapsed, both from its left end (x -220 in the view). A tap
-    on it opens or collapses it."""
-    return node("idleProductionShow", 0, 0, 440, 76, button=True,
+    """IDLE_W x 64 expanded, 200 wide collapsed, both from its left end, in a target as tall as
+    the bar's other buttons (130). A tap on it opens or collapses it; its level-up button, a 48
+    dp target of its own, stands at its right end open or beside the short pill collapsed."""
+    left = -IDLE_W / 2
+    return node("idleProductionShow", 0, 0, IDLE_W, 130, button=True,
                 animator={"clips": ["IdleLvlHide", "IdleLvlShow"], "unscaled": True},
                 children=[
-                    node("wide", 0, 0, 440, 64, image="idle/pillWide"),
-                    node("narrow", -120, 0, 200, 64, image=img("idle/pillNarrow",
-                                                                  color="#ffffff00")),
-                    node("badge", -196, 0, 76, 76, image="idle/badge"),
-                    node("idleLvl", -196, 2, 60, 50, label=text("1", 32, "#ffffff", bold=True)),
+                    node("wide", 0, 0, IDLE_W, 64, image="idle/pillWide"),
+                    node("narrow", left + 100, 0, 200, 64, image=img("idle/pillNarrow",
+                                                                        color="#ffffff00")),
+                    node("badge", left + 38, 0, 76, 76, image="idle/badge"),
+                    node("idleLvl", left + 38, 2, 60, 50,
+                         label=text("1", 32, "#ffffff", bold=True)),
                     # Handed its text back to front; it shows it the right way round.
                     # Left-aligned, so its text starts beside the badge open or collapsed.
-                    node("idleAmount", 10, 0, 320, 50, label=dict(
-                        text("", 27, "#ffffff", bold=True, align="left", wrap=False),
+                    node("idleAmount", left + 82 + 160, 0, 320, 50, label=dict(
+                        text("", 28, "#ffffff", bold=True, align="left", wrap=False),
                         reversed=True)),
-                    node("idleLvlUpBtn", 196, 0, 64, 64, active=False, button=True,
+                    node("idleLvlUpBtn", LVL_UP_OPEN_X, 0, 130, 130, active=False,
+                         button={"disabled": {"sprite": "idle/plusGrey"}},
                          image="idle/plus", children=[
-                             node("adsIcons", 0, 0, 40, 40, image=img("noads", color="#ffffff00")),
+                             node("adsIcons", 0, 0, 40, 40,
+                                  image=img("noads", color="#ffffff00")),
                              node("waiting", 0, 0, 44, 44, active=False,
                                   image="welcome/waiting"),
                          ]),
@@ -378,22 +391,24 @@ def idle_panel():
 
 
 def hourglass():
-    figure = node("figure", 0, -8, 100, 130, children=[
-        node("frame", 0, 0, 100, 130, image="hourglass/frame"),
-        node("sandTop", 0, 0, 100, 130, image=img("hourglass/sandTop", fill=.77,
-                                                  fillMethod="vertical")),
-        node("sandBottom", 0, 0, 100, 130, image=img("hourglass/sandBottom", fill=.14,
-                                                     fillMethod="vertical")),
-        node("stream", 0, 0, 100, 130, image=img("hourglass/stream", color="#ffffff00")),
+    w, h = 92, 120
+    figure = node("figure", -8, -2, w, h, children=[
+        node("frame", 0, 0, w, h, image="hourglass/frame"),
+        node("sandTop", 0, 0, w, h, image=img("hourglass/sandTop", fill=.77,
+                                              fillMethod="vertical")),
+        node("sandBottom", 0, 0, w, h, image=img("hourglass/sandBottom", fill=.14,
+                                                 fillMethod="vertical")),
+        node("stream", 0, 0, w, h, image=img("hourglass/stream", color="#ffffff00")),
     ])
-    # Hidden until the player holds a use.
-    return node("hourglass", 0, 0, 120, 150, active=False, button=True,
+    # Hidden until the player holds a use. A 48 dp slot of the heads-up bar's button row; its
+    # countdown shows in the bar's top row, right above it (97 up), clear of the other slots.
+    return node("hourglass", 0, 0, 130, 130, active=False, button=True,
                 animator={"clips": ["HourglassRun", "HourglassRest"], "unscaled": True},
                 children=[
                     figure,
-                    node("countBadge", 38, 46, 56, 44, image="hourglass/count"),
-                    node("amount", 38, 46, 56, 44, label=text("0", 28, "#ffffff", bold=True)),
-                    node("timeleft", 122, -8, 120, 56, active=False, image="hourglass/countdown",
+                    node("countBadge", 36, 40, 56, 44, image="hourglass/count"),
+                    node("amount", 36, 40, 56, 44, label=text("0", 28, "#ffffff", bold=True)),
+                    node("timeleft", 0, -97, 120, 56, active=False, image="hourglass/countdown",
                          label=text("60", 34, "#ffe9a8", bold=True)),
                 ])
 

@@ -24,6 +24,8 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+# The heads-up bar's table of button slots (tools/art/hud.py) places the views on the bar.
+sys.path.append(os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "art"))
 
 from generated import Output, load_json  # noqa: E402
 import skin_views  # noqa: E402

@@ -2,12 +2,14 @@
 hourglass at the right of the heads-up bar, and the welcome-back window among the windows.
 The views themselves are content parts drawn by tools/art/welcome.py."""
 
+from hud import IDLE_PANEL_X, ROW2_Y, SLOTS
+
 CENTER = (540, 960)
 
-# Screen places: the panel's row runs from x 630 to 1070 at the top; the hourglass stands under
-# its left end, with its countdown beside it.
-IDLE_PANEL = (850, 42)
-HOURGLASS = (700, 138)
+# Screen places: both in the heads-up bar's row of buttons, the panel first from the left and
+# the hourglass in its slot (its countdown shows in the row above it).
+IDLE_PANEL = (IDLE_PANEL_X, ROW2_Y)
+HOURGLASS = (SLOTS["hourglass"], ROW2_Y)
 
 
 def _local(x, y):

@@ -17,8 +17,8 @@ CENTER = (WIDTH / 2, HEIGHT / 2)
 # By the room's layout (room id mod 4): the strip's centre and its top on the screen.
 STRIPS = {0: (937, 385), 1: (71, 550), 2: (136, 720), 3: (71, 550)}
 BOTTOM = 1228          # the strip ends above the row of boxes
-DOOR = (124, 200)
-POSTER_H, POSTER_GAP = 112, 14
+DOOR = (130, 200)
+POSTER_H, POSTER_GAP = 130, 14
 SHELVES = (124, 160)
 MOST_GAP = 60
 

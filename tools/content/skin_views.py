@@ -1,16 +1,17 @@
-"""Places the skins' views in the main scene: the lava lamp that opens the skin window, at the
-right of the heads-up bar under the idle panel, where it is at hand in every room; the skin
+"""Places the skins' views in the main scene: the lava lamp that opens the skin window, in the
+heads-up bar's row of buttons, where it is at hand in every room; the skin
 window among the windows; and the skin controller's references to both.
 
 The views themselves are content parts drawn by tools/art/skins.py.
 """
 
+from hud import ROW2_Y, SLOTS
+
 CENTER = (540, 960)
 
 # The lamp's centre on the screen: the line fills the floor and the wall of every room, so
-# the lamp stands on the top bar, below the idle panel, between the hourglass and the flower
-# (the sound wall's corner) and clear of both.
-LAVA_LAMP = (836, 126)
+# the lamp takes its slot in the heads-up bar's row of buttons, right of the idle panel.
+LAVA_LAMP = (SLOTS["lavaLamp"], ROW2_Y)
 
 
 def _local(x, y):

@@ -4,16 +4,18 @@ leaderboard, and the leaderboard window; and the controllers that drive them.
 
 The views themselves are content of their own (content/parts/flower.json, soundWall.json,
 leaderboardBtn.json, leaderboardView.json, leaderboardRow.json), drawn by tools/art/sound.py.
-The workshop fills the band at the bottom, so the flower and the trophy stand in the free
-corner of the heads-up bar, right of the hourglass and under the idle panel, clear of the wall,
-so both stay tappable while the wall covers the workshop. FLOWER is where the flower stands;
-it moves beside the door once the rooms have one.
+The workshop fills the band at the bottom, so the flower and the trophy take their slots in
+the heads-up bar's row of buttons, clear of the wall, so both stay tappable while the wall
+covers the workshop. (Beside the door they would not fit in every room: the strip by the door
+of rooms laid out like room 2 has no room left above its poster, and the robots and belts hem
+it in at the sides.)
 """
 
+from hud import ROW2_Y, SLOTS
+
 WIDTH, HEIGHT = 1080, 1920
-FLOWER = (938, 122)
-FLOWER_SCALE = 0.42
-LEADERBOARD_BTN = (1028, 124)
+FLOWER = (SLOTS["flower"], ROW2_Y)
+LEADERBOARD_BTN = (SLOTS["leaderboardBtn"], ROW2_Y)
 
 
 def _local(x, y):
@@ -25,9 +27,7 @@ def corner():
     wall covers the tutorial hand that points at the workbench) and below the windows."""
     flower = {"include": "parts/flower.json", "name": "flower"}
     flower["x"], flower["y"] = _local(*FLOWER)
-    flower["scale"] = FLOWER_SCALE
-    trophy = {"include": "parts/leaderboardBtn.json", "name": "leaderboardBtn", "w": 80,
-              "h": 86}
+    trophy = {"include": "parts/leaderboardBtn.json", "name": "leaderboardBtn"}
     trophy["x"], trophy["y"] = _local(*LEADERBOARD_BTN)
     wall = {"include": "parts/soundWall.json", "name": "soundWall"}
     return {"name": "SoundCorner", "x": WIDTH / 2, "y": HEIGHT / 2, "w": WIDTH, "h": HEIGHT,
