@@ -14,12 +14,9 @@
 namespace game::testing {
 namespace {
 
-// The layers of windows ("Windows", "ServicesWindows") draw over the cloud.
+// The windows draw over the cloud.
 bool IsWindowLayer(const engine::Node& node) {
-  const std::string& name = node.Name();
-  const std::string layer = "Windows";
-  return name.size() >= layer.size() &&
-         name.compare(name.size() - layer.size(), layer.size(), layer) == 0;
+  return node.Name() == "Windows";
 }
 
 class ChatCloudPlace : public GameHost {

@@ -243,7 +243,9 @@ def sound_wall():
     ])
     sound_btn = node("soundBtn", -280, -36, 170, 170, button=True, image="sound/buttonBlue",
                      children=[sound_on, sound_off])
-    return node("soundWall", 0, WALL_HIDDEN_Y, WALL_W, WALL_H, image="sound/wall",
+    # The wall takes every touch that lands on it, so nothing it covers can be reached.
+    return node("soundWall", 0, WALL_HIDDEN_Y, WALL_W, WALL_H,
+                image=img("sound/wall", block=True),
                 animator={"clips": ["SoundWallShow", "SoundWallHide"], "unscaled": True},
                 children=[
                     node("soundPlate", -280, -10, 300, 290, image="sound/plate"),

@@ -354,7 +354,8 @@ def scene(drops):
                             {"include": "parts/shoeSpotWindow.json", "name": "shoeSpotWindow"},
                             offline_views.welcome_window(), skin_views.window()]
                + workshop_views.windows() + room_views.windows()
-               + [{"include": "parts/settingsWindow.json", "name": "settingsWindow"},
+               + [sound_views.window(),
+                  {"include": "parts/settingsWindow.json", "name": "settingsWindow"},
                   # Drawn over the windows: the one that is closing fades away.
                   {"include": "parts/windowClosing.json", "name": "windowClosing"}]}
     return {
@@ -376,7 +377,6 @@ def scene(drops):
             sound_views.corner(),
             skin_views.lamp(),
             windows,
-            sound_views.window(),
         ] + pop_up() + [overlay()],
     }
 

@@ -35,9 +35,8 @@ def corner():
 
 
 def window():
-    """The leaderboard window, over every other window."""
-    return {"name": "ServicesWindows", "x": WIDTH / 2, "y": HEIGHT / 2, "w": WIDTH, "h": HEIGHT,
-            "children": [{"include": "parts/leaderboardView.json", "name": "leaderboardView"}]}
+    """The leaderboard window, one of the windows (the welcome-back window can come over it)."""
+    return {"include": "parts/leaderboardView.json", "name": "leaderboardView"}
 
 
 def templates():
@@ -59,6 +58,6 @@ def controllers(ctrl):
                             "logOutBtn": "**/soundWall/logOutBtn",
                             "leaderboardBtn": "**/SoundCorner/leaderboardBtn",
                             "leaderboard_highest_room": "solemill_highest_room"}),
-        ctrl("LeaderboardWindow", {"leaderboardView": "ServicesWindows/leaderboardView",
+        ctrl("LeaderboardWindow", {"leaderboardView": "Windows/leaderboardView",
                                    "leaderboardRow": "leaderboardRow"}),
     ]
