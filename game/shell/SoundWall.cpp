@@ -26,6 +26,7 @@ void SoundWall::Bind(engine::Binder& binder) {
   binder.Ref("soundWall", soundWall);
   binder.Ref("flower", flower);
   binder.Ref("handmade", handmade);
+  binder.Ref("workshop", workshop);
   engine::Node& soundBtn = ViewParts::Need(*soundWall, "soundBtn");
   soundOn_ = &ViewParts::Need(soundBtn, "soundOn");
   soundOff_ = &ViewParts::Need(soundBtn, "soundOff");
@@ -53,7 +54,6 @@ void SoundWall::Start() {
 void SoundWall::ShowHideSoundWall() {
   bool wasVisible = soundWallVisible;
   soundWallVisible = !wasVisible;
-  Handmade* workshop = GetEngine().FindBehaviour<Handmade>();
   AudioManager* audio = AudioManager::Instance;
   if (!wasVisible) {
     ViewParts::Play(soundWall, "SoundWallShow");
@@ -66,7 +66,7 @@ void SoundWall::ShowHideSoundWall() {
     if (audio) audio->PlaySFX(audio->wallSlideOut, kSlideVolume);
     ViewParts::Play(handmade, "HandmadeUnHide");
   }
-  if (workshop) workshop->disableHandmade = !wasVisible;
+  workshop->disableHandmade = !wasVisible;
 }
 
 bool SoundWall::SoundOn() const {

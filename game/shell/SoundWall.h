@@ -8,6 +8,8 @@ class Node;
 
 namespace game {
 
+class Handmade;
+
 // The panel behind the flower next to the door: the flower slides it out and back, and its
 // sound control mutes or unmutes the whole game. The choice is kept in the "sound" preference
 // and applied at every start of the main scene, before the first frame.
@@ -24,6 +26,8 @@ class SoundWall : public engine::Behaviour {
   engine::Node* flower = nullptr;
   // The workshop's view, with its clips "HandmadeHide" and "HandmadeUnHide".
   engine::Node* handmade = nullptr;
+  // The workshop's controller, whose presses the wall holds off while it is out.
+  Handmade* workshop = nullptr;
   bool soundWallVisible = false;
 
   void Bind(engine::Binder& binder) override;

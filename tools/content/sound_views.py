@@ -51,7 +51,8 @@ def controllers(ctrl):
         # it is heard.
         ctrl("SoundWall", {"soundWall": "**/SoundCorner/soundWall",
                            "flower": "**/SoundCorner/flower",
-                           "handmade": "**/Workshop/handmade"},
+                           "handmade": "**/Workshop/handmade",
+                           "workshop": "Controllers/Handmade"},
              order=-150),
         ctrl("GPGManager", {"loader": "Overlay/loader",
                             "logInBtn": "**/soundWall/logInBtn",
