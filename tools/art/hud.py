@@ -176,9 +176,9 @@ def write_parts(part):
              animator={"clips": ["MoneyAddCircle", "MoneyMinusCircle"]}),
         node("moneyIcon", coin[0], coin[1], 58, 58, image="hud/coin",
              animator={"default": "CoinBounce"}),
-        # Wide enough for the longest amount, "4500.00 dekabli".
-        node("cash", cash[0], cash[1], 398, 60, label=text("0", 44, "#ffffff", bold=True,
-                                                           align="left")),
+        # On one line, wide enough for the longest amount, "4500.00 dekabli".
+        node("cash", cash[0], cash[1], 398, 60, label=text("0", 40, "#ffffff", bold=True,
+                                                           align="left", wrap=False)),
         # On one line: the longest, "4500.00 dekabli/min", fits in the regular weight.
         node("moneyPerMinBg", per_min[0], per_min[1], 316, 48, image=img("hud/ratePill", rest),
              animator={"default": "MoneyPerMinFlash"}),
