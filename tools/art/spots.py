@@ -406,8 +406,9 @@ def write_parts(part):
         robots.lvlup_indicator(-72, -92),
         # A sale's takings rise under the awning, clear of the belt's box above and the badge.
         node("income", -36, -44, 150, 56, animator={"default": "IncomePopUp"}, children=[
+            # One line whatever the amount: a long one runs past the pill rather than stacking.
             node("label", 0, 0, 150, 56, image=img("line/incomePill", "#ffffff00"),
-                 label=text("", 38, "#fff3a000", bold=True)),
+                 label=text("", 38, "#fff3a000", bold=True, wrap=False)),
         ]),
         node("badge", 76, -88, 80, 88, active=False, image="line/levelBadge"),
         node("level", 76, -93, 56, 46, active=False, label=text("1", 36, "#ffffff", bold=True)),
