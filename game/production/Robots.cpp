@@ -196,10 +196,7 @@ engine::Routine Robots::ToWarehouse(int shoeId, int robotId, int amount) {
 }
 
 void Robots::UpdateShoeMake(int robotId) {
-  while (robotWindowContent->ChildCount() > 0) {
-    GetEngine().Destroy(*robotWindowContent->Child(0));
-  }
-  if (engine::ScrollList* list = robotWindowContent->Parent()->GetScrollList()) list->ResetScroll();
+  ViewParts::EmptyList(GetEngine(), *robotWindowContent);
   int room = saveManager->roomId;
   int tier = FindRobotTier(robotId);
   int first = tier == 0 ? 0 : StatManager::shoeTiers[room][tier - 1] + 1;

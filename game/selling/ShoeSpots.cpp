@@ -244,12 +244,7 @@ float ShoeSpots::IncomePerMinute() const {
 }
 
 void ShoeSpots::UpdateShoeSell(int spotId) {
-  while (shoeSpotWindowContent->ChildCount() > 0) {
-    GetEngine().Destroy(*shoeSpotWindowContent->Child(0));
-  }
-  if (engine::ScrollList* list = shoeSpotWindowContent->Parent()->GetScrollList()) {
-    list->ResetScroll();
-  }
+  ViewParts::EmptyList(GetEngine(), *shoeSpotWindowContent);
   int lvl = Level(spotId);
   int made = 0;
   for (int i = 0; i < kShoes; ++i) {

@@ -54,9 +54,7 @@ void LeaderboardWindow::OnDestroy() {
 }
 
 void LeaderboardWindow::ShowLeaderboard(const std::vector<engine::LeaderboardEntry>& entries) {
-  while (content_->ChildCount() > 0)
-    GetEngine().Destroy(*content_->Child(0));
-  if (engine::ScrollList* list = content_->Parent()->GetScrollList()) list->ResetScroll();
+  ViewParts::EmptyList(GetEngine(), *content_);
   int rank = 0;
   for (const engine::LeaderboardEntry& entry : entries) {
     engine::Node& row = GetEngine().Instantiate(*leaderboardRow, *content_);

@@ -1,5 +1,6 @@
 #include "game/shell/ViewParts.h"
 
+#include "engine/Engine.h"
 #include "engine/content/ContentError.h"
 #include "engine/scene/Scene.h"
 
@@ -60,6 +61,14 @@ void ViewParts::BindClose(engine::Node& window, std::function<void()> closed) {
   } else {
     backdrop->GetButton()->onClick.AddListener(hide);
   }
+}
+
+void ViewParts::EmptyList(engine::Engine& engine, engine::Node& content) {
+  while (content.ChildCount() > 0)
+    engine.Destroy(*content.Children().front());
+  engine::Node* viewport = content.Parent();
+  if (engine::ScrollList* list = viewport ? viewport->GetScrollList() : nullptr)
+    list->ResetScroll();
 }
 
 void ViewParts::BringToFront(engine::Node& window) {

@@ -4,6 +4,7 @@
 #include <string>
 
 namespace engine {
+class Engine;
 class Node;
 struct Button;
 struct Image;
@@ -30,6 +31,9 @@ class ViewParts {
   static void PlayDefault(engine::Node* node);
   // The window's close control (its part named "close") hides it, then runs `closed`; a tap on
   // its dimmed backdrop (a button named "backdrop") goes through the close control.
+  // A window list rebuilt whole: every entry of `content` goes, and the list that holds it
+  // scrolls back to its start.
+  static void EmptyList(engine::Engine& engine, engine::Node& content);
   // Draws the window over every other window of its layer (the closing motion stays on top).
   static void BringToFront(engine::Node& window);
   static void BindClose(engine::Node& window, std::function<void()> closed);
