@@ -89,7 +89,9 @@ TEST(HoldRepeat, RepeatsComeFasterAsTheHoldGoesOnAndNeverFasterThanTheFloor) {
   for (int step = 0; step < 40; ++step) {
     double wait = HoldRepeat::Wait(step);
     EXPECT_GE(wait, HoldRepeat::kFastest);
-    if (step > 1) EXPECT_LE(wait, HoldRepeat::Wait(step - 1));
+    if (step > 1) {
+      EXPECT_LE(wait, HoldRepeat::Wait(step - 1));
+    }
     held += wait;
     if (held <= 2) ++within2s;
   }

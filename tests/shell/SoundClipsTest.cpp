@@ -73,7 +73,9 @@ TEST(SoundClips, EveryClipTheGameNamesIsAShortMonoWavAndTheClickIsTheSoftest) {
     EXPECT_EQ(clip.channels, 1) << name;
     EXPECT_EQ(clip.bits, 16) << name;
     EXPECT_LE(clip.Seconds(), 1.0) << name;
-    if (name != names.click) EXPECT_LT(click.Rms(), clip.Rms()) << name;
+    if (name != names.click) {
+      EXPECT_LT(click.Rms(), clip.Rms()) << name;
+    }
   }
   EXPECT_LE(click.Seconds(), 0.08);
   // The music is a loop of its own, long enough not to nag.

@@ -30,10 +30,6 @@ std::vector<uint8_t> Bytes(const std::string& text) {
   return std::vector<uint8_t>(text.begin(), text.end());
 }
 
-std::string Text(const std::vector<uint8_t>& bytes) {
-  return std::string(bytes.begin(), bytes.end());
-}
-
 // The board's rows as "name=score" in order, "*" marking the player's own.
 std::vector<std::string> Rows(const std::vector<LeaderboardEntry>& entries) {
   std::vector<std::string> rows;
