@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/web/IdbFileSystem.h"
+#include "app/web/PageClipboard.h"
 #include "engine/backends/headless/HeadlessHost.h"
 #include "engine/backends/sdl/MixerAudio.h"
 #include "engine/backends/sdl/SdlCanvas.h"
-#include "engine/backends/sdl/SdlClipboard.h"
 #include "engine/backends/sdl/SdlLinks.h"
 #include "engine/backends/sdl/SdlRuntime.h"
 #include "engine/backends/sdl/SdlWindowHost.h"
@@ -55,7 +55,7 @@ class WebHost {
   std::unique_ptr<engine::SdlCanvas> canvas_;
   std::unique_ptr<engine::MixerAudio> speaker_;
   engine::SdlLinks browser_;
-  engine::SdlClipboard clipboard_;
+  PageClipboard clipboard_;
   std::unique_ptr<engine::HeadlessHost> game_;
   std::unique_ptr<engine::SdlWindowHost> window_;
   bool hidden_ = false;

@@ -260,6 +260,36 @@ async function checkPlay(page, url, options) {
   if (taken !== "") throw new Error("import failed: " + taken);
   await expectLine(page, "state cash", "123456");
   console.log("export and import: the same game came back");
+
+  // The settings window's buttons go through the page: export offers the save in a box to copy,
+  // import takes what the player pastes into one.
+  let offered = null;
+  const answer = (dialog) => {
+    if (dialog.type() === "prompt" && dialog.defaultValue() !== "") {
+      offered = dialog.defaultValue();
+      dialog.accept();
+    } else {
+      dialog.accept(offered || "");
+    }
+  };
+  page.on("dialog", answer);
+  // The import above started the main scene again: its loading cover goes after three seconds.
+  await waitFor(page, "get **/loader active", "false", 20000);
+  // The time away left the welcome-back window up over the heads-up bar.
+  if (await driver(page, "get **/welcomeBackWindow active") === "true") {
+    await driver(page, "tap **/welcomeBackWindow/continue");
+  }
+  for (const line of ["tap **/HUD/settingsBtn", "wait 0.3", "tap **/settingsWindow/exportBtn"]) {
+    const printed = await driver(page, line);
+    if (printed !== "") throw new Error(line + ": " + printed);
+  }
+  if (!offered || offered.length < 1000) throw new Error("export offered no save: " + offered);
+  await driver(page, "set cash 7");
+  await driver(page, "tap **/settingsWindow/importBtn");
+  page.off("dialog", answer);
+  await waitFor(page, "state cash", "123456");
+  await waitFor(page, "get **/loader active", "false", 20000);
+  console.log("settings: export offered the save to copy, import took it back");
 }
 
 // The desktop program headless on a data directory: what the script printed.

@@ -26,7 +26,10 @@ constexpr size_t kBudgetBytes = size_t{32} << 20;
 // this share of the picture.
 constexpr int kSteadySizes = 2;
 constexpr double kSizeStep = 0.04;
+#ifdef __GLIBC__
+// Past this size a picture's working memory goes back to the system at once.
 constexpr size_t kTrimAfterBytes = size_t{4} << 20;
+#endif
 
 bool IsSvg(const std::string& file) {
   return file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
