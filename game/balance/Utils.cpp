@@ -31,15 +31,40 @@ bool IncrementDigits(std::string& digits) {
   return false;
 }
 
+// The first eight significant digits of `magnitude` as they truly are (cut, not rounded: the
+// rounding below looks at the eighth), and its power of ten.
+void TrueLeadingDigits(double magnitude, std::string& digits, int& exponent) {
+  constexpr int kDigits = kSignificantDigits + 1;
+  if (magnitude == std::floor(magnitude) && magnitude < 1e19) {
+    // A whole amount (most money is) has the digits of the integer.
+    digits = std::to_string(static_cast<uint64_t>(magnitude));
+    exponent = static_cast<int>(digits.size()) - 1;
+    if (digits.size() < kDigits) digits.resize(kDigits, '0');
+    return;
+  }
+  // Printing rounds at the last place printed; the eight digits are the true ones unless that
+  // rounding carried into them, which leaves nothing but zeros after them.
+  char text[96];
+  std::snprintf(text, sizeof text, "%.20e", magnitude);
+  if (std::strspn(text + 1 + kDigits, "0") < 20 - (kDigits - 1)) {
+    digits.assign(1, text[0]);
+    digits.append(text + 2, kDigits - 1);
+    exponent = std::atoi(std::strchr(text, 'e') + 1);
+    return;
+  }
+  // 60 places hold every float of the game's range exactly.
+  std::snprintf(text, sizeof text, "%.60e", magnitude);
+  digits.assign(1, text[0]);
+  digits.append(text + 2, 60);
+  exponent = std::atoi(std::strchr(text, 'e') + 1);
+}
+
 // The integer and fraction digits of |value| rounded to 7 significant digits, halves away
 // from zero, with the decimal point placed.
 void SignificantDigits(float value, std::string& whole, std::string& fraction) {
-  // 60 places hold every float of the game's range exactly, so the rounding below sees the
-  // true digits and not a rounding of them.
-  char text[96];
-  std::snprintf(text, sizeof text, "%.60e", std::fabs(static_cast<double>(value)));
-  std::string digits = std::string(1, text[0]) + std::string(text + 2, 60);
-  int exponent = std::atoi(std::strchr(text, 'e') + 1);
+  std::string digits;
+  int exponent = 0;
+  TrueLeadingDigits(std::fabs(static_cast<double>(value)), digits, exponent);
 
   std::string kept = digits.substr(0, kSignificantDigits);
   if (digits[kSignificantDigits] >= '5' && !IncrementDigits(kept)) {
