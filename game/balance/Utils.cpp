@@ -42,6 +42,22 @@ void TrueLeadingDigits(double magnitude, std::string& digits, int& exponent) {
     if (digits.size() < kDigits) digits.resize(kDigits, '0');
     return;
   }
+  if (magnitude > 1 && magnitude < 1e15) {
+    // From one up, the whole part's digits and then the fraction's, ten times at a time, are
+    // exact in integers: magnitude = bits / 2^shift.
+    int power = 0;
+    const double mantissa = std::frexp(magnitude, &power);
+    const int shift = 53 - power;
+    const uint64_t bits = static_cast<uint64_t>(std::ldexp(mantissa, 53));
+    const uint64_t mask = (uint64_t{1} << shift) - 1;
+    digits = std::to_string(bits >> shift);
+    exponent = static_cast<int>(digits.size()) - 1;
+    for (uint64_t rest = bits & mask; digits.size() < kDigits; rest &= mask) {
+      rest *= 10;
+      digits += static_cast<char>('0' + (rest >> shift));
+    }
+    return;
+  }
   // Printing rounds at the last place printed; the eight digits are the true ones unless that
   // rounding carried into them, which leaves nothing but zeros after them.
   char text[96];

@@ -116,6 +116,7 @@ TEST_F(UtilsTest, RoundsToSevenDigitsThenToPlacesHalvesAwayFromZero) {
       {3e19f, 0, "30,000,000,000,000,000,000"},
       {16777215.0f, 0, "16,777,220"},
       {1234.75f, 1, "1,234.8"},
+      {1234.5678f, 2, "1,234.57"},
       {0.1f, 2, "0.10"},
       {std::numeric_limits<float>::quiet_NaN(), 2, "NaN"},
   };
