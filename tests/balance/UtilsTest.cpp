@@ -112,6 +112,12 @@ TEST_F(UtilsTest, RoundsToSevenDigitsThenToPlacesHalvesAwayFromZero) {
       {0.005f, 2, "0.01"},
       {0.004999999f, 2, "0.00"},
       {1e-30f, 2, "0.00"},
+      // whole amounts past what a 64-bit integer holds, and amounts with few true digits
+      {3e19f, 0, "30,000,000,000,000,000,000"},
+      {16777215.0f, 0, "16,777,220"},
+      {1234.75f, 1, "1,234.8"},
+      {1234.5678f, 2, "1,234.57"},
+      {0.1f, 2, "0.10"},
       {std::numeric_limits<float>::quiet_NaN(), 2, "NaN"},
   };
   for (const Case& c : cases) {
