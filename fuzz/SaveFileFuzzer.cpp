@@ -10,13 +10,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using game::SaveFileCodec;
   SaveFileCodec::DecodeResult read = SaveFileCodec::Decode(std::span<const uint8_t>(data, size));
   if (!read.ok) {
-    if (read.error.empty())
-      __builtin_trap();
+    if (read.error.empty()) __builtin_trap();
     return 0;
   }
   std::vector<uint8_t> written = SaveFileCodec::Encode(read.data);
   SaveFileCodec::DecodeResult again = SaveFileCodec::Decode(written);
-  if (!again.ok || SaveFileCodec::Encode(again.data) != written)
-    __builtin_trap();
+  if (!again.ok || SaveFileCodec::Encode(again.data) != written) __builtin_trap();
   return 0;
 }

@@ -3,7 +3,7 @@
 SOLEMILL_BUILD_PACKAGES="cmake ninja-build g++ pkg-config nlohmann-json3-dev \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core"
 SOLEMILL_TEST_PACKAGES="googletest libgtest-dev libgmock-dev libbenchmark-dev tzdata \
-  xvfb xauth mono-runtime mono-mcs clang-14 libclang-rt-14-dev python3 dpkg-dev"
+  xvfb xauth mono-runtime mono-mcs clang-14 libclang-rt-14-dev clang-format-14 python3 dpkg-dev"
 
 solemill_install() {
   missing=""

@@ -23,22 +23,18 @@ Vec2 EdgePoint(float degrees, bool clockwise) {
 
 Rect FillShape::Bar(FillMethod method, float amount) {
   float shown = std::clamp(amount, 0.0f, 1.0f);
-  if (method == FillMethod::kHorizontal)
-    return {{shown / 2, 0.5f}, {shown, 1}};
-  if (method == FillMethod::kVertical)
-    return {{0.5f, 1 - shown / 2}, {1, shown}};
+  if (method == FillMethod::kHorizontal) return {{shown / 2, 0.5f}, {shown, 1}};
+  if (method == FillMethod::kVertical) return {{0.5f, 1 - shown / 2}, {1, shown}};
   return {kCentre, {1, 1}};
 }
 
 std::vector<Vec2> FillShape::RadialFan(float amount, bool clockwise) {
   float sweep = std::clamp(amount, 0.0f, 1.0f) * 360;
-  if (sweep <= 0)
-    return {};
+  if (sweep <= 0) return {};
   std::vector<Vec2> fan{kCentre, {0.5f, 0}};
   // Corners lie straight on the edge, so the fan only bends there.
   for (float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
-    if (corner < sweep)
-      fan.push_back(EdgePoint(corner, clockwise));
+    if (corner < sweep) fan.push_back(EdgePoint(corner, clockwise));
   }
   fan.push_back(EdgePoint(sweep, clockwise));
   return fan;

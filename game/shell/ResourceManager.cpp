@@ -6,8 +6,8 @@
 
 #include "engine/Engine.h"
 #include "engine/content/ContentError.h"
-#include "game/state/SaveManager.h"
 #include "game/shell/ProcessState.h"
+#include "game/state/SaveManager.h"
 
 namespace game {
 

@@ -11,8 +11,8 @@
 #include "engine/Engine.h"
 #include "engine/backends/headless/HeadlessClock.h"
 #include "engine/backends/headless/RecordingAudio.h"
-#include "engine/platform/SeededRandom.h"
 #include "engine/platform/Resources.h"
+#include "engine/platform/SeededRandom.h"
 
 namespace engine::testing {
 

@@ -130,7 +130,8 @@ struct IntoRange {
       if (v > range.high) v = range.high;
       value = static_cast<Value>(v);
     } else {
-      for (auto& element : value) Clamp(element, range);
+      for (auto& element : value)
+        Clamp(element, range);
     }
   }
   template <class Field>

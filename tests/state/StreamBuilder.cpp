@@ -118,8 +118,7 @@ std::vector<uint8_t> StreamBuilder::Build(const GameData& data) const {
   };
   auto writeOwnedArrays = [&] {
     for (const std::string& name : order) {
-      if (isArray(name) && !sharedArrays.count(name) && !nullMembers.count(name))
-        writeArray(name);
+      if (isArray(name) && !sharedArrays.count(name) && !nullMembers.count(name)) writeArray(name);
     }
   };
   auto writeDate = [&] {
@@ -136,8 +135,7 @@ std::vector<uint8_t> StreamBuilder::Build(const GameData& data) const {
   out.Byte(nrbf::record::kLibrary);
   out.Int32(libraryId);
   out.String(libraryName);
-  if (arrays == ArrayPlace::Before)
-    writeOwnedArrays();
+  if (arrays == ArrayPlace::Before) writeOwnedArrays();
 
   out.Byte(withTypes ? nrbf::record::kClassWithMembersAndTypes : nrbf::record::kClassWithMembers);
   out.Int32(rootId);
@@ -146,8 +144,7 @@ std::vector<uint8_t> StreamBuilder::Build(const GameData& data) const {
   for (const std::string& name : order)
     out.String(name);
   auto typeOf = [&](const std::string& name) {
-    if (types.count(name))
-      return types.at(name);
+    if (types.count(name)) return types.at(name);
     auto found = values.find(name);
     return found != values.end() ? found->second.type : MemberTypeOf(0);
   };
@@ -177,10 +174,8 @@ std::vector<uint8_t> StreamBuilder::Build(const GameData& data) const {
       out.Int32(ids.at(name));
     }
   }
-  if (dateAfterObject)
-    writeDate();
-  if (arrays == ArrayPlace::After)
-    writeOwnedArrays();
+  if (dateAfterObject) writeDate();
+  if (arrays == ArrayPlace::After) writeOwnedArrays();
   for (uint8_t byte : beforeEnd)
     out.Byte(byte);
   out.Byte(nrbf::record::kMessageEnd);

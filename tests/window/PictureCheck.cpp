@@ -19,8 +19,7 @@ double PictureCheck::Share(const engine::Rect& design, engine::Color colour, int
   for (int y = static_cast<int>(pixels.Top()); y < static_cast<int>(pixels.Bottom()); ++y) {
     for (int x = static_cast<int>(pixels.Left()); x < static_cast<int>(pixels.Right()); ++x) {
       ++total;
-      if (Near(picture_.At(x, y), colour, tolerance))
-        ++matching;
+      if (Near(picture_.At(x, y), colour, tolerance)) ++matching;
     }
   }
   return total == 0 ? 0 : static_cast<double>(matching) / total;

@@ -14,8 +14,7 @@ ProgramRun ProgramRun::Solemill(const std::string& environment, const std::strin
                         "' " + arguments + " 2>&1";
   ProgramRun run;
   FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe)
-    return run;
+  if (!pipe) return run;
   char buffer[4096];
   while (size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
     run.output.append(buffer, read);

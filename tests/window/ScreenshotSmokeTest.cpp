@@ -18,9 +18,9 @@ constexpr Color kGearAmber{255, 182, 39};  // the spinner's gear
 constexpr Color kCream{255, 241, 222};     // boot: the title
 constexpr Color kOverlay{21, 24, 41};      // main: the loading overlay at its edges
 constexpr Color kLoadingText{244, 239, 227};
-constexpr Color kHudBar{17, 23, 42};     // main: the heads-up bar across the top
-constexpr Color kFloor{186, 190, 192};   // main: room 0's floor
-constexpr Color kBelt{74, 79, 94};       // main: a belt's frame
+constexpr Color kHudBar{17, 23, 42};    // main: the heads-up bar across the top
+constexpr Color kFloor{186, 190, 192};  // main: room 0's floor
+constexpr Color kBelt{74, 79, 94};      // main: a belt's frame
 
 const Rect kBootSpinner{{540, 1760}, {120, 120}};
 const Rect kLoaderSpinner{{540, 1000}, {120, 120}};

@@ -16,7 +16,9 @@ FilePrefs::FilePrefs(FileSystem& files, std::string directory, std::string name)
   Load();
 }
 
-bool FilePrefs::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool FilePrefs::HasKey(const std::string& key) const {
+  return values_.count(key) != 0;
+}
 
 int FilePrefs::GetInt(const std::string& key, int fallback) const {
   auto it = values_.find(key);
@@ -51,7 +53,8 @@ void FilePrefs::Load() {
 
 void FilePrefs::Store() {
   std::string text;
-  for (const auto& [key, value] : values_) text += key + "=" + std::to_string(value) + "\n";
+  for (const auto& [key, value] : values_)
+    text += key + "=" + std::to_string(value) + "\n";
   std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
   // A preference that cannot be written stays in force until the app ends.
   DurableFile::Replace(files_, directory_, name_, bytes);

@@ -4,25 +4,21 @@ namespace engine {
 
 void RecordingAudio::PlayEffect(const std::string& clip, float volume) {
   effects_.push_back({clip, volume});
-  if (speaker_)
-    speaker_->PlayEffect(clip, volume);
+  if (speaker_) speaker_->PlayEffect(clip, volume);
 }
 
 void RecordingAudio::StopEffects() {
-  if (speaker_)
-    speaker_->StopEffects();
+  if (speaker_) speaker_->StopEffects();
 }
 
 void RecordingAudio::PlayMusic(const std::string& clip, bool loop) {
   music_ = clip;
-  if (speaker_)
-    speaker_->PlayMusic(clip, loop);
+  if (speaker_) speaker_->PlayMusic(clip, loop);
 }
 
 void RecordingAudio::SetListenerVolume(float volume) {
   listenerVolume_ = volume;
-  if (speaker_)
-    speaker_->SetListenerVolume(volume);
+  if (speaker_) speaker_->SetListenerVolume(volume);
 }
 
 std::vector<RecordingAudio::Played> RecordingAudio::TakeEffects() {

@@ -4,8 +4,7 @@ namespace engine {
 
 void RecordingLinks::Open(const std::string& url) {
   opened_.push_back(url);
-  if (browser_)
-    browser_->Open(url);
+  if (browser_) browser_->Open(url);
 }
 
 std::vector<std::string> RecordingLinks::TakeOpened() {

@@ -32,8 +32,7 @@ std::string BoldBeside(const std::string& regular) {
 std::string FontConfigMatch(const char* pattern) {
   std::string command = std::string("fc-match -f '%{file}' '") + pattern + "' 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe)
-    return "";
+  if (!pipe) return "";
   std::string output;
   char buffer[512];
   while (size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
@@ -47,15 +46,13 @@ std::string FontConfigMatch(const char* pattern) {
 std::optional<FontFiles> FontFiles::Find(const std::optional<std::string>& chosen,
                                          std::string& error) {
   if (chosen) {
-    if (IsFile(*chosen))
-      return FontFiles{*chosen, BoldBeside(*chosen)};
+    if (IsFile(*chosen)) return FontFiles{*chosen, BoldBeside(*chosen)};
     error = "no font file at " + *chosen;
     return std::nullopt;
   }
   for (const char* folder : kFolders) {
     std::string regular = std::string(folder) + "/DejaVuSans.ttf";
-    if (IsFile(regular))
-      return FontFiles{regular, BoldBeside(regular)};
+    if (IsFile(regular)) return FontFiles{regular, BoldBeside(regular)};
   }
   std::string regular = FontConfigMatch("DejaVu Sans");
   if (!regular.empty()) {

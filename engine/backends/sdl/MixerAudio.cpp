@@ -21,8 +21,7 @@ int MixerLevel(float volume) {
 }  // namespace
 
 MixerAudio::MixerAudio(std::string soundsDirectory) : directory_(std::move(soundsDirectory)) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-    return;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
@@ -33,15 +32,12 @@ MixerAudio::MixerAudio(std::string soundsDirectory) : directory_(std::move(sound
 }
 
 MixerAudio::~MixerAudio() {
-  if (!open_)
-    return;
+  if (!open_) return;
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
-  if (music_)
-    Mix_FreeMusic(music_);
+  if (music_) Mix_FreeMusic(music_);
   for (auto& [name, chunk] : clips_) {
-    if (chunk)
-      Mix_FreeChunk(chunk);
+    if (chunk) Mix_FreeChunk(chunk);
   }
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -49,8 +45,7 @@ MixerAudio::~MixerAudio() {
 
 Mix_Chunk* MixerAudio::Clip(const std::string& name) {
   auto it = clips_.find(name);
-  if (it != clips_.end())
-    return it->second;
+  if (it != clips_.end()) return it->second;
   // A missing file stays silent, and is not looked for again.
   Mix_Chunk* chunk = Mix_LoadWAV((directory_ + "/" + name + ".wav").c_str());
   clips_[name] = chunk;
@@ -58,36 +53,28 @@ Mix_Chunk* MixerAudio::Clip(const std::string& name) {
 }
 
 void MixerAudio::PlayEffect(const std::string& clip, float volume) {
-  if (!open_)
-    return;
+  if (!open_) return;
   Mix_Chunk* chunk = Clip(clip);
-  if (!chunk)
-    return;
+  if (!chunk) return;
   int channel = Mix_PlayChannel(-1, chunk, 0);
-  if (channel >= 0)
-    Mix_Volume(channel, MixerLevel(volume));
+  if (channel >= 0) Mix_Volume(channel, MixerLevel(volume));
 }
 
 void MixerAudio::StopEffects() {
-  if (open_)
-    Mix_HaltChannel(-1);
+  if (open_) Mix_HaltChannel(-1);
 }
 
 void MixerAudio::PlayMusic(const std::string& clip, bool loop) {
-  if (!open_)
-    return;
+  if (!open_) return;
   Mix_HaltMusic();
-  if (music_)
-    Mix_FreeMusic(music_);
+  if (music_) Mix_FreeMusic(music_);
   music_ = Mix_LoadMUS((directory_ + "/" + clip + ".wav").c_str());
-  if (music_)
-    Mix_PlayMusic(music_, loop ? -1 : 1);
+  if (music_) Mix_PlayMusic(music_, loop ? -1 : 1);
 }
 
 void MixerAudio::SetListenerVolume(float volume) {
   listenerVolume_ = volume;
-  if (!open_)
-    return;
+  if (!open_) return;
   // The master volume scales every effect channel, already playing or not; music has its own.
   Mix_MasterVolume(MixerLevel(volume));
   Mix_VolumeMusic(MixerLevel(volume * kMusicLevel));

@@ -11,11 +11,9 @@ SdlGui::SdlGui(SDL_Renderer* renderer, int width, int height, TextCache& texts)
 
 void SdlGui::Label(int x, int y, int width, int height, const std::string& text,
                    const GuiStyle& style) {
-  if (width <= 0 || height <= 0 || style.fontSize <= 0)
-    return;
+  if (width <= 0 || height <= 0 || style.fontSize <= 0) return;
   TextureImage image = texts_.Get(text, style.fontSize, style.bold, 0, HAlign::kLeft);
-  if (!image.texture)
-    return;
+  if (!image.texture) return;
   SDL_Rect target{x, y, image.width, image.height};
   SDL_SetTextureColorMod(image.texture, style.color.r, style.color.g, style.color.b);
   SDL_SetTextureAlphaMod(image.texture, style.color.a);

@@ -7,8 +7,7 @@
 namespace engine {
 
 SdlRuntime::~SdlRuntime() {
-  if (!started_)
-    return;
+  if (!started_) return;
   TTF_Quit();
   IMG_Quit();
   SDL_Quit();
@@ -35,8 +34,7 @@ std::string SdlRuntime::PreferredLocale() {
   std::string name = "en";
   if (locales && locales[0].language) {
     name = locales[0].language;
-    if (locales[0].country)
-      name += std::string("_") + locales[0].country;
+    if (locales[0].country) name += std::string("_") + locales[0].country;
   }
   SDL_free(locales);
   return name;
@@ -44,12 +42,10 @@ std::string SdlRuntime::PreferredLocale() {
 
 std::string SdlRuntime::PrefPath(const char* app) {
   char* path = SDL_GetPrefPath("", app);
-  if (!path)
-    return "";
+  if (!path) return "";
   std::string directory = path;
   SDL_free(path);
-  if (!directory.empty() && directory.back() == '/')
-    directory.pop_back();
+  if (!directory.empty() && directory.back() == '/') directory.pop_back();
   return directory;
 }
 

@@ -31,15 +31,13 @@ TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts)
 
 TextCache::~TextCache() {
   for (auto& [key, entry] : entries_) {
-    if (entry.image.texture)
-      SDL_DestroyTexture(entry.image.texture);
+    if (entry.image.texture) SDL_DestroyTexture(entry.image.texture);
   }
 }
 
 TextureImage TextCache::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
                             HAlign align) {
-  if (text.empty())
-    return {};
+  if (text.empty()) return {};
   Key key{text, pixelSize, bold, wrapWidth, align};
   auto it = entries_.find(key);
   if (it != entries_.end()) {
@@ -64,8 +62,7 @@ TextureImage TextCache::Get(const std::string& text, int pixelSize, bool bold, i
 void TextCache::EndFrame() {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
-      if (it->second.image.texture)
-        SDL_DestroyTexture(it->second.image.texture);
+      if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
       it = entries_.erase(it);
     } else {
       ++it;
