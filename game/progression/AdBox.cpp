@@ -125,11 +125,8 @@ void AdBox::WatchAdBoxAd() {
 }
 
 void AdBox::RewardAdBox() {
-  if (adsContent->ChildCount() > 0) {
-    engine::Node* first = adsContent->Child(0);
-    if (first == box_) box_ = nullptr;
-    GetEngine().Destroy(*first);
-  }
+  // The shelves hold one box at most: the one on them goes.
+  RemoveBox();
   adBoxWindow->SetActive(false);
   BonusBoxReward(BonusBox::Offer{adBoxShoeId, adBoxShoeAmount}).Apply(*SaveManager::Instance);
   staticUI->UpdateCashUI(true, false);
