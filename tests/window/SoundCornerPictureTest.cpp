@@ -4,17 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 
+#include "OffscreenGame.h"
 #include "PictureCheck.h"
 #include "ProgramRun.h"
-#include "engine/backends/headless/HeadlessHost.h"
-#include "engine/backends/sdl/FontFiles.h"
-#include "engine/backends/sdl/PngFile.h"
-#include "engine/backends/sdl/SdlCanvas.h"
-#include "engine/backends/sdl/SdlRuntime.h"
 #include "game/shell/GPGManager.h"
-#include "game/shell/GameRegistry.h"
 #include "game/shell/SoundWall.h"
 
 namespace window_test {
@@ -32,34 +26,12 @@ const engine::Rect kCross{{294, 1686}, {28, 30}};
 
 TEST(SoundCornerPictureTest, TheWallSlidesOverTheWorkbenchAndShowsTheMuteAndTheLeaderboard) {
   ScratchDirectory scratch;
-  engine::SdlRuntime sdl;
+  OffscreenGame game(scratch.Path() + "/data");
   std::string error;
-  ASSERT_TRUE(sdl.Start(false, error)) << error;
-  std::optional<engine::FontFiles> fonts = engine::FontFiles::Find(std::nullopt, error);
-  ASSERT_TRUE(fonts) << error;
-  engine::SdlCanvas::Setup setup;
-  setup.width = 540;
-  setup.height = 960;
-  setup.spritesDirectory = std::string(SOLEMILL_SOURCE_DIR) + "/assets/sprites";
-  setup.fonts = *fonts;
-  std::unique_ptr<engine::SdlCanvas> canvas = engine::SdlCanvas::Offscreen(setup, error);
-  ASSERT_TRUE(canvas) << error;
-
-  engine::BehaviourRegistry registry;
-  game::GameRegistry::RegisterBehaviours(registry);
-  engine::HeadlessHost::Settings settings;
-  settings.contentDirectory = std::string(SOLEMILL_SOURCE_DIR) + "/content";
-  settings.spritesDirectory = setup.spritesDirectory;
-  settings.dataDirectory = scratch.Path() + "/data";
-  engine::HeadlessHost host(settings, registry);
-  host.Start();
+  ASSERT_TRUE(game.Start(error)) << error;
+  engine::HeadlessHost& host = game.Host();
   host.Advance(3.5);
-  auto shot = [&](const char* name) {
-    canvas->Draw(host.GetEngine());
-    engine::Picture picture = canvas->Capture();
-    engine::PngFile::Save(picture, scratch.Picture(name), error);
-    return picture;
-  };
+  auto shot = [&](const char* name) { return game.Shot(scratch.Picture(name)); };
   game::SoundWall* wall = host.GetEngine().FindBehaviour<game::SoundWall>();
   ASSERT_NE(wall, nullptr);
 
@@ -89,7 +61,6 @@ TEST(SoundCornerPictureTest, TheWallSlidesOverTheWorkbenchAndShowsTheMuteAndTheL
       << PictureCheck::Describe(boardCheck.At({540, 1200}));
   EXPECT_TRUE(PictureCheck::Near(boardCheck.At({540, 622}), kYourRow, 16))
       << PictureCheck::Describe(boardCheck.At({540, 622}));
-  game::GameRegistry::ResetProcessState();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <optional>
 
+#include "OffscreenGame.h"
 #include "PictureCheck.h"
 #include "ProgramRun.h"
 #include "engine/backends/headless/HeadlessHost.h"
@@ -119,34 +120,14 @@ TEST_F(WindowHostTest, SaysInOneLineWhatIsMissing) {
 // The pop-up box drawn over the factory: paper, its amber edge and the message's dark letters.
 TEST(PopUpPictureTest, TheMessageBoxShowsOverTheFactory) {
   ScratchDirectory scratch;
-  engine::SdlRuntime sdl;
+  OffscreenGame game(scratch.Path() + "/data");
   std::string error;
-  ASSERT_TRUE(sdl.Start(false, error)) << error;
-  std::optional<engine::FontFiles> fonts = engine::FontFiles::Find(std::nullopt, error);
-  ASSERT_TRUE(fonts) << error;
-  engine::SdlCanvas::Setup setup;
-  setup.width = 540;
-  setup.height = 960;
-  setup.spritesDirectory = std::string(SOLEMILL_SOURCE_DIR) + "/assets/sprites";
-  setup.fonts = *fonts;
-  std::unique_ptr<engine::SdlCanvas> canvas = engine::SdlCanvas::Offscreen(setup, error);
-  ASSERT_TRUE(canvas) << error;
-
-  engine::BehaviourRegistry registry;
-  game::GameRegistry::RegisterBehaviours(registry);
-  engine::HeadlessHost::Settings settings;
-  settings.contentDirectory = std::string(SOLEMILL_SOURCE_DIR) + "/content";
-  settings.spritesDirectory = setup.spritesDirectory;
-  settings.dataDirectory = scratch.Path() + "/data";
-  engine::HeadlessHost host(settings, registry);
-  host.Start();
+  ASSERT_TRUE(game.Start(error)) << error;
+  engine::HeadlessHost& host = game.Host();
   host.Advance(4);
   host.GetEngine().FindBehaviour<game::PopUpPanel>()->PopUpMsg("Signed in as Player");
   host.Advance(0.5);
-  canvas->Draw(host.GetEngine());
-  engine::Picture picture = canvas->Capture();
-  engine::PngFile::Save(picture, scratch.Picture("popup.png"), error);
-  game::GameRegistry::ResetProcessState();
+  engine::Picture picture = game.Shot(scratch.Picture("popup.png"));
 
   PictureCheck check(picture);
   EXPECT_TRUE(PictureCheck::Near(check.At({940, 330}), {252, 245, 232}, 12))
