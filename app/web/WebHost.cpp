@@ -38,6 +38,8 @@ std::unique_ptr<WebHost> WebHost::Start(const Setup& setup, std::string& error) 
   settings.clipboard = &host->clipboard_;
   // A person plays: the device clock is the phone's own and runs on while the page is hidden.
   settings.wallClock = true;
+  // A page has no threads to write on: a save's file steps run in the frame that asks.
+  settings.filesOnFrame = true;
   engine::SdlCanvas& drawn = *host->canvas_;
   settings.afterBoot = [&drawn](engine::Engine& engine) {
     drawn.Draw(engine);

@@ -6,6 +6,7 @@
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/FileWorker.h"
 #include "engine/platform/GameServices.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/NumberFormat.h"
@@ -27,6 +28,9 @@ struct Platform {
   Random* random = nullptr;
   Resources* resources = nullptr;
   FileSystem* files = nullptr;
+  // Where the saves' file work runs: a writer thread, or on the frame where there are no
+  // threads.
+  FileWorker* fileWorker = nullptr;
   // The per-app persistent data directory (save file, preferences).
   std::string dataDirectory;
 };

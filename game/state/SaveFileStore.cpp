@@ -243,7 +243,11 @@ engine::FileSystem::Status SaveFileStore::Replace(const std::vector<uint8_t>& by
 }
 
 SaveFileStore::SaveReport SaveFileStore::Save(const GameData& data) {
-  engine::FileSystem::Status status = Replace(SaveFileCodec::Encode(data));
+  return Write(SaveFileCodec::Encode(data));
+}
+
+SaveFileStore::SaveReport SaveFileStore::Write(const std::vector<uint8_t>& record) {
+  engine::FileSystem::Status status = Replace(record);
   if (!status.ok) {
     return Failed(status.error);
   }

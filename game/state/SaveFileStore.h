@@ -61,6 +61,8 @@ class SaveFileStore {
   // `stamp` is the local time to put in the names of damaged files, e.g. "20240310-153000".
   LoadReport Load(std::string_view stamp);
   SaveReport Save(const GameData& data);
+  // The file steps of a save, for a record already encoded.
+  SaveReport Write(const std::vector<uint8_t>& record);
 
   std::string MainPath() const { return directory_ + "/" + std::string(kFileName); }
   std::string BackupPath() const { return MainPath() + ".bak"; }

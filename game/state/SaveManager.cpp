@@ -10,6 +10,7 @@
 #include "game/state/ClockGuard.h"
 #include "game/state/SaveFileStore.h"
 #include "game/state/SaveTransfer.h"
+#include "game/state/SaveWriter.h"
 #include "game/state/savefile/LastDate.h"
 
 namespace game {
@@ -56,21 +57,25 @@ void SaveManager::OnApplicationPause(bool paused) {
   foreground_ = !paused;
   if (paused) {
     SaveData();
+    // A phone may end a game in the background at once: the save is on the disk first.
+    Writer().Finish();
   } else {
     UpdateAfterPause();
   }
 }
 
-SaveFileStore& SaveManager::Store() {
-  if (!store_) {
+SaveWriter& SaveManager::Writer() {
+  if (!writer_) {
     const engine::Platform& platform = GetEngine().GetPlatform();
-    store_ = std::make_unique<SaveFileStore>(*platform.files, platform.dataDirectory);
+    writer_ =
+        std::make_unique<SaveWriter>(*platform.files, platform.dataDirectory, *platform.fileWorker,
+                                     [this](const std::string& message) { Tell(message); });
   }
-  return *store_;
+  return *writer_;
 }
 
 void SaveManager::LoadData() {
-  SaveFileStore::LoadReport report = Store().Load(Stamp(NowLocalTicks()));
+  SaveFileStore::LoadReport report = Writer().Load(Stamp(NowLocalTicks()));
   if (report.TellPlayer()) Tell(report.PlayerMessage());
   if (!report.Usable()) {
     // No save, or none that could be read: a new player.
@@ -87,9 +92,8 @@ void SaveManager::SaveData() {
   // A device clock past the last date the file can carry writes that last date, never a date
   // the reader would refuse.
   lastDate = LastDate::Format(NowUtcTicks());
-  SaveFileStore::SaveReport report = Store().Save(*this);
-  // The game goes on either way; the last good file stays where it was.
-  if (report.tellPlayer) Tell(report.PlayerMessage());
+  // The game goes on whatever the disk says; the last good file stays where it was.
+  Writer().Save(*this);
 }
 
 std::string SaveManager::ExportText() const {
@@ -101,7 +105,8 @@ std::string SaveManager::ExportText() const {
 bool SaveManager::ImportText(const std::string& text, std::string& error) {
   GameData data;
   if (!SaveTransfer::FromText(text, data, error)) return false;
-  SaveFileStore::SaveReport saved = Store().Save(data);
+  // The answer is needed now: the save is written before this returns.
+  SaveFileStore::SaveReport saved = Writer().SaveNow(data);
   if (!saved.ok) {
     error = "the game could not save it: " + saved.problem;
     return false;
@@ -154,6 +159,7 @@ void SaveManager::UpdateAfterPause() {
 engine::Routine SaveManager::Autosave() {
   while (true) {
     co_await engine::WaitReal{kAutosaveSeconds};
+    // The last save's outcome is looked at here, with the next one, rather than every frame.
     if (foreground_) SaveData();
   }
 }

@@ -11,7 +11,7 @@
 namespace game {
 
 class Robots;
-class SaveFileStore;
+class SaveWriter;
 
 // The one holder of game state. Every controller reads and writes these fields directly on the
 // single registered instance; nobody keeps a copy of a saved value. The object is created with
@@ -32,6 +32,8 @@ class SaveManager : public engine::Behaviour, public GameState {
   void OnDestroy() override;
 
   void LoadData();
+  // Saves the game as it is now. The frame only encodes the record; the file is written off
+  // the frame, and a failure is told at the latest at the next save or trip to the background.
   void SaveData();
   // The resume step: measures the time away and settles it.
   void UpdateAfterPause();
@@ -61,12 +63,12 @@ class SaveManager : public engine::Behaviour, public GameState {
   // Whole seconds from the moment in `lastDate` to now: true time, so a daylight-saving change
   // or a new zone while away neither adds nor takes away time; negative for a clock set back.
   int SecondsAway() const;
-  SaveFileStore& Store();
+  SaveWriter& Writer();
   void Tell(const std::string& message);
   engine::Routine Autosave();
 
   Robots* robots_ = nullptr;
-  std::unique_ptr<SaveFileStore> store_;
+  std::unique_ptr<SaveWriter> writer_;
   std::string notice_;
   bool foreground_ = true;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/DateTime.h"
+#include "engine/platform/InlineFileWorker.h"
 
 namespace engine {
 
@@ -11,6 +12,11 @@ HeadlessHost::HeadlessHost(Settings settings, const BehaviourRegistry& registry)
       registry_(registry),
       resources_(settings_.spritesDirectory),
       clock_(std::make_unique<HeadlessClock>(settings_.startUtcTicks, settings_.utcOffsetSeconds)) {
+  if (settings_.filesOnFrame) {
+    fileWorker_ = std::make_unique<InlineFileWorker>();
+  } else {
+    fileWorker_ = std::make_unique<ThreadFileWorker>();
+  }
 }
 
 HeadlessHost::~HeadlessHost() {
@@ -45,6 +51,7 @@ void HeadlessHost::Start() {
   platform.random = random_.get();
   platform.resources = &resources_;
   platform.files = files_;
+  platform.fileWorker = fileWorker_.get();
   platform.dataDirectory = settings_.dataDirectory;
   engine_ = std::make_unique<Engine>(platform, registry_, settings_.contentDirectory);
   // Nothing is drawn: poses are worked out when a script or test looks.
@@ -70,6 +77,8 @@ void HeadlessHost::Kill() {
   // The device clock runs on while the app is gone.
   auto next = std::make_unique<HeadlessClock>(clock_->NowUtcTicks(), settings_.utcOffsetSeconds);
   engine_.reset();
+  // What the game handed over before it went is on the disk before anything starts again.
+  fileWorker_->Finish();
   clock_ = std::move(next);
   // A killed app hears no answers to what it asked.
   if (scripted_) scripted_->DropPending();

@@ -14,8 +14,10 @@
 #include "engine/backends/headless/RecordingAudio.h"
 #include "engine/backends/headless/RecordingLinks.h"
 #include "engine/backends/posix/PosixFileSystem.h"
+#include "engine/backends/posix/ThreadFileWorker.h"
 #include "engine/backends/services/LocalGameServices.h"
 #include "engine/backends/services/ScriptedGameServices.h"
+#include "engine/platform/FileWorker.h"
 #include "engine/platform/SeededRandom.h"
 
 namespace engine {
@@ -46,6 +48,9 @@ class HeadlessHost {
     engine::Links* browser = nullptr;
     // The device's clipboard; without one the process keeps its own.
     engine::Clipboard* clipboard = nullptr;
+    // The saves' file steps run on the frame instead of on a writer thread: the browser has
+    // no threads, and a test may want every step in order.
+    bool filesOnFrame = false;
     // Called with the first scene loaded and its scene loads not yet finished, so a host that
     // draws can show the boot scene for one frame.
     std::function<void(Engine&)> afterBoot;
@@ -58,7 +63,8 @@ class HeadlessHost {
 
   // Starts the app: builds the services and the engine and loads the first scene.
   void Start();
-  // Ends the app as the OS kills it: no pause step, nothing saved.
+  // Ends the app as the OS kills it: no pause step, nothing saved (a save already handed to
+  // the writer is finished first, as the app had asked for it before).
   void Kill();
   bool Running() const { return engine_ != nullptr; }
   // Runs the game for `seconds` of real time, frame by frame; the last frame is shortened so
@@ -82,6 +88,8 @@ class HeadlessHost {
   FileSystem& Files() { return *files_; }
   // Another file layer (a test's, failing on purpose) for the next start.
   void UseFiles(FileSystem& files) { files_ = &files; }
+  // Where the saves are written; Finish waits for them (and tells what failed).
+  FileWorker& FileWork() { return *fileWorker_; }
   const Settings& GetSettings() const { return settings_; }
 
  private:
@@ -93,6 +101,8 @@ class HeadlessHost {
   MemoryClipboard clipboard_;
   PosixFileSystem posixFiles_;
   FileSystem* files_ = &posixFiles_;
+  // Outlives the engine, so the game's last save can finish as it goes.
+  std::unique_ptr<FileWorker> fileWorker_;
   std::unique_ptr<HeadlessClock> clock_;
   std::unique_ptr<FilePrefs> prefs_;
   std::unique_ptr<LocalGameServices> local_;
