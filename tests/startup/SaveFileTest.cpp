@@ -180,6 +180,32 @@ TEST_F(SaveFile, ASaveThatCannotBeWrittenKeepsTheGameAndTheLastGoodFile) {
   host_.reset();
 }
 
+// An autosave is written off the frame: a test waits for the writer, as the next save would,
+// before it looks for what the player was told.
+TEST_F(SaveFile, AnAutosaveThatCannotBeWrittenIsToldOnceAndTriedAgain) {
+  std::vector<uint8_t> good = SavedGame();
+  FullDisk disk;
+  Launch();
+  host_->Kill();
+  GameRegistry::ResetProcessState();
+  host_->UseFiles(disk);
+  host_->Start();
+  disk.full = true;
+  host_->Advance(60.5);  // the first autosave, at one minute
+  host_->FileWork().Finish();
+  EXPECT_NE(TakePopUp(), "");
+  host_->Advance(60);
+  host_->FileWork().Finish();
+  EXPECT_EQ(TakePopUp(), "") << "told once only";
+  EXPECT_EQ(ReadMain(), good);
+  disk.full = false;
+  host_->Advance(60);
+  host_->FileWork().Finish();
+  EXPECT_NE(ReadMain(), good);
+  EXPECT_EQ(TakePopUp(), "");
+  host_.reset();
+}
+
 // A save copied out as text and pasted back: the game goes on from it as from a file read at
 // start; a damaged text changes nothing.
 TEST_F(SaveFile, ASaveExportedAsTextComesBackAndADamagedOneIsRefused) {

@@ -4,7 +4,8 @@
 // saved, never an older one than the kill before left, and the next start must load it without
 // telling the player anything. Every surviving file is then read by Mono's own BinaryFormatter
 // too, in one run of the peer. The delays come from a fixed seed (SOLEMILL_KILL_SEED sets
-// another), so a failure reproduces.
+// another), so a failure reproduces. The same again with the saves handed to the game's writer
+// thread, as the game makes them, so the kill can land while the frame goes on.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -24,7 +25,9 @@
 #include <vector>
 
 #include "engine/backends/posix/PosixFileSystem.h"
+#include "engine/backends/posix/ThreadFileWorker.h"
 #include "game/state/SaveFileStore.h"
+#include "game/state/SaveWriter.h"
 #include "game/state/savefile/SaveFileCodec.h"
 #include "tests/state/FileBytes.h"
 #include "tests/state/SampleStates.h"
@@ -56,6 +59,21 @@ GameData Record(int n) {
   }
 }
 
+// The child as the game saves: each record handed to the writer thread, the next one asked
+// for at once (most replace one still waiting), until it is killed.
+[[noreturn]] void SaveOnTheWriterUntilKilled(const std::string& dir) {
+  engine::PosixFileSystem files;
+  engine::ThreadFileWorker worker;
+  SaveWriter writer(files, dir, worker, [](const std::string&) { _exit(3); });
+  SaveFileStore::LoadReport report = writer.Load("kill");
+  int n = report.Usable() ? report.data.handmadeExp : 0;
+  for (;;) {
+    writer.Save(Record(++n));
+  }
+}
+
+using Child = void (*)(const std::string& dir);
+
 unsigned Seed() {
   const char* given = std::getenv("SOLEMILL_KILL_SEED");
   return given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : kDefaultSeed;
@@ -68,7 +86,7 @@ struct KillRun {
 };
 
 // Kills the saving child `kKills` times; checks zarn.data after each kill.
-KillRun KillWhileSaving(const TempDir& temp, unsigned seed) {
+KillRun KillWhileSaving(const TempDir& temp, unsigned seed, Child saving) {
   KillRun run;
   std::string dir = temp.File("data");
   std::filesystem::create_directories(temp.File("survivors"));
@@ -85,7 +103,7 @@ KillRun KillWhileSaving(const TempDir& temp, unsigned seed) {
       ADD_FAILURE() << "fork failed";
       return run;
     }
-    if (child == 0) SaveUntilKilled(dir);
+    if (child == 0) saving(dir);
     std::this_thread::sleep_for(std::chrono::microseconds(wait));
     kill(child, SIGKILL);
     int status = 0;
@@ -165,7 +183,7 @@ void CheckWithMono(const TempDir& temp, const KillRun& run) {
 TEST(SaveKill, EveryKillDuringRepeatedSavesLeavesASaveBothReadersRead) {
   TempDir temp;
   unsigned seed = Seed();
-  KillRun run = KillWhileSaving(temp, seed);
+  KillRun run = KillWhileSaving(temp, seed, SaveUntilKilled);
   ASSERT_EQ(static_cast<int>(run.survivors.size()), kKills);
   std::cout << "[ kills    ] " << kKills << " SIGKILLs (seed " << seed << "), "
             << run.killsAfterASave << " after at least one new save, last save number "
@@ -174,6 +192,17 @@ TEST(SaveKill, EveryKillDuringRepeatedSavesLeavesASaveBothReadersRead) {
 #ifdef SOLEMILL_SAVE_PEER
   CheckWithMono(temp, run);
 #endif
+}
+
+TEST(SaveKill, EveryKillWhileTheWriterThreadSavesLeavesASave) {
+  TempDir temp;
+  unsigned seed = Seed();
+  KillRun run = KillWhileSaving(temp, seed, SaveOnTheWriterUntilKilled);
+  ASSERT_EQ(static_cast<int>(run.survivors.size()), kKills);
+  std::cout << "[ kills    ] " << kKills << " SIGKILLs on the writer thread (seed " << seed << "), "
+            << run.killsAfterASave << " after at least one new save, last save number "
+            << run.numbers.back() << "\n";
+  EXPECT_GT(run.killsAfterASave, 0);
 }
 
 #ifndef SOLEMILL_SAVE_PEER
