@@ -1,7 +1,8 @@
 // A save as the game makes it (encode, write, flush, keep the old save as the backup by a hard
 // link and a rename, rename the new file in, flush the directory) into a temporary directory on
 // this machine's disk, the same on a device without hard links (the backup a flushed copy, as
-// in the browser), and a load of it (read, decode).
+// in the browser), and a load of it (read, decode). Beside them, what a save costs the frame
+// now that the writer thread does the file steps.
 #include <benchmark/benchmark.h>
 
 #include <stdio.h>
@@ -13,7 +14,9 @@
 #include <string>
 
 #include "engine/backends/posix/PosixFileSystem.h"
+#include "engine/backends/posix/ThreadFileWorker.h"
 #include "game/state/SaveFileStore.h"
+#include "game/state/SaveWriter.h"
 #include "game/state/savefile/LastDate.h"
 #include "game/state/savefile/SaveFileCodec.h"
 
@@ -78,6 +81,23 @@ void BM_SaveWithFsyncNoHardLinks(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SaveWithFsyncNoHardLinks)->Unit(benchmark::kMicrosecond);
+
+// The frame's share of a save as the game makes it: the record encoded and handed to the
+// writer thread, whose file steps go on meanwhile (a save asked for while one is written
+// replaces the one waiting, so most of these never reach the disk).
+void BM_SaveHandedToTheWriter(benchmark::State& state) {
+  TempDirectory dir;
+  engine::PosixFileSystem files;
+  engine::ThreadFileWorker worker;
+  game::SaveWriter writer(files, dir.path, worker, [](const std::string&) {});
+  writer.Load("bench");
+  game::GameData data = LateGame();
+  for (auto _ : state) {
+    writer.Save(data);
+  }
+  writer.Finish();
+}
+BENCHMARK(BM_SaveHandedToTheWriter)->Unit(benchmark::kMicrosecond);
 
 void BM_Load(benchmark::State& state) {
   TempDirectory dir;
