@@ -19,9 +19,10 @@ double CpuSeconds() {
 }
 
 // `wait 3600` on the headless host, an hour of play at 60 frames a second, reported as
-// simulated seconds per wall second. The hour is timed on the wall clock: the minute's saves
-// wait for the disk, and a player waits for them too. Beside it, the same per second of the
-// process's own work, which a busy disk does not slow. `room` < 0 is a new player's line.
+// simulated seconds per wall second. The hour is timed on the wall clock, as a player waits
+// for it: a frame waiting for the disk would show here (the minute's saves are written on the
+// writer thread). Beside it, the same per second of the process's own work, the writer's
+// included, which a busy disk does not slow. `room` < 0 is a new player's line.
 void WaitHour(benchmark::State& state, int room) {
   engine::BehaviourRegistry registry;
   game::GameRegistry::RegisterBehaviours(registry);
