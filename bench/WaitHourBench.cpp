@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <time.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -26,7 +27,10 @@ double CpuSeconds() {
 void WaitHour(benchmark::State& state, int room) {
   engine::BehaviourRegistry registry;
   game::GameRegistry::RegisterBehaviours(registry);
-  std::string data = (std::filesystem::temp_directory_path() / "solemill-bench-wait").string();
+  // A folder of this process's own: other runs on the machine must not share its files.
+  std::string data =
+      (std::filesystem::temp_directory_path() / ("solemill-bench-wait-" + std::to_string(getpid())))
+          .string();
   double wallSeconds = 0;
   double cpuSeconds = 0;
   for (auto _ : state) {
@@ -47,6 +51,7 @@ void WaitHour(benchmark::State& state, int room) {
       3600.0 * static_cast<double>(state.iterations()) / wallSeconds;
   state.counters["simulated s per CPU s"] =
       3600.0 * static_cast<double>(state.iterations()) / cpuSeconds;
+  std::filesystem::remove_all(data);
 }
 
 // A new player's line.
