@@ -8,7 +8,7 @@ namespace engine {
 // phone's flash can take tens of milliseconds. Work runs one piece at a time, in the order it
 // was handed over. Work handed over while earlier work still waits to start takes its place:
 // both would write the same files, so only the newest is worth writing, and nothing older is
-// ever written after something newer.
+// ever written after something newer. So one worker serves one set of files (the save).
 //
 // What the work found comes back through its `then`, which runs on the thread that collects
 // (the frame's), never on the worker. Work must not throw.
