@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/Engine.h"
@@ -63,23 +64,31 @@ void PhysicsWorld::MoverPlaced(Node& mover) {
 }
 
 void PhysicsWorld::ResolvePlacements() {
-  std::vector<Node*> placed;
-  placed.swap(placed_);
-  for (Node* mover : placed) {
-    if (!mover->ActiveInHierarchy()) continue;
-    Vec2 world = mover->WorldPosition();
+  if (placed_.empty()) return;
+  resolving_.swap(placed_);
+  for (Node* node : resolving_) {
+    if (!node->ActiveInHierarchy()) continue;
+    Vec2 world = node->WorldPosition();
     for (Carrier* carrier : carriers_) {
-      if (!carrier->Catches(*mover, world)) continue;
-      StartTravel(*mover, carrier->RouteFrom(world), carrier->speed);
+      if (!carrier->Catches(*node, world)) continue;
+      StopTravel(*node);
+      Mover& mover = node->AddMover();
+      carrier->RouteFrom(world, mover.path);
+      BeginTravel(*node, carrier->speed);
       break;
     }
   }
+  resolving_.clear();
 }
 
 void PhysicsWorld::StartTravel(Node& node, std::vector<Vec2> path, float speed) {
   StopTravel(node);
-  Mover& mover = node.AddMover();
-  mover.path = std::move(path);
+  node.AddMover().path = std::move(path);
+  BeginTravel(node, speed);
+}
+
+void PhysicsWorld::BeginTravel(Node& node, float speed) {
+  Mover& mover = *node.GetMover();
   mover.distances.assign(1, 0.0);
   for (size_t i = 1; i < mover.path.size(); ++i) {
     Vec2 d = mover.path[i] - mover.path[i - 1];
@@ -89,7 +98,8 @@ void PhysicsWorld::StartTravel(Node& node, std::vector<Vec2> path, float speed) 
   mover.speed = speed;
   mover.travelling = true;
   mover.inside.clear();
-  travelling_.insert(&node);
+  mover.travelSlot = travelling_.size();
+  travelling_.push_back(&node);
   ScheduleNextEntry(node);
 }
 
@@ -98,8 +108,13 @@ void PhysicsWorld::StopTravel(Node& node) {
   if (!mover || !mover->travelling) return;
   engine_.GetScheduler().Stop(mover->nextEntry);
   mover->nextEntry = {};
+  mover->heading = nullptr;
   mover->travelling = false;
-  travelling_.erase(&node);
+  // The last traveller takes the leaver's slot.
+  Node* last = travelling_.back();
+  travelling_[mover->travelSlot] = last;
+  last->GetMover()->travelSlot = mover->travelSlot;
+  travelling_.pop_back();
 }
 
 void PhysicsWorld::ScheduleNextEntry(Node& node) {
@@ -109,7 +124,7 @@ void PhysicsWorld::ScheduleNextEntry(Node& node) {
   Node* bestTrigger = nullptr;
   Vec2 half = mover.size * 0.5f;
   for (Node* trigger : triggers_) {
-    if (trigger == &node || !trigger->ActiveInHierarchy() || mover.inside.count(trigger)) {
+    if (trigger == &node || !trigger->ActiveInHierarchy() || mover.HasEntered(trigger)) {
       continue;
     }
     Node::WorldPlace place = trigger->World();
@@ -133,16 +148,20 @@ void PhysicsWorld::ScheduleNextEntry(Node& node) {
       break;
     }
   }
+  // The area rides in the mover, so the action is small enough to be kept without allocating.
+  mover.heading = bestTrigger;
   if (!bestTrigger) return;
   Node* moverNode = &node;
-  mover.nextEntry = engine_.GetScheduler().AtGameTime(
-      best, [this, moverNode, bestTrigger] { Enter(moverNode, bestTrigger); });
+  mover.nextEntry =
+      engine_.GetScheduler().AtGameTime(best, [this, moverNode] { Enter(moverNode); });
 }
 
-void PhysicsWorld::Enter(Node* node, Node* trigger) {
+void PhysicsWorld::Enter(Node* node) {
   Mover& mover = *node->GetMover();
+  Node* trigger = mover.heading;
   mover.nextEntry = {};
-  mover.inside.insert(trigger);
+  mover.heading = nullptr;
+  mover.inside.push_back(trigger);
   PlaceAt(*node, mover.PositionAt(engine_.GetScheduler().GameTime()));
   if (trigger->ActiveInHierarchy()) {
     for (const auto& behaviour : trigger->Behaviours()) {
@@ -172,8 +191,12 @@ void PhysicsWorld::Forget(Node& node) {
   EraseValue(placed_, &node);
   if (node.GetTrigger()) {
     EraseValue(triggers_, &node);
-    // A mover heading for this area must look for its next one instead.
-    for (Node* mover : travelling_) {
+    // A mover heading for this area must look for its next one instead. All of them look
+    // again, in the order of their addresses, as they always have: the new entries' order
+    // decides which of two movers due at one moment goes first.
+    std::vector<Node*> movers = travelling_;
+    std::sort(movers.begin(), movers.end(), std::less<Node*>());
+    for (Node* mover : movers) {
       engine_.GetScheduler().Stop(mover->GetMover()->nextEntry);
       ScheduleNextEntry(*mover);
     }

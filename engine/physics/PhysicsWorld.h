@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <set>
 #include <vector>
 
 #include "engine/math/Geometry.h"
@@ -37,15 +36,19 @@ class PhysicsWorld {
   size_t TravellingCount() const { return travelling_.size(); }
 
  private:
+  // Sets off along the path already in the mover.
+  void BeginTravel(Node& mover, float speed);
   void ScheduleNextEntry(Node& mover);
-  void Enter(Node* mover, Node* trigger);
+  void Enter(Node* mover);
   void PlaceAt(Node& mover, Vec2 world);
 
   Engine& engine_;
   std::vector<Carrier*> carriers_;
   std::vector<Node*> triggers_;
   std::vector<Node*> placed_;
-  std::set<Node*> travelling_;
+  std::vector<Node*> resolving_;  // the placements being looked at, kept for its room
+  // Each traveller knows its slot (Mover::travelSlot), so one leaves the list at once.
+  std::vector<Node*> travelling_;
 };
 
 }  // namespace engine
