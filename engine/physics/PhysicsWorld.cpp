@@ -47,14 +47,32 @@ void EraseValue(std::vector<T>& values, const T& value) {
 
 void PhysicsWorld::AddCarrier(Carrier* carrier) {
   carriers_.push_back(carrier);
+  carrier->GetNode().physicsArea_ = true;
+  activeKnown_ = false;
 }
 
 void PhysicsWorld::RemoveCarrier(Carrier* carrier) {
   EraseValue(carriers_, carrier);
+  activeKnown_ = false;
 }
 
 void PhysicsWorld::AddTrigger(Node& node) {
   triggers_.push_back(&node);
+  node.physicsArea_ = true;
+  activeKnown_ = false;
+}
+
+void PhysicsWorld::KnowActive() {
+  if (activeKnown_) return;
+  activeCarriers_.clear();
+  for (Carrier* carrier : carriers_) {
+    if (carrier->GetNode().ActiveInHierarchy()) activeCarriers_.push_back(carrier);
+  }
+  activeTriggers_.clear();
+  for (Node* trigger : triggers_) {
+    if (trigger->ActiveInHierarchy()) activeTriggers_.push_back(trigger);
+  }
+  activeKnown_ = true;
 }
 
 void PhysicsWorld::MoverPlaced(Node& mover) {
@@ -66,10 +84,11 @@ void PhysicsWorld::MoverPlaced(Node& mover) {
 void PhysicsWorld::ResolvePlacements() {
   if (placed_.empty()) return;
   resolving_.swap(placed_);
+  KnowActive();
   for (Node* node : resolving_) {
     if (!node->ActiveInHierarchy()) continue;
     Vec2 world = node->WorldPosition();
-    for (Carrier* carrier : carriers_) {
+    for (Carrier* carrier : activeCarriers_) {
       if (!carrier->Catches(*node, world)) continue;
       StopTravel(*node);
       Mover& mover = node->AddMover();
@@ -123,7 +142,15 @@ void PhysicsWorld::ScheduleNextEntry(Node& node) {
   double best = std::numeric_limits<double>::infinity();
   Node* bestTrigger = nullptr;
   Vec2 half = mover.size * 0.5f;
-  for (Node* trigger : triggers_) {
+  // An area wholly to one side of every point of the path is one no segment of it reaches.
+  Vec2 low = mover.path.empty() ? Vec2{} : mover.path.front();
+  Vec2 high = low;
+  for (Vec2 point : mover.path) {
+    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+  }
+  KnowActive();
+  for (Node* trigger : activeTriggers_) {
     if (trigger == &node || !trigger->ActiveInHierarchy() || mover.HasEntered(trigger)) {
       continue;
     }
@@ -132,6 +159,10 @@ void PhysicsWorld::ScheduleNextEntry(Node& node) {
     Vec2 scale = place.scale;
     area.size = {area.size.x * std::fabs(scale.x) + half.x * 2,
                  area.size.y * std::fabs(scale.y) + half.y * 2};
+    if (area.Right() < low.x || area.Left() > high.x || area.Bottom() < low.y ||
+        area.Top() > high.y) {
+      continue;
+    }
     for (size_t i = 1; i < mover.path.size(); ++i) {
       double from = 0;
       double to = 0;
@@ -191,6 +222,7 @@ void PhysicsWorld::Forget(Node& node) {
   EraseValue(placed_, &node);
   if (node.GetTrigger()) {
     EraseValue(triggers_, &node);
+    activeKnown_ = false;
     // A mover heading for this area must look for its next one instead. All of them look
     // again, in the order of their addresses, as they always have: the new entries' order
     // decides which of two movers due at one moment goes first.

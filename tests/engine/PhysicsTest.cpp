@@ -121,6 +121,10 @@ TEST_F(Physics, APutAwayShoeCanBeSentAgain) {
 // area that goes sends those heading for it on to the next one.
 TEST_F(Physics, TravellersLeaveInAnyOrderAndALostAreaSendsThemOn) {
   Start();
+  // A stone put down off the belt has the physics look at the belts and areas shown so far;
+  // the gate shown after it is noticed all the same.
+  Place("stone", {0, 300});
+  engine_->FinishLoads();
   At("Line/gate").SetActive(true);
   // The gate's area reaches from -20 to 20 for a shoe 20 wide, the box's from 260.
   Place("a", {-300, 0});
