@@ -9,6 +9,7 @@
 #include "engine/physics/Mover.h"
 #include "engine/physics/Trigger.h"
 #include "engine/scene/BehaviourRegistry.h"
+#include "engine/scene/NameIndex.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -126,7 +127,9 @@ std::vector<Behaviour*> SceneBuilder::BuildScene(Scene& scene, const std::string
   } catch (const Json::exception& e) {
     throw ContentError(file + ": " + e.what());
   }
-  return BindAll(pending, scene);
+  // Binding only reads the tree, so one index of it serves every reference.
+  NameIndex names(scene.Root());
+  return BindAll(pending, scene, &names);
 }
 
 std::vector<Behaviour*> SceneBuilder::Instantiate(const NodeTemplate& nodeTemplate, Node& parent,
@@ -305,12 +308,14 @@ void SceneBuilder::BuildBehaviours(Node& node, const Json& list, const std::stri
   }
 }
 
-std::vector<Behaviour*> SceneBuilder::BindAll(std::vector<Pending>& pending, Scene& scene) {
+std::vector<Behaviour*> SceneBuilder::BindAll(std::vector<Pending>& pending, Scene& scene,
+                                              NameIndex* names) {
   std::vector<Behaviour*> behaviours;
+  behaviours.reserve(pending.size());
   for (Pending& entry : pending) {
     Node& node = entry.behaviour->GetNode();
-    Binder binder(entry.fields, node, scene, engine_.GetPlatform().resources,
-                  entry.source + ": " + node.PathName() + ": " + entry.type);
+    Binder binder(entry.fields, node, scene, engine_.GetPlatform().resources, entry.source,
+                  entry.type, names);
     entry.behaviour->Bind(binder);
     behaviours.push_back(entry.behaviour);
   }
