@@ -112,6 +112,18 @@ Json SceneBuilder::Expand(const Json& description, const Scene& scene, const std
   return expanded;
 }
 
+Json SceneBuilder::Prepare(const Json& description, const Scene& scene, const std::string& source) {
+  bool expands = description.is_object() &&
+                 (description.contains("include") || description.contains("template"));
+  Json prepared = expands ? Expand(description, scene, source, 0) : description;
+  if (!prepared.is_object()) return prepared;
+  if (auto children = prepared.find("children"); children != prepared.end()) {
+    for (Json& child : *children)
+      child = Prepare(child, scene, source);
+  }
+  return prepared;
+}
+
 std::vector<Behaviour*> SceneBuilder::BuildScene(Scene& scene, const std::string& file) {
   const Json& content = content_.File(file);
   std::vector<Pending> pending;
@@ -136,8 +148,12 @@ std::vector<Behaviour*> SceneBuilder::Instantiate(const NodeTemplate& nodeTempla
                                                   Scene& scene, Node*& created) {
   std::vector<Pending> pending;
   try {
-    created = &parent.AddChild(
-        BuildNode(nodeTemplate.Description(), scene, nodeTemplate.Source(), pending));
+    const Json* prepared = nodeTemplate.Prepared(scene);
+    if (!prepared) {
+      prepared = &nodeTemplate.KeepPrepared(
+          scene, Prepare(nodeTemplate.Description(), scene, nodeTemplate.Source()));
+    }
+    created = &parent.AddChild(BuildExpanded(*prepared, scene, nodeTemplate.Source(), pending));
   } catch (const Json::exception& e) {
     throw ContentError(nodeTemplate.Source() + ": template " + nodeTemplate.Name() + ": " +
                        e.what());

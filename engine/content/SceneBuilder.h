@@ -50,6 +50,9 @@ class SceneBuilder {
 
   nlohmann::json Expand(const nlohmann::json& description, const Scene& scene,
                         const std::string& source, int depth);
+  // The description and all below it with their includes and templates worked out.
+  nlohmann::json Prepare(const nlohmann::json& description, const Scene& scene,
+                         const std::string& source);
   std::unique_ptr<Node> BuildNode(const nlohmann::json& description, const Scene& scene,
                                   const std::string& source, std::vector<Pending>& pending);
   std::unique_ptr<Node> BuildExpanded(const nlohmann::json& description, const Scene& scene,

@@ -57,7 +57,10 @@ class Objects : public EngineFixture {
     WriteContent({{"main.json", R"({
       "templates": {
         "entry": {"name": "entry", "w": 300, "h": 100, "button": true,
-                  "children": [{"name": "label", "label": {"text": ""}}]}
+                  "children": [{"name": "label", "label": {"text": ""}}]},
+        "card": {"name": "card", "children": [
+          {"template": "entry", "name": "inner", "x": 7},
+          {"name": "plain", "label": {"text": "as written"}}]}
       },
       "objects": [
         {"name": "Window", "x": 540, "y": 960, "w": 600, "h": 400,
@@ -105,6 +108,25 @@ TEST_F(Objects, ReferencesBoundAtTheBuildAreWhatASearchFinds) {
   EXPECT_EQ(pointers.found[1], &At("Deep/a/level"));
   EXPECT_EQ(pointers.found[2], &At("Deep/a/b/c"));
   EXPECT_EQ(pointers.found[3], &At("Deep/c"));
+}
+
+// A template whose parts are other templates builds the same objects every time, and what the
+// game does to one instance is not in the next.
+TEST_F(Objects, EveryInstanceOfATemplateStartsAsItsContentSays) {
+  const NodeTemplate& card = *engine_->ActiveScene()->FindTemplate("card");
+  Node& parent = At("Deep");
+  for (int i = 0; i < 3; ++i) {
+    Node& made = engine_->Instantiate(card, parent);
+    Node* label = made.Find("inner/label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetLabel()->text, "");
+    EXPECT_FLOAT_EQ(made.Find("inner")->LocalPosition().x, 7);
+    EXPECT_TRUE(made.Find("inner")->GetButton());
+    EXPECT_EQ(made.Find("plain")->GetLabel()->text, "as written");
+    label->GetLabel()->text = "changed";
+    made.Find("plain")->GetLabel()->text = "changed";
+    made.Find("inner")->SetLocalPosition({1, 1});
+  }
 }
 
 TEST_F(Objects, EntriesPutFirstRunFromTheNewestAndLayOutInThatOrder) {
