@@ -24,7 +24,7 @@ class Gate : public Behaviour {
   void OnTriggerEnter(Node& other) override {
     char at[32];
     std::snprintf(at, sizeof at, "%.6f", GetEngine().GetScheduler().GameTime());
-    Journal().push_back("gate:" + other.Name() + "@" + at);
+    Journal().push_back(GetNode().Name() + ":" + other.Name() + "@" + at);
   }
 };
 
@@ -44,6 +44,8 @@ class Physics : public EngineFixture {
         {"name": "box", "x": 300, "w": 60, "h": 60, "trigger": {"w": 60, "h": 60},
          "behaviours": [{"type": "Box"}]},
         {"name": "gate", "x": 0, "w": 20, "h": 20, "active": false, "trigger": {},
+         "behaviours": [{"type": "Gate"}]},
+        {"name": "gate2", "x": 0, "w": 20, "h": 20, "active": false, "trigger": {},
          "behaviours": [{"type": "Gate"}]},
         {"name": "shoes", "children": [
           {"name": "shoe", "active": false, "tag": "ShoePref", "w": 20, "h": 20, "mover": {}},
@@ -154,6 +156,17 @@ TEST_F(Physics, TravellersLeaveInAnyOrderAndALostAreaSendsThemOn) {
   EXPECT_EQ(Journal(), (std::vector<std::string>{"gate:a@4.150000", "a@5.550000", "c@6.400000",
                                                  "b@6.900000"}));
   EXPECT_EQ(engine_->Physics().TravellingCount(), 0u);
+}
+
+// Two areas reached at one moment are entered in the order of the content, whichever was
+// shown first.
+TEST_F(Physics, AreasReachedAtOneMomentAreEnteredInTheirOrder) {
+  Start();
+  At("Line/gate2").SetActive(true);
+  At("Line/gate").SetActive(true);
+  Place("a", {-200, 0});
+  Run(2);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"gate:a@0.900000", "gate2:a@0.900000"}));
 }
 
 }  // namespace
