@@ -7,15 +7,18 @@
 namespace engine {
 
 Binder::Binder(const nlohmann::json& fields, Node& self, Scene& scene, Resources* resources,
-               std::string context)
+               const std::string& source, const std::string& type, NameIndex* names)
     : fields_(fields),
       self_(self),
       scene_(scene),
       resources_(resources),
-      context_(std::move(context)) {}
+      source_(source),
+      type_(type),
+      names_(names) {}
 
 void Binder::Fail(const char* field, const std::string& problem) const {
-  throw ContentError(context_ + "." + field + ": " + problem);
+  throw ContentError(source_ + ": " + self_.PathName() + ": " + type_ + "." + field + ": " +
+                     problem);
 }
 
 const nlohmann::json* Binder::Field(const char* field) const {
@@ -29,7 +32,7 @@ Node* Binder::Resolve(const char* field, const std::string& path) const {
   if (path.rfind("./", 0) == 0 || path.rfind("../", 0) == 0 || path == ".") {
     found = self_.Find(path);
   } else {
-    found = scene_.Find(path);
+    found = scene_.Find(path, names_);
   }
   if (!found) Fail(field, "no object " + path);
   return found;

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class NameIndex;
 class NodeTemplate;
 class Resources;
 class Scene;
@@ -24,8 +25,10 @@ class Scene;
 // content fault.
 class Binder {
  public:
+  // `source` and `type` (the file and the behaviour's type) name the behaviour in a fault;
+  // `names`, when given, is an index of the scene that answers its "**/" searches.
   Binder(const nlohmann::json& fields, Node& self, Scene& scene, Resources* resources,
-         std::string context);
+         const std::string& source, const std::string& type, NameIndex* names = nullptr);
 
   void Ref(const char* field, Node*& out);
   bool OptionalRef(const char* field, Node*& out);
@@ -67,7 +70,9 @@ class Binder {
   Node& self_;
   Scene& scene_;
   Resources* resources_;
-  std::string context_;
+  const std::string& source_;
+  const std::string& type_;
+  NameIndex* names_;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/physics/Mover.h"
 #include "engine/physics/Trigger.h"
 #include "engine/scene/BehaviourRegistry.h"
+#include "engine/scene/NameIndex.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -111,6 +112,18 @@ Json SceneBuilder::Expand(const Json& description, const Scene& scene, const std
   return expanded;
 }
 
+Json SceneBuilder::Prepare(const Json& description, const Scene& scene, const std::string& source) {
+  bool expands = description.is_object() &&
+                 (description.contains("include") || description.contains("template"));
+  Json prepared = expands ? Expand(description, scene, source, 0) : description;
+  if (!prepared.is_object()) return prepared;
+  if (auto children = prepared.find("children"); children != prepared.end()) {
+    for (Json& child : *children)
+      child = Prepare(child, scene, source);
+  }
+  return prepared;
+}
+
 std::vector<Behaviour*> SceneBuilder::BuildScene(Scene& scene, const std::string& file) {
   const Json& content = content_.File(file);
   std::vector<Pending> pending;
@@ -126,15 +139,21 @@ std::vector<Behaviour*> SceneBuilder::BuildScene(Scene& scene, const std::string
   } catch (const Json::exception& e) {
     throw ContentError(file + ": " + e.what());
   }
-  return BindAll(pending, scene);
+  // Binding only reads the tree, so one index of it serves every reference.
+  NameIndex names(scene.Root());
+  return BindAll(pending, scene, &names);
 }
 
 std::vector<Behaviour*> SceneBuilder::Instantiate(const NodeTemplate& nodeTemplate, Node& parent,
                                                   Scene& scene, Node*& created) {
   std::vector<Pending> pending;
   try {
-    created = &parent.AddChild(
-        BuildNode(nodeTemplate.Description(), scene, nodeTemplate.Source(), pending));
+    const Json* prepared = nodeTemplate.Prepared(scene);
+    if (!prepared) {
+      prepared = &nodeTemplate.KeepPrepared(
+          scene, Prepare(nodeTemplate.Description(), scene, nodeTemplate.Source()));
+    }
+    created = &parent.AddChild(BuildExpanded(*prepared, scene, nodeTemplate.Source(), pending));
   } catch (const Json::exception& e) {
     throw ContentError(nodeTemplate.Source() + ": template " + nodeTemplate.Name() + ": " +
                        e.what());
@@ -305,12 +324,14 @@ void SceneBuilder::BuildBehaviours(Node& node, const Json& list, const std::stri
   }
 }
 
-std::vector<Behaviour*> SceneBuilder::BindAll(std::vector<Pending>& pending, Scene& scene) {
+std::vector<Behaviour*> SceneBuilder::BindAll(std::vector<Pending>& pending, Scene& scene,
+                                              NameIndex* names) {
   std::vector<Behaviour*> behaviours;
+  behaviours.reserve(pending.size());
   for (Pending& entry : pending) {
     Node& node = entry.behaviour->GetNode();
-    Binder binder(entry.fields, node, scene, engine_.GetPlatform().resources,
-                  entry.source + ": " + node.PathName() + ": " + entry.type);
+    Binder binder(entry.fields, node, scene, engine_.GetPlatform().resources, entry.source,
+                  entry.type, names);
     entry.behaviour->Bind(binder);
     behaviours.push_back(entry.behaviour);
   }

@@ -13,6 +13,7 @@ class BehaviourRegistry;
 class ClipLibrary;
 class ContentLibrary;
 class Engine;
+class NameIndex;
 class Node;
 class NodeTemplate;
 class Scene;
@@ -49,6 +50,9 @@ class SceneBuilder {
 
   nlohmann::json Expand(const nlohmann::json& description, const Scene& scene,
                         const std::string& source, int depth);
+  // The description and all below it with their includes and templates worked out.
+  nlohmann::json Prepare(const nlohmann::json& description, const Scene& scene,
+                         const std::string& source);
   std::unique_ptr<Node> BuildNode(const nlohmann::json& description, const Scene& scene,
                                   const std::string& source, std::vector<Pending>& pending);
   std::unique_ptr<Node> BuildExpanded(const nlohmann::json& description, const Scene& scene,
@@ -59,7 +63,10 @@ class SceneBuilder {
   void BuildAnimator(Node& node, const nlohmann::json& json, const std::string& where);
   void BuildBehaviours(Node& node, const nlohmann::json& list, const std::string& source,
                        std::vector<Pending>& pending);
-  std::vector<Behaviour*> BindAll(std::vector<Pending>& pending, Scene& scene);
+  // `names`, an index of the scene, answers the references' searches when many are bound at
+  // once (a whole scene); a single instance searches the few it has.
+  std::vector<Behaviour*> BindAll(std::vector<Pending>& pending, Scene& scene,
+                                  NameIndex* names = nullptr);
 
   Engine& engine_;
   ContentLibrary& content_;

@@ -46,7 +46,7 @@ bool Carrier::Catches(const Node& mover, Vec2 world) const {
   return Rect{catchCenter, catchSize}.Contains(local);
 }
 
-std::vector<Vec2> Carrier::RouteFrom(Vec2 world) const {
+void Carrier::RouteFrom(Vec2 world, std::vector<Vec2>& route) const {
   Vec2 local = GetNode().WorldToLocal(world);
   size_t bestSegment = 0;
   Vec2 bestPoint = path.front();
@@ -60,11 +60,12 @@ std::vector<Vec2> Carrier::RouteFrom(Vec2 world) const {
       bestSegment = i;
     }
   }
-  std::vector<Vec2> route{world, GetNode().LocalToWorld(bestPoint)};
+  route.clear();
+  route.push_back(world);
+  route.push_back(GetNode().LocalToWorld(bestPoint));
   for (size_t i = std::max<size_t>(bestSegment, 1); i < path.size(); ++i) {
     route.push_back(GetNode().LocalToWorld(path[i]));
   }
-  return route;
 }
 
 }  // namespace engine

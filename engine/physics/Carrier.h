@@ -24,11 +24,11 @@ class Carrier : public Behaviour {
   void Awake() override;
   void OnDestroy() override;
 
-  // Whether a mover put down at this screen point is this belt's to carry.
   // Whether the mover, now at `world`, lies in this carrier's catch area.
   bool Catches(const Node& mover, Vec2 world) const;
-  // The screen route from the point to the nearest point of the belt, then along it.
-  std::vector<Vec2> RouteFrom(Vec2 world) const;
+  // The screen route from the point to the nearest point of the belt, then along it, written
+  // over `route` (a mover's own list, which keeps its room from trip to trip).
+  void RouteFrom(Vec2 world, std::vector<Vec2>& route) const;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <cstddef>
 #include <vector>
 
 #include "engine/math/Geometry.h"
@@ -16,16 +16,20 @@ struct Mover {
   Vec2 size{40, 40};
 
   // Set by the physics while travelling: screen points, the game time it set off, its speed.
+  // The lists keep their room from trip to trip, so a pooled shoe sent again allocates nothing.
   std::vector<Vec2> path;
   std::vector<double> distances;  // distance along the path at each point
   double startTime = 0;
   float speed = 0;
   bool travelling = false;
   RoutineHandle nextEntry;
-  std::set<const Node*> inside;  // the areas it has entered on this trip
+  Node* heading = nullptr;          // the area `nextEntry` enters
+  std::vector<const Node*> inside;  // the areas it has entered on this trip (a handful)
+  size_t travelSlot = 0;            // its place in the physics' list of travellers
 
   Vec2 PositionAt(double gameTime) const;
   double EndTime() const;
+  bool HasEntered(const Node* area) const;
 };
 
 }  // namespace engine

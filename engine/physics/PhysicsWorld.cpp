@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/Engine.h"
@@ -46,14 +47,32 @@ void EraseValue(std::vector<T>& values, const T& value) {
 
 void PhysicsWorld::AddCarrier(Carrier* carrier) {
   carriers_.push_back(carrier);
+  carrier->GetNode().physicsArea_ = true;
+  activeKnown_ = false;
 }
 
 void PhysicsWorld::RemoveCarrier(Carrier* carrier) {
   EraseValue(carriers_, carrier);
+  activeKnown_ = false;
 }
 
 void PhysicsWorld::AddTrigger(Node& node) {
   triggers_.push_back(&node);
+  node.physicsArea_ = true;
+  activeKnown_ = false;
+}
+
+void PhysicsWorld::KnowActive() {
+  if (activeKnown_) return;
+  activeCarriers_.clear();
+  for (Carrier* carrier : carriers_) {
+    if (carrier->GetNode().ActiveInHierarchy()) activeCarriers_.push_back(carrier);
+  }
+  activeTriggers_.clear();
+  for (Node* trigger : triggers_) {
+    if (trigger->ActiveInHierarchy()) activeTriggers_.push_back(trigger);
+  }
+  activeKnown_ = true;
 }
 
 void PhysicsWorld::MoverPlaced(Node& mover) {
@@ -63,23 +82,32 @@ void PhysicsWorld::MoverPlaced(Node& mover) {
 }
 
 void PhysicsWorld::ResolvePlacements() {
-  std::vector<Node*> placed;
-  placed.swap(placed_);
-  for (Node* mover : placed) {
-    if (!mover->ActiveInHierarchy()) continue;
-    Vec2 world = mover->WorldPosition();
-    for (Carrier* carrier : carriers_) {
-      if (!carrier->Catches(*mover, world)) continue;
-      StartTravel(*mover, carrier->RouteFrom(world), carrier->speed);
+  if (placed_.empty()) return;
+  resolving_.swap(placed_);
+  KnowActive();
+  for (Node* node : resolving_) {
+    if (!node->ActiveInHierarchy()) continue;
+    Vec2 world = node->WorldPosition();
+    for (Carrier* carrier : activeCarriers_) {
+      if (!carrier->Catches(*node, world)) continue;
+      StopTravel(*node);
+      Mover& mover = node->AddMover();
+      carrier->RouteFrom(world, mover.path);
+      BeginTravel(*node, carrier->speed);
       break;
     }
   }
+  resolving_.clear();
 }
 
 void PhysicsWorld::StartTravel(Node& node, std::vector<Vec2> path, float speed) {
   StopTravel(node);
-  Mover& mover = node.AddMover();
-  mover.path = std::move(path);
+  node.AddMover().path = std::move(path);
+  BeginTravel(node, speed);
+}
+
+void PhysicsWorld::BeginTravel(Node& node, float speed) {
+  Mover& mover = *node.GetMover();
   mover.distances.assign(1, 0.0);
   for (size_t i = 1; i < mover.path.size(); ++i) {
     Vec2 d = mover.path[i] - mover.path[i - 1];
@@ -89,7 +117,8 @@ void PhysicsWorld::StartTravel(Node& node, std::vector<Vec2> path, float speed) 
   mover.speed = speed;
   mover.travelling = true;
   mover.inside.clear();
-  travelling_.insert(&node);
+  mover.travelSlot = travelling_.size();
+  travelling_.push_back(&node);
   ScheduleNextEntry(node);
 }
 
@@ -98,8 +127,13 @@ void PhysicsWorld::StopTravel(Node& node) {
   if (!mover || !mover->travelling) return;
   engine_.GetScheduler().Stop(mover->nextEntry);
   mover->nextEntry = {};
+  mover->heading = nullptr;
   mover->travelling = false;
-  travelling_.erase(&node);
+  // The last traveller takes the leaver's slot.
+  Node* last = travelling_.back();
+  travelling_[mover->travelSlot] = last;
+  last->GetMover()->travelSlot = mover->travelSlot;
+  travelling_.pop_back();
 }
 
 void PhysicsWorld::ScheduleNextEntry(Node& node) {
@@ -108,8 +142,16 @@ void PhysicsWorld::ScheduleNextEntry(Node& node) {
   double best = std::numeric_limits<double>::infinity();
   Node* bestTrigger = nullptr;
   Vec2 half = mover.size * 0.5f;
-  for (Node* trigger : triggers_) {
-    if (trigger == &node || !trigger->ActiveInHierarchy() || mover.inside.count(trigger)) {
+  // An area wholly to one side of every point of the path is one no segment of it reaches.
+  Vec2 low = mover.path.empty() ? Vec2{} : mover.path.front();
+  Vec2 high = low;
+  for (Vec2 point : mover.path) {
+    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+  }
+  KnowActive();
+  for (Node* trigger : activeTriggers_) {
+    if (trigger == &node || !trigger->ActiveInHierarchy() || mover.HasEntered(trigger)) {
       continue;
     }
     Node::WorldPlace place = trigger->World();
@@ -117,6 +159,10 @@ void PhysicsWorld::ScheduleNextEntry(Node& node) {
     Vec2 scale = place.scale;
     area.size = {area.size.x * std::fabs(scale.x) + half.x * 2,
                  area.size.y * std::fabs(scale.y) + half.y * 2};
+    if (area.Right() < low.x || area.Left() > high.x || area.Bottom() < low.y ||
+        area.Top() > high.y) {
+      continue;
+    }
     for (size_t i = 1; i < mover.path.size(); ++i) {
       double from = 0;
       double to = 0;
@@ -133,16 +179,20 @@ void PhysicsWorld::ScheduleNextEntry(Node& node) {
       break;
     }
   }
+  // The area rides in the mover, so the action is small enough to be kept without allocating.
+  mover.heading = bestTrigger;
   if (!bestTrigger) return;
   Node* moverNode = &node;
-  mover.nextEntry = engine_.GetScheduler().AtGameTime(
-      best, [this, moverNode, bestTrigger] { Enter(moverNode, bestTrigger); });
+  mover.nextEntry =
+      engine_.GetScheduler().AtGameTime(best, [this, moverNode] { Enter(moverNode); });
 }
 
-void PhysicsWorld::Enter(Node* node, Node* trigger) {
+void PhysicsWorld::Enter(Node* node) {
   Mover& mover = *node->GetMover();
+  Node* trigger = mover.heading;
   mover.nextEntry = {};
-  mover.inside.insert(trigger);
+  mover.heading = nullptr;
+  mover.inside.push_back(trigger);
   PlaceAt(*node, mover.PositionAt(engine_.GetScheduler().GameTime()));
   if (trigger->ActiveInHierarchy()) {
     for (const auto& behaviour : trigger->Behaviours()) {
@@ -172,8 +222,13 @@ void PhysicsWorld::Forget(Node& node) {
   EraseValue(placed_, &node);
   if (node.GetTrigger()) {
     EraseValue(triggers_, &node);
-    // A mover heading for this area must look for its next one instead.
-    for (Node* mover : travelling_) {
+    activeKnown_ = false;
+    // A mover heading for this area must look for its next one instead. All of them look
+    // again, in the order of their addresses, as they always have: the new entries' order
+    // decides which of two movers due at one moment goes first.
+    std::vector<Node*> movers = travelling_;
+    std::sort(movers.begin(), movers.end(), std::less<Node*>());
+    for (Node* mover : movers) {
       engine_.GetScheduler().Stop(mover->GetMover()->nextEntry);
       ScheduleNextEntry(*mover);
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <set>
 #include <vector>
 
 #include "engine/math/Geometry.h"
@@ -22,6 +21,9 @@ class PhysicsWorld {
   void AddCarrier(Carrier* carrier);
   void RemoveCarrier(Carrier* carrier);
   void AddTrigger(Node& node);
+  // A trigger area or a belt was shown or hidden: the lists of active ones are made again when
+  // next needed.
+  void AreaActiveChanged() { activeKnown_ = false; }
 
   // A mover was put down (moved, activated or re-parented by the game); carriers look at it
   // once the current step is over.
@@ -37,15 +39,24 @@ class PhysicsWorld {
   size_t TravellingCount() const { return travelling_.size(); }
 
  private:
+  // Sets off along the path already in the mover.
+  void BeginTravel(Node& mover, float speed);
   void ScheduleNextEntry(Node& mover);
-  void Enter(Node* mover, Node* trigger);
+  void Enter(Node* mover);
   void PlaceAt(Node& mover, Vec2 world);
+  // The active belts and areas, in the order they came: only the current room's are looked at.
+  void KnowActive();
 
   Engine& engine_;
   std::vector<Carrier*> carriers_;
   std::vector<Node*> triggers_;
+  std::vector<Carrier*> activeCarriers_;
+  std::vector<Node*> activeTriggers_;
+  bool activeKnown_ = false;
   std::vector<Node*> placed_;
-  std::set<Node*> travelling_;
+  std::vector<Node*> resolving_;  // the placements being looked at, kept for its room
+  // Each traveller knows its slot (Mover::travelSlot), so one leaves the list at once.
+  std::vector<Node*> travelling_;
 };
 
 }  // namespace engine

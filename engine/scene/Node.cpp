@@ -45,7 +45,10 @@ void Node::RefreshActive(bool parentActive) {
   bool now = activeSelf_ && parentActive;
   bool changed = now != activeInHierarchy_;
   activeInHierarchy_ = now;
-  if (changed && engine_) engine_->OnActiveChanged(*this, now);
+  if (changed && engine_) {
+    engine_->OnActiveChanged(*this, now);
+    if (physicsArea_) engine_->Physics().AreaActiveChanged();
+  }
   for (const auto& child : children_)
     child->RefreshActive(now);
 }

@@ -148,6 +148,8 @@ class Node {
   float rotation_ = 0;
   mutable WorldPlace world_;
   mutable bool worldKnown_ = false;
+  // A trigger area or a belt: the physics keeps a list of those that are active.
+  bool physicsArea_ = false;
 
   std::unique_ptr<Label> label_;
   std::unique_ptr<Image> image_;

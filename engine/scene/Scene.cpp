@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/content/NodeTemplate.h"
+#include "engine/scene/NameIndex.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ Node* FindDeep(const Node& from, std::string_view name) {
   return nullptr;
 }
 
-Node* Scene::Find(std::string_view path) const {
+Node* Scene::Find(std::string_view path, NameIndex* names) const {
   if (path.substr(0, 3) != "**/") return path.empty() ? nullptr : root_.Find(path);
   // A search: each name is a child of the object before it or, failing that, the first
   // object so named anywhere below it; "#N" is always the N-th child.
@@ -32,7 +33,9 @@ Node* Scene::Find(std::string_view path) const {
     std::string_view segment = rest.substr(0, slash);
     rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
     Node* next = first ? nullptr : at->Find(segment);
-    if (!next && segment[0] != '#') next = FindDeep(*at, segment);
+    if (!next && segment[0] != '#') {
+      next = first && names ? names->First(segment) : FindDeep(*at, segment);
+    }
     at = next;
     first = false;
   }

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Engine;
+class NameIndex;
 class NodeTemplate;
 
 // A loaded scene: its top objects are the children of a hidden root. Templates are the
@@ -27,7 +28,8 @@ class Scene {
   // "A/B/#2" from the scene's top objects. "**/name/rest" searches: the first object so named
   // anywhere (depth first, sibling order), then each further name is a child of the one before
   // or, when it has none so named, the first so named below it ("**/robotWindow/level").
-  Node* Find(std::string_view path) const;
+  // `names`, an index of this scene's root, answers the first search at once.
+  Node* Find(std::string_view path, NameIndex* names = nullptr) const;
 
   const NodeTemplate* FindTemplate(const std::string& name) const;
   void AddTemplate(const std::string& name, std::unique_ptr<NodeTemplate> nodeTemplate);

@@ -26,10 +26,19 @@ std::optional<int> ShoeBox::ShoeIdOf(const std::string& iconName) {
   return id;
 }
 
+std::optional<int> ShoeBox::ShoeIdOfIcon(const engine::Sprite& icon) {
+  for (const auto& [known, id] : iconIds_) {
+    if (known == icon) return id;
+  }
+  // The list holds the icon itself, so no other picture can come to stand at its address.
+  iconIds_.emplace_back(icon, ShoeIdOf(icon->name));
+  return iconIds_.back().second;
+}
+
 void ShoeBox::OnTriggerEnter(engine::Node& other) {
   if (other.Tag() != "ShoePref") return;
   const engine::Image* image = other.GetImage();
-  std::optional<int> shoeId = image && image->sprite ? ShoeIdOf(image->sprite->name) : std::nullopt;
+  std::optional<int> shoeId = image && image->sprite ? ShoeIdOfIcon(image->sprite) : std::nullopt;
   // An object with no shoe's icon is no shoe: it goes back to the pool uncounted.
   if (shoeId) shoeSpot->AddShoe(*shoeId);
   ViewParts::PlayDefault(&GetNode());

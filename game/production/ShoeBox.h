@@ -2,8 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/Sprite.h"
 
 namespace game {
 
@@ -20,6 +23,12 @@ class ShoeBox : public engine::Behaviour {
 
   // "shoe17" -> 17: the name with every "shoe" taken out, as a whole number.
   static std::optional<int> ShoeIdOf(const std::string& iconName);
+
+ private:
+  // The id of an icon, read from its name the first time it arrives (a room has few icons).
+  std::optional<int> ShoeIdOfIcon(const engine::Sprite& icon);
+
+  std::vector<std::pair<engine::Sprite, std::optional<int>>> iconIds_;
 };
 
 }  // namespace game

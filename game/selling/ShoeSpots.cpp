@@ -266,9 +266,10 @@ void ShoeSpots::UpdateShoeSell(int spotId) {
 }
 
 void ShoeSpots::UpdateBoxes(int spotId) {
-  int64_t total = Warehouse::Total(*saveManager, spotId);
   const SpotView& view = View(spotId);
-  // The piles only ever appear.
+  // The piles only ever appear: once both show, the stock need not be counted.
+  if (view.pile1->ActiveSelf() && view.pile2->ActiveSelf()) return;
+  int64_t total = Warehouse::Total(*saveManager, spotId);
   if (total > kFirstPile) view.pile1->SetActive(true);
   if (total > kSecondPile) view.pile2->SetActive(true);
 }

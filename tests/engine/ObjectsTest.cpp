@@ -37,15 +37,30 @@ class ListFiller : public Behaviour {
   }
 };
 
+// Holds what a scene's references name, to compare with a search at run time.
+class Pointers : public Behaviour {
+ public:
+  static constexpr const char* kFields[] = {"first", "nested", "early", "indexed", "relative"};
+  Node* found[5] = {};
+  void Bind(Binder& binder) override {
+    for (int i = 0; i < 5; ++i)
+      binder.Ref(kFields[i], found[i]);
+  }
+};
+
 class Objects : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
     registry_.Register<ListFiller>("ListFiller");
+    registry_.Register<Pointers>("Pointers");
     WriteContent({{"main.json", R"({
       "templates": {
         "entry": {"name": "entry", "w": 300, "h": 100, "button": true,
-                  "children": [{"name": "label", "label": {"text": ""}}]}
+                  "children": [{"name": "label", "label": {"text": ""}}]},
+        "card": {"name": "card", "children": [
+          {"template": "entry", "name": "inner", "x": 7},
+          {"name": "plain", "label": {"text": "as written"}}]}
       },
       "objects": [
         {"name": "Window", "x": 540, "y": 960, "w": 600, "h": 400,
@@ -56,6 +71,14 @@ class Objects : public EngineFixture {
             "children": [{"name": "content", "w": 400, "h": 250}]},
            {"name": "level", "label": {"text": "Level 1"}},
            {"name": "level", "label": {"text": "second of the name"}}
+         ]},
+        {"name": "Deep", "children": [
+           {"name": "a", "children": [{"name": "b", "children": [{"name": "c"}]},
+                                      {"name": "level"}]},
+           {"name": "c"},
+           {"name": "pointers", "behaviours": [{"type": "Pointers", "fields": {
+             "first": "**/level", "nested": "**/a/level", "early": "**/c",
+             "indexed": "**/Deep/#1", "relative": "../a/b"}}]}
          ]}
       ]})"}});
     Start();
@@ -72,6 +95,38 @@ TEST_F(Objects, PathsReachObjectsByNameIndexAndSearch) {
   EXPECT_EQ(engine_->Find("Window/#9"), nullptr);
   EXPECT_EQ(engine_->Find("Window/#x"), nullptr);
   EXPECT_EQ(engine_->Find("**/nothing"), nullptr);
+}
+
+// References bound when the scene is built name what a search finds later: the first so named
+// depth first, a deeper one in an earlier branch before a shallow one in a later branch.
+TEST_F(Objects, ReferencesBoundAtTheBuildAreWhatASearchFinds) {
+  const Pointers& pointers = *engine_->FindBehaviour<Pointers>();
+  const char* paths[] = {"**/level", "**/a/level", "**/c", "**/Deep/#1", "Deep/a/b"};
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(pointers.found[i], engine_->Find(paths[i])) << Pointers::kFields[i];
+  EXPECT_EQ(pointers.found[0], &At("Window/level"));
+  EXPECT_EQ(pointers.found[1], &At("Deep/a/level"));
+  EXPECT_EQ(pointers.found[2], &At("Deep/a/b/c"));
+  EXPECT_EQ(pointers.found[3], &At("Deep/c"));
+}
+
+// A template whose parts are other templates builds the same objects every time, and what the
+// game does to one instance is not in the next.
+TEST_F(Objects, EveryInstanceOfATemplateStartsAsItsContentSays) {
+  const NodeTemplate& card = *engine_->ActiveScene()->FindTemplate("card");
+  Node& parent = At("Deep");
+  for (int i = 0; i < 3; ++i) {
+    Node& made = engine_->Instantiate(card, parent);
+    Node* label = made.Find("inner/label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetLabel()->text, "");
+    EXPECT_FLOAT_EQ(made.Find("inner")->LocalPosition().x, 7);
+    EXPECT_TRUE(made.Find("inner")->GetButton());
+    EXPECT_EQ(made.Find("plain")->GetLabel()->text, "as written");
+    label->GetLabel()->text = "changed";
+    made.Find("plain")->GetLabel()->text = "changed";
+    made.Find("inner")->SetLocalPosition({1, 1});
+  }
 }
 
 TEST_F(Objects, EntriesPutFirstRunFromTheNewestAndLayOutInThatOrder) {
