@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -117,7 +118,10 @@ class DirectDrawingTest : public ::testing::Test {
     std::string error;
     engine::PngFile::Save(ours, scratch_.Picture(name + "-direct.png"), error);
     engine::PngFile::Save(sdls, scratch_.Picture(name + "-sdl.png"), error);
-    return Compare(ours, sdls);
+    Difference difference = Compare(ours, sdls);
+    std::printf("%s: %.2f %% of pixels within 2, %.2f %% within 48, largest %d\n", name.c_str(),
+                100 * difference.within2, 100 * difference.within48, difference.largest);
+    return difference;
   }
 
   ScratchDirectory scratch_;

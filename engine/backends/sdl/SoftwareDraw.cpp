@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "engine/backends/sdl/InkRuns.h"
+#include "engine/backends/sdl/PixelRows.h"
 
 namespace engine {
 
@@ -9,7 +13,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr uint32_t kLanes = 0x00ff00ffu;
-constexpr uint32_t kAlpha = 0xff000000u;
+// Pixels of a row sampled at a time before they are blended in.
+constexpr int kChunk = 256;
 
 // Two pictures' pixels mixed, `weight` 0..255 of 256 of the second, every channel alike.
 uint32_t Mix(uint32_t a, uint32_t b, uint32_t weight) {
@@ -17,36 +22,6 @@ uint32_t Mix(uint32_t a, uint32_t b, uint32_t weight) {
   uint32_t low = (((a & kLanes) * keep + (b & kLanes) * weight) >> 8) & kLanes;
   uint32_t high = ((((a >> 8) & kLanes) * keep + ((b >> 8) & kLanes) * weight) >> 8) & kLanes;
   return low | (high << 8);
-}
-
-// Each lane of 0..65025 divided by 255, rounded.
-uint32_t DivideLanes(uint32_t x) {
-  return ((x + 0x00800080u + ((x >> 8) & kLanes)) >> 8) & kLanes;
-}
-
-uint32_t Modulate(uint32_t pixel, uint32_t tint) {
-  uint32_t out = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    uint32_t product = ((pixel >> shift) & 0xff) * ((tint >> shift) & 0xff) + 128;
-    out |= ((product + (product >> 8)) >> 8) << shift;
-  }
-  return out;
-}
-
-// SDL's blend: colour = source * alpha + target * (1 - alpha), alpha = alpha + target's * (1 -
-// alpha).
-void Blend(uint32_t& target, uint32_t source) {
-  uint32_t alpha = source >> 24;
-  if (alpha == 0) return;
-  if (alpha == 255) {
-    target = source;
-    return;
-  }
-  uint32_t opaque = source | kAlpha;
-  uint32_t keep = 255 - alpha;
-  uint32_t low = (opaque & kLanes) * alpha + (target & kLanes) * keep;
-  uint32_t high = ((opaque >> 8) & kLanes) * alpha + ((target >> 8) & kLanes) * keep;
-  target = DivideLanes(low) | (DivideLanes(high) << 8);
 }
 
 // The source's part, transparent outside it.
@@ -115,25 +90,78 @@ bool InFan(double dx, double dy, double ex, double ey, double sweep) {
 
 }  // namespace
 
-void SoftwareDraw::Pasted(const Pixels& target, const Clip& clip, const Paste& paste) {
-  int clipLeft = std::max(0, clip.x);
-  int clipTop = std::max(0, clip.y);
-  int clipRight = std::min(target.width, clip.x + clip.w);
-  int clipBottom = std::min(target.height, clip.y + clip.h);
-  int firstRow = std::max(clipTop, paste.top);
-  int endRow = std::min(clipBottom, paste.top + paste.height);
-  bool tinted = paste.tint != 0xffffffffu;
+namespace {
+
+struct Bounds {
+  int left, top, right, bottom;
+};
+
+// The clip within the target.
+Bounds Within(const SoftwareDraw::Pixels& target, const SoftwareDraw::Clip& clip) {
+  return {std::max(0, clip.x), std::max(0, clip.y), std::min(target.width, clip.x + clip.w),
+          std::min(target.height, clip.y + clip.h)};
+}
+
+// `count` pixels of a row of a copy, tinted and blended by the rule SDL would take.
+void CopyRun(uint32_t* out, const uint32_t* in, int count, bool opaque, uint32_t tint, bool exact) {
+  bool white = tint == 0xffffffffu;
+  if (opaque && white) {
+    std::memcpy(out, in, static_cast<size_t>(count) * sizeof(uint32_t));
+  } else if (opaque && tint >> 24 == 0xff) {
+    PixelRows::CopyTinted(out, in, count, tint);
+  } else if (white && !exact) {
+    PixelRows::Blend(out, in, count);
+  } else {
+    PixelRows::BlendTinted(out, in, count, tint);
+  }
+}
+
+}  // namespace
+
+void SoftwareDraw::Copied(const Pixels& target, const Clip& clip, const Sheet& sheet) {
+  // The part within its picture, then within the clip; a target pixel x is the picture's
+  // x - shiftX.
+  int shiftX = sheet.left - sheet.sourceLeft;
+  int shiftY = sheet.top - sheet.sourceTop;
+  Bounds bounds = Within(target, clip);
+  int from = std::max({0, sheet.sourceLeft, bounds.left - shiftX});
+  int to =
+      std::min({sheet.picture.width, sheet.sourceLeft + sheet.sourceWidth, bounds.right - shiftX});
+  int firstRow = std::max({0, sheet.sourceTop, bounds.top - shiftY});
+  int endRow = std::min(
+      {sheet.picture.height, sheet.sourceTop + sheet.sourceHeight, bounds.bottom - shiftY});
+  if (from >= to || sheet.tint >> 24 == 0) return;
+  bool cut = sheet.runs && sheet.runs->Height() == sheet.picture.height;
   for (int y = firstRow; y < endRow; ++y) {
-    int row = y - paste.top;
-    int from = std::max(clipLeft, paste.left + paste.rows[2 * row]);
-    int to = std::min(clipRight, paste.left + paste.rows[2 * row + 1]);
-    const uint32_t* in = paste.pixels + row * paste.width - paste.left;
-    uint32_t* out = target.pixels + y * target.pitch;
-    for (int x = from; x < to; ++x) {
-      uint32_t pixel = in[x];
-      if (pixel == 0) continue;
-      if (tinted) pixel = Modulate(pixel, paste.tint);
-      Blend(out[x], pixel);
+    const uint32_t* in = sheet.picture.pixels + static_cast<ptrdiff_t>(y) * sheet.picture.pitch;
+    uint32_t* out = target.pixels + static_cast<ptrdiff_t>(y + shiftY) * target.pitch + shiftX;
+    if (!cut) {
+      CopyRun(out + from, in + from, to - from, false, sheet.tint, sheet.exact);
+      continue;
+    }
+    for (const InkRuns::Run* run = sheet.runs->RowBegin(y); run != sheet.runs->RowEnd(y); ++run) {
+      int start = std::max(from, static_cast<int>(run->start));
+      int end = std::min(to, static_cast<int>(run->end));
+      if (start < end) {
+        CopyRun(out + start, in + start, end - start, run->opaque, sheet.tint, sheet.exact);
+      }
+    }
+  }
+}
+
+void SoftwareDraw::Filled(const Pixels& target, const Clip& clip, const Fill& fill) {
+  Bounds bounds = Within(target, clip);
+  int from = std::max(bounds.left, fill.left);
+  int to = std::min(bounds.right, fill.left + fill.width);
+  int endRow = std::min(bounds.bottom, fill.top + fill.height);
+  uint32_t alpha = fill.colour >> 24;
+  if (from >= to || alpha == 0) return;
+  for (int y = std::max(bounds.top, fill.top); y < endRow; ++y) {
+    uint32_t* out = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch + from;
+    if (alpha == 0xff) {
+      PixelRows::Fill(out, to - from, fill.colour);
+    } else {
+      PixelRows::BlendFill(out, to - from, fill.colour);
     }
   }
 }
@@ -203,7 +231,8 @@ void DrawRow(const SoftwareDraw::Copy& copy, const Turning& turning, const Part&
   double baseY = -s * (-copy.pivotX) + c * dy + copy.pivotY - copy.top;
   double slopeX = c;
   double slopeY = -s;
-  double margin = turning.turned ? 1 : 0;
+  // A pixel to spare: a turned copy's smooth edge, a stretched one's steps (below).
+  double margin = 1;
   double from = clipLeft;
   double to = clipRight - 1;
   Solve(baseX, slopeX, turning.inkLeft - margin, turning.inkRight + margin, from, to);
@@ -219,23 +248,38 @@ void DrawRow(const SoftwareDraw::Copy& copy, const Turning& turning, const Part&
   int32_t v = Fixed(startY * turning.down + offset);
   int32_t stepU = Fixed(slopeX * turning.across);
   int32_t stepV = Fixed(slopeY * turning.down);
+  if (!turning.turned) {
+    // An upright copy stands at whole pixels; SDL steps through what it stretches in whole
+    // 1/65536ths of a source pixel, rounded down, starting half a step in: the same steps
+    // pick the same pixels.
+    int64_t across = (int64_t{copy.sourceWidth} << 16) / std::max(1L, std::lround(copy.width));
+    int64_t down = (int64_t{copy.sourceHeight} << 16) / std::max(1L, std::lround(copy.height));
+    u = static_cast<int32_t>(across / 2 + (first - std::lround(copy.left)) * across);
+    v = static_cast<int32_t>(down / 2 + (row - std::lround(copy.top)) * down);
+    stepU = static_cast<int32_t>(across);
+    stepV = 0;
+  }
   double fx = startX / copy.width - 0.5;
   double fy = startY / copy.height - 0.5;
   double stepFx = slopeX / copy.width;
   double stepFy = slopeY / copy.height;
-  bool tinted = copy.tint != 0xffffffffu;
-  for (int i = first; i <= last; ++i, u += stepU, v += stepV, fx += stepFx, fy += stepFy) {
-    if (copy.fan && !InFan(copy.clockwise ? fx : -fx, fy, turning.ex, turning.ey, turning.sweep)) {
+  // Sampled a stretch at a time, then tinted and blended in one pass.
+  uint32_t sampled[kChunk];
+  for (int start = first; start <= last; start += kChunk) {
+    int count = std::min(kChunk, last + 1 - start);
+    for (int k = 0; k < count; ++k, u += stepU, v += stepV, fx += stepFx, fy += stepFy) {
+      bool shown =
+          !copy.fan || InFan(copy.clockwise ? fx : -fx, fy, turning.ex, turning.ey, turning.sweep);
+      sampled[k] = !shown ? 0 : turning.turned ? part.Smooth(u, v) : part.At(u >> 16, v >> 16);
+    }
+    uint32_t* into = out + start;
+    if (copy.blend) {
+      CopyRun(into, sampled, count, false, copy.tint, copy.exact);
       continue;
     }
-    uint32_t pixel = turning.turned ? part.Smooth(u, v) : part.At(u >> 16, v >> 16);
-    if (pixel == 0) continue;
-    if (!copy.blend) {
-      out[i] = pixel;
-      continue;
+    for (int k = 0; k < count; ++k) {
+      if (sampled[k] != 0) into[k] = sampled[k];
     }
-    if (tinted) pixel = Modulate(pixel, copy.tint);
-    Blend(out[i], pixel);
   }
 }
 

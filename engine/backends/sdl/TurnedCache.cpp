@@ -79,18 +79,7 @@ TurnedCache::Picture TurnedCache::Make(const SoftwareDraw::Pixels& source,
   alone.blend = false;
   SoftwareDraw::Pixels into{picture.pixels.data(), picture.width, picture.height, picture.width};
   SoftwareDraw::Draw(into, {0, 0, picture.width, picture.height}, source, alone);
-  picture.rows.assign(2 * static_cast<size_t>(picture.height), 0);
-  for (int y = 0; y < picture.height; ++y) {
-    const uint32_t* row = picture.pixels.data() + static_cast<size_t>(y) * picture.width;
-    int first = 0;
-    while (first < picture.width && row[first] == 0)
-      ++first;
-    int end = picture.width;
-    while (end > first && row[end - 1] == 0)
-      --end;
-    picture.rows[2 * static_cast<size_t>(y)] = first;
-    picture.rows[2 * static_cast<size_t>(y) + 1] = end;
-  }
+  picture.runs = InkRuns::Of(picture.pixels.data(), picture.width, picture.height, picture.width);
   return picture;
 }
 

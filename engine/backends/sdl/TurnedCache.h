@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/backends/sdl/InkRuns.h"
 #include "engine/backends/sdl/SoftwareDraw.h"
 
 namespace engine {
@@ -23,8 +24,7 @@ class TurnedCache {
     int top = 0;
     int width = 0;
     int height = 0;
-    // Each row's first pixel that shows and the one past its last.
-    std::vector<int> rows;
+    InkRuns runs;
   };
 
   // `copy` drawn alone, from the picture `source` named by `id`; made when none is kept.

@@ -1,0 +1,153 @@
+#include "engine/backends/sdl/PixelRows.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+// Four pixels, and the same bits seen as eight 16-bit lanes for multiplying two channels of a
+// pixel at once (GCC and Clang vector extensions: SSE2 on a desktop, plain code elsewhere).
+typedef uint32_t Quad __attribute__((vector_size(16)));
+typedef uint16_t Lanes __attribute__((vector_size(16)));
+
+constexpr uint32_t kLanes = 0x00ff00ffu;
+constexpr uint32_t kAlpha = 0xff000000u;
+constexpr int kWidth = 4;
+
+Quad Load(const uint32_t* pixels) {
+  Quad quad;
+  std::memcpy(&quad, pixels, sizeof quad);
+  return quad;
+}
+
+void Store(uint32_t* pixels, Quad quad) {
+  std::memcpy(pixels, &quad, sizeof quad);
+}
+
+Quad Spread(uint32_t pixel) {
+  return Quad{pixel, pixel, pixel, pixel};
+}
+
+// Lane by lane products of two channels at a time: each lane below 256 times below 256.
+Quad Times(Quad a, Quad b) {
+  return reinterpret_cast<Quad>(reinterpret_cast<Lanes>(a) * reinterpret_cast<Lanes>(b));
+}
+
+// Each 16-bit lane of 0..65025 divided by 255, rounded down.
+Quad Divide255(Quad x) {
+  Quad plusOne = x + 0x00010001u;
+  return ((plusOne + ((x >> 8) & kLanes)) >> 8) & kLanes;
+}
+
+// Each 16-bit lane divided by 256, rounded down.
+Quad Divide256(Quad x) {
+  return (x >> 8) & kLanes;
+}
+
+Quad Modulate(Quad pixels, Quad tint) {
+  Quad low = Divide255(Times(pixels & kLanes, tint & kLanes));
+  Quad high = Divide255(Times((pixels >> 8) & kLanes, (tint >> 8) & kLanes));
+  return low | (high << 8);
+}
+
+// The weights of a blend: the source's alpha, and what is left of 255, in both lanes.
+struct Weights {
+  Quad over, under;
+};
+
+Weights WeightsOf(Quad pixels) {
+  Quad alpha = pixels >> 24;
+  Quad over = alpha | (alpha << 16);
+  return {over, kLanes - over};
+}
+
+// The source's colour with its alpha taken as 255: alpha blends as a colour would.
+Quad Opaque(Quad pixels) {
+  return pixels | kAlpha;
+}
+
+Quad ExactBlend(Quad under, Quad over) {
+  Weights weights = WeightsOf(over);
+  Quad source = Opaque(over);
+  Quad low = Divide255(Times(source & kLanes, weights.over)) +
+             Divide255(Times(under & kLanes, weights.under));
+  Quad high = Divide255(Times((source >> 8) & kLanes, weights.over)) +
+              Divide255(Times((under >> 8) & kLanes, weights.under));
+  return low | (high << 8);
+}
+
+Quad QuickBlend(Quad under, Quad over) {
+  Weights weights = WeightsOf(over);
+  Quad source = Opaque(over);
+  Quad low = Divide256(Times(source & kLanes, weights.over)) +
+             Divide256(Times(under & kLanes, weights.under));
+  Quad high = Divide256(Times((source >> 8) & kLanes, weights.over)) +
+              Divide256(Times((under >> 8) & kLanes, weights.under));
+  Quad blended = low | (high << 8);
+  // Dividing by 256 would darken both ends: they are kept as they are.
+  Quad alpha = over >> 24;
+  Quad clear = reinterpret_cast<Quad>(alpha == 0);
+  Quad solid = reinterpret_cast<Quad>(alpha == 255);
+  return (blended & ~(clear | solid)) | (under & clear) | (over & solid);
+}
+
+// `count` pixels through `step(into's, from's)`, four at a time; the last few through a
+// padded four, so every pixel goes through the same arithmetic.
+template <typename Step>
+void EachQuad(uint32_t* into, const uint32_t* from, int count, Step step) {
+  int i = 0;
+  for (; i + kWidth <= count; i += kWidth) {
+    Store(into + i, step(Load(into + i), Load(from + i)));
+  }
+  int rest = count - i;
+  if (rest <= 0) return;
+  uint32_t under[kWidth] = {};
+  uint32_t over[kWidth] = {};
+  std::copy(into + i, into + count, under);
+  std::copy(from + i, from + count, over);
+  Store(under, step(Load(under), Load(over)));
+  std::copy(under, under + rest, into + i);
+}
+
+}  // namespace
+
+void PixelRows::Blend(uint32_t* into, const uint32_t* from, int count) {
+  EachQuad(into, from, count, [](Quad under, Quad over) { return QuickBlend(under, over); });
+}
+
+void PixelRows::BlendTinted(uint32_t* into, const uint32_t* from, int count, uint32_t tint) {
+  if (tint == 0xffffffffu) {
+    EachQuad(into, from, count, [](Quad under, Quad over) { return ExactBlend(under, over); });
+    return;
+  }
+  Quad tints = Spread(tint);
+  EachQuad(into, from, count,
+           [tints](Quad under, Quad over) { return ExactBlend(under, Modulate(over, tints)); });
+}
+
+void PixelRows::CopyTinted(uint32_t* into, const uint32_t* from, int count, uint32_t tint) {
+  Quad tints = Spread(tint);
+  EachQuad(into, from, count, [tints](Quad, Quad over) { return Modulate(over, tints); });
+}
+
+void PixelRows::Fill(uint32_t* into, int count, uint32_t colour) {
+  std::fill(into, into + count, colour);
+}
+
+void PixelRows::BlendFill(uint32_t* into, int count, uint32_t colour) {
+  // The colour's share is the same for every pixel: worked out once.
+  Quad over = Spread(colour);
+  Weights weights = WeightsOf(over);
+  Quad source = Opaque(over);
+  Quad lowShare = Divide255(Times(source & kLanes, weights.over));
+  Quad highShare = Divide255(Times((source >> 8) & kLanes, weights.over));
+  EachQuad(into, into, count, [=](Quad under, Quad) {
+    Quad low = lowShare + Divide255(Times(under & kLanes, weights.under));
+    Quad high = highShare + Divide255(Times((under >> 8) & kLanes, weights.under));
+    return low | (high << 8);
+  });
+}
+
+}  // namespace engine
