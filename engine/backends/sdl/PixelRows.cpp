@@ -7,6 +7,9 @@ namespace engine {
 
 namespace {
 
+// The arithmetic of four pixels is a handful of vector operations: it belongs in the loops
+// (always inlined).
+
 // Four pixels, and the same bits seen as eight 16-bit lanes for multiplying two channels of a
 // pixel at once (GCC and Clang vector extensions: SSE2 on a desktop, plain code elsewhere).
 typedef uint32_t Quad __attribute__((vector_size(16)));
@@ -16,37 +19,37 @@ constexpr uint32_t kLanes = 0x00ff00ffu;
 constexpr uint32_t kAlpha = 0xff000000u;
 constexpr int kWidth = 4;
 
-Quad Load(const uint32_t* pixels) {
+[[gnu::always_inline]] inline Quad Load(const uint32_t* pixels) {
   Quad quad;
   std::memcpy(&quad, pixels, sizeof quad);
   return quad;
 }
 
-void Store(uint32_t* pixels, Quad quad) {
+[[gnu::always_inline]] inline void Store(uint32_t* pixels, Quad quad) {
   std::memcpy(pixels, &quad, sizeof quad);
 }
 
-Quad Spread(uint32_t pixel) {
+[[gnu::always_inline]] inline Quad Spread(uint32_t pixel) {
   return Quad{pixel, pixel, pixel, pixel};
 }
 
 // Lane by lane products of two channels at a time: each lane below 256 times below 256.
-Quad Times(Quad a, Quad b) {
+[[gnu::always_inline]] inline Quad Times(Quad a, Quad b) {
   return reinterpret_cast<Quad>(reinterpret_cast<Lanes>(a) * reinterpret_cast<Lanes>(b));
 }
 
 // Each 16-bit lane of 0..65025 divided by 255, rounded down.
-Quad Divide255(Quad x) {
+[[gnu::always_inline]] inline Quad Divide255(Quad x) {
   Quad plusOne = x + 0x00010001u;
   return ((plusOne + ((x >> 8) & kLanes)) >> 8) & kLanes;
 }
 
 // Each 16-bit lane divided by 256, rounded down.
-Quad Divide256(Quad x) {
+[[gnu::always_inline]] inline Quad Divide256(Quad x) {
   return (x >> 8) & kLanes;
 }
 
-Quad Modulate(Quad pixels, Quad tint) {
+[[gnu::always_inline]] inline Quad Modulate(Quad pixels, Quad tint) {
   Quad low = Divide255(Times(pixels & kLanes, tint & kLanes));
   Quad high = Divide255(Times((pixels >> 8) & kLanes, (tint >> 8) & kLanes));
   return low | (high << 8);
@@ -57,18 +60,18 @@ struct Weights {
   Quad over, under;
 };
 
-Weights WeightsOf(Quad pixels) {
+[[gnu::always_inline]] inline Weights WeightsOf(Quad pixels) {
   Quad alpha = pixels >> 24;
   Quad over = alpha | (alpha << 16);
   return {over, kLanes - over};
 }
 
 // The source's colour with its alpha taken as 255: alpha blends as a colour would.
-Quad Opaque(Quad pixels) {
+[[gnu::always_inline]] inline Quad Opaque(Quad pixels) {
   return pixels | kAlpha;
 }
 
-Quad ExactBlend(Quad under, Quad over) {
+[[gnu::always_inline]] inline Quad ExactBlend(Quad under, Quad over) {
   Weights weights = WeightsOf(over);
   Quad source = Opaque(over);
   Quad low = Divide255(Times(source & kLanes, weights.over)) +
@@ -78,7 +81,7 @@ Quad ExactBlend(Quad under, Quad over) {
   return low | (high << 8);
 }
 
-Quad QuickBlend(Quad under, Quad over) {
+[[gnu::always_inline]] inline Quad QuickBlend(Quad under, Quad over) {
   Weights weights = WeightsOf(over);
   Quad source = Opaque(over);
   Quad low = Divide256(Times(source & kLanes, weights.over)) +
@@ -101,35 +104,55 @@ void EachQuad(uint32_t* into, const uint32_t* from, int count, Step step) {
   for (; i + kWidth <= count; i += kWidth) {
     Store(into + i, step(Load(into + i), Load(from + i)));
   }
+  // The last one to three, without reading or writing past them.
   int rest = count - i;
   if (rest <= 0) return;
-  uint32_t under[kWidth] = {};
-  uint32_t over[kWidth] = {};
-  std::copy(into + i, into + count, under);
-  std::copy(from + i, from + count, over);
-  Store(under, step(Load(under), Load(over)));
-  std::copy(under, under + rest, into + i);
+  into += i;
+  from += i;
+  Quad under{into[0], rest > 1 ? into[1] : 0u, rest > 2 ? into[2] : 0u, 0u};
+  Quad over{from[0], rest > 1 ? from[1] : 0u, rest > 2 ? from[2] : 0u, 0u};
+  Quad out = step(under, over);
+  into[0] = out[0];
+  if (rest > 1) into[1] = out[1];
+  if (rest > 2) into[2] = out[2];
+}
+
+// One stretch of a copy by the rule SDL would take for it.
+void CopyStretch(uint32_t* into, const uint32_t* from, int count, bool opaque, uint32_t tint,
+                 bool exact) {
+  bool white = tint == 0xffffffffu;
+  if (opaque && white) {
+    std::memcpy(into, from, static_cast<size_t>(count) * sizeof(uint32_t));
+    return;
+  }
+  Quad tints = Spread(tint);
+  if (opaque && tint >> 24 == 0xff) {
+    EachQuad(into, from, count, [tints](Quad, Quad over) { return Modulate(over, tints); });
+  } else if (white && !exact) {
+    EachQuad(into, from, count, [](Quad under, Quad over) { return QuickBlend(under, over); });
+  } else if (white) {
+    EachQuad(into, from, count, [](Quad under, Quad over) { return ExactBlend(under, over); });
+  } else {
+    EachQuad(into, from, count,
+             [tints](Quad under, Quad over) { return ExactBlend(under, Modulate(over, tints)); });
+  }
 }
 
 }  // namespace
 
-void PixelRows::Blend(uint32_t* into, const uint32_t* from, int count) {
-  EachQuad(into, from, count, [](Quad under, Quad over) { return QuickBlend(under, over); });
+void PixelRows::Copy(uint32_t* into, const uint32_t* from, int count, uint32_t tint, bool exact) {
+  CopyStretch(into, from, count, false, tint, exact);
 }
 
-void PixelRows::BlendTinted(uint32_t* into, const uint32_t* from, int count, uint32_t tint) {
-  if (tint == 0xffffffffu) {
-    EachQuad(into, from, count, [](Quad under, Quad over) { return ExactBlend(under, over); });
-    return;
+void PixelRows::CopyRuns(uint32_t* into, const uint32_t* from, const InkRuns::Run* begin,
+                         const InkRuns::Run* end, int left, int right, uint32_t tint, bool exact) {
+  for (const InkRuns::Run* run = begin; run != end && run->start < right; ++run) {
+    int start = std::max(left, static_cast<int>(run->start));
+    int stop = std::min(right, static_cast<int>(run->end));
+    if (start < stop) {
+      CopyStretch(into + start, from + start, stop - start, run->opaque, tint, exact);
+    }
   }
-  Quad tints = Spread(tint);
-  EachQuad(into, from, count,
-           [tints](Quad under, Quad over) { return ExactBlend(under, Modulate(over, tints)); });
-}
-
-void PixelRows::CopyTinted(uint32_t* into, const uint32_t* from, int count, uint32_t tint) {
-  Quad tints = Spread(tint);
-  EachQuad(into, from, count, [tints](Quad, Quad over) { return Modulate(over, tints); });
 }
 
 void PixelRows::Fill(uint32_t* into, int count, uint32_t colour) {

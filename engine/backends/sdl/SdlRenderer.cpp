@@ -319,13 +319,15 @@ void SdlRenderer::DrawDirect(const TextureImage& picture, const SDL_Rect& source
   SoftwareDraw::Pixels into = Target();
   SoftwareDraw::Pixels from{const_cast<uint32_t*>(locked.pixels), picture.width, picture.height,
                             locked.pitch};
-  if (!direct_.turned) {
+  const TurnedCache::Picture* kept =
+      direct_.turned ? direct_.turned->Get(picture.texture, from, copy) : nullptr;
+  if (!kept) {
     SoftwareDraw::Draw(into, CurrentClip(), from, copy);
     sprites_.Unlock(picture);
     return;
   }
-  const TurnedCache::Picture& turned = direct_.turned->Get(picture.texture, from, copy);
   sprites_.Unlock(picture);
+  const TurnedCache::Picture& turned = *kept;
   // The kept picture, copied pixel for pixel with the tint and blend of this draw.
   SoftwareDraw::Sheet sheet;
   sheet.picture = {const_cast<uint32_t*>(turned.pixels.data()), turned.width, turned.height,

@@ -102,20 +102,6 @@ Bounds Within(const SoftwareDraw::Pixels& target, const SoftwareDraw::Clip& clip
           std::min(target.height, clip.y + clip.h)};
 }
 
-// `count` pixels of a row of a copy, tinted and blended by the rule SDL would take.
-void CopyRun(uint32_t* out, const uint32_t* in, int count, bool opaque, uint32_t tint, bool exact) {
-  bool white = tint == 0xffffffffu;
-  if (opaque && white) {
-    std::memcpy(out, in, static_cast<size_t>(count) * sizeof(uint32_t));
-  } else if (opaque && tint >> 24 == 0xff) {
-    PixelRows::CopyTinted(out, in, count, tint);
-  } else if (white && !exact) {
-    PixelRows::Blend(out, in, count);
-  } else {
-    PixelRows::BlendTinted(out, in, count, tint);
-  }
-}
-
 }  // namespace
 
 void SoftwareDraw::Copied(const Pixels& target, const Clip& clip, const Sheet& sheet) {
@@ -136,16 +122,11 @@ void SoftwareDraw::Copied(const Pixels& target, const Clip& clip, const Sheet& s
     const uint32_t* in = sheet.picture.pixels + static_cast<ptrdiff_t>(y) * sheet.picture.pitch;
     uint32_t* out = target.pixels + static_cast<ptrdiff_t>(y + shiftY) * target.pitch + shiftX;
     if (!cut) {
-      CopyRun(out + from, in + from, to - from, false, sheet.tint, sheet.exact);
+      PixelRows::Copy(out + from, in + from, to - from, sheet.tint, sheet.exact);
       continue;
     }
-    for (const InkRuns::Run* run = sheet.runs->RowBegin(y); run != sheet.runs->RowEnd(y); ++run) {
-      int start = std::max(from, static_cast<int>(run->start));
-      int end = std::min(to, static_cast<int>(run->end));
-      if (start < end) {
-        CopyRun(out + start, in + start, end - start, run->opaque, sheet.tint, sheet.exact);
-      }
-    }
+    PixelRows::CopyRuns(out, in, sheet.runs->RowBegin(y), sheet.runs->RowEnd(y), from, to,
+                        sheet.tint, sheet.exact);
   }
 }
 
@@ -274,7 +255,7 @@ void DrawRow(const SoftwareDraw::Copy& copy, const Turning& turning, const Part&
     }
     uint32_t* into = out + start;
     if (copy.blend) {
-      CopyRun(into, sampled, count, false, copy.tint, copy.exact);
+      PixelRows::Copy(into, sampled, count, copy.tint, copy.exact);
       continue;
     }
     for (int k = 0; k < count; ++k) {
