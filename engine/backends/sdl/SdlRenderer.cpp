@@ -319,8 +319,11 @@ void SdlRenderer::DrawDirect(const TextureImage& picture, const SDL_Rect& source
   SoftwareDraw::Pixels into = Target();
   SoftwareDraw::Pixels from{const_cast<uint32_t*>(locked.pixels), picture.width, picture.height,
                             locked.pitch};
-  const TurnedCache::Picture* kept =
-      direct_.turned ? direct_.turned->Get(picture.texture, from, copy) : nullptr;
+  // An upright fan is copied through the picture's runs, as quickly as a kept one would be.
+  copy.runs = picture.runs;
+  const TurnedCache::Picture* kept = direct_.turned && copy.degrees != 0
+                                         ? direct_.turned->Get(picture.texture, from, copy)
+                                         : nullptr;
   if (!kept) {
     SoftwareDraw::Draw(into, CurrentClip(), from, copy);
     sprites_.Unlock(picture);

@@ -199,6 +199,86 @@ void RowsReached(const SoftwareDraw::Copy& copy, const Turning& turning, int& fi
   end = static_cast<int>(std::ceil(bottom)) + 1;
 }
 
+// Whether the pixel `i` of row `row` of an upright fan shows.
+bool FanShows(const SoftwareDraw::Copy& copy, const Turning& turning, int i, int row) {
+  double fx = (i + 0.5 - copy.left) / copy.width - 0.5;
+  double fy = (row + 0.5 - copy.top) / copy.height - 0.5;
+  return InFan(copy.clockwise ? fx : -fx, fy, turning.ex, turning.ey, turning.sweep);
+}
+
+// The stretches [from, to] of pixels first..last of row `row` of an upright fan that show: the
+// fan's two edges cross the row once each at most, so between cuts a pixel either side of
+// those crossings a stretch shows whole or not at all. Up to four; returns how many.
+int FanStretches(const SoftwareDraw::Copy& copy, const Turning& turning, int row, int first,
+                 int last, int (&stretches)[4][2]) {
+  double fy = (row + 0.5 - copy.top) / copy.height - 0.5;
+  // Where the edges cross, as fractions of the width from the centre: the top one (straight
+  // up) and the sweep's end, if it is not level with the row.
+  double crossings[2] = {0, 0};
+  int count = 1;
+  if (std::fabs(turning.ey) > 1e-12) crossings[count++] = fy * turning.ex / turning.ey;
+  int nearest[2] = {first, first};
+  int known = 0;
+  for (int k = 0; k < count; ++k) {
+    double fx = copy.clockwise ? crossings[k] : -crossings[k];
+    double at = (fx + 0.5) * copy.width + copy.left - 0.5;
+    if (std::fabs(at) < 1e9) nearest[known++] = static_cast<int>(std::floor(at));
+  }
+  if (known == 2 && nearest[0] > nearest[1]) std::swap(nearest[0], nearest[1]);
+  // The cuts in order: the first pixel, a pixel either side of each crossing, past the last.
+  int cuts[10] = {first};
+  int cutCount = 1;
+  for (int k = 0; k < known; ++k) {
+    for (int cut = nearest[k] - 1; cut <= nearest[k] + 2; ++cut) {
+      int at = std::clamp(cut, first, last + 1);
+      if (at > cuts[cutCount - 1]) cuts[cutCount++] = at;
+    }
+  }
+  if (last + 1 > cuts[cutCount - 1]) cuts[cutCount++] = last + 1;
+  int found = 0;
+  for (int k = 0; k + 1 < cutCount; ++k) {
+    int from = cuts[k];
+    int to = cuts[k + 1] - 1;
+    if (from > to || !FanShows(copy, turning, from, row)) continue;
+    if (found > 0 && stretches[found - 1][1] + 1 == from) {
+      stretches[found - 1][1] = to;
+    } else if (found < 4) {
+      stretches[found][0] = from;
+      stretches[found][1] = to;
+      ++found;
+    }
+  }
+  return found;
+}
+
+// An upright copy at its source's own size, standing at whole pixels, with the source's runs.
+bool CopiesThroughRuns(const SoftwareDraw::Copy& copy, const Turning& turning) {
+  return copy.runs && !turning.turned && copy.blend &&
+         copy.runs->Height() >= copy.sourceTop + copy.sourceHeight &&
+         static_cast<float>(copy.sourceWidth) == copy.width &&
+         static_cast<float>(copy.sourceHeight) == copy.height &&
+         std::floor(copy.left) == copy.left && std::floor(copy.top) == copy.top;
+}
+
+// One row of such a copy, pixels first..last of the target (a fan's only where it shows).
+void CopyRow(const SoftwareDraw::Copy& copy, const Turning& turning, const Part& part, int row,
+             int first, int last, uint32_t* out) {
+  int shiftX = static_cast<int>(copy.left) - copy.sourceLeft;
+  int sourceRow = row - static_cast<int>(copy.top) + copy.sourceTop;
+  if (sourceRow < copy.sourceTop || sourceRow >= copy.sourceTop + copy.sourceHeight) return;
+  first = std::max(first, shiftX + copy.sourceLeft);
+  last = std::min(last, shiftX + copy.sourceLeft + copy.sourceWidth - 1);
+  int stretches[4][2] = {{first, last}};
+  int count = first <= last ? 1 : 0;
+  if (copy.fan && count > 0) count = FanStretches(copy, turning, row, first, last, stretches);
+  const uint32_t* in = part.pixels + (sourceRow - copy.sourceTop) * part.pitch - copy.sourceLeft;
+  for (int k = 0; k < count; ++k) {
+    PixelRows::CopyRuns(out + shiftX, in, copy.runs->RowBegin(sourceRow),
+                        copy.runs->RowEnd(sourceRow), stretches[k][0] - shiftX,
+                        stretches[k][1] + 1 - shiftX, copy.tint, copy.exact);
+  }
+}
+
 // One row of the target between `clipLeft` and `clipRight`: the pixels whose centres fall in
 // the inked part, turned back into the rectangle and sampled.
 void DrawRow(const SoftwareDraw::Copy& copy, const Turning& turning, const Part& part, int row,
@@ -221,6 +301,10 @@ void DrawRow(const SoftwareDraw::Copy& copy, const Turning& turning, const Part&
   if (from > to) return;
   int first = std::max(clipLeft, static_cast<int>(std::ceil(from)));
   int last = std::min(clipRight - 1, static_cast<int>(std::floor(to)));
+  if (CopiesThroughRuns(copy, turning)) {
+    CopyRow(copy, turning, part, row, first, last, out);
+    return;
+  }
   double startX = baseX + slopeX * (first + 0.5);
   double startY = baseY + slopeY * (first + 0.5);
   // Smooth sampling looks half a pixel back, so a pixel's centre weighs its own pixel whole.

@@ -44,6 +44,9 @@ class SoftwareDraw {
     // Blended by SDL's exact rule even untinted, as SDL blends what it stretches and fills
     // (PixelRows); off, untinted copies take its quick rule, as its turned copies do.
     bool exact = false;
+    // The source's runs (InkRuns): an upright copy at the source's own size is copied through
+    // them, a fan's rows only where it shows, rather than sampled pixel by pixel.
+    const InkRuns* runs = nullptr;
   };
 
   static void Draw(const Pixels& target, const Clip& clip, const Pixels& source, const Copy& copy);
