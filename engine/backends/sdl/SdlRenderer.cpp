@@ -29,11 +29,11 @@ void Tint(SDL_Texture* texture, Color color) {
   SDL_SetTextureAlphaMod(texture, color.a);
 }
 
-// A whole picture rasterised at the size of `place`: copied pixel for pixel, where a fraction
-// cut off the rectangle would have it stretched by one pixel. One from a size step (animated in
-// size) is stretched to the place.
-SDL_Rect AtOwnSize(SDL_Rect place, const TextureImage& picture) {
-  if (std::abs(place.w - picture.width) <= 1 && std::abs(place.h - picture.height) <= 1) {
+// A whole picture rasterised at the size `width` x `height` asks for: copied pixel for pixel,
+// where a fraction cut off the place would have it stretched by one pixel. One from a size step
+// (a sprite animated in size) is stretched to the place.
+SDL_Rect AtOwnSize(SDL_Rect place, const TextureImage& picture, float width, float height) {
+  if (picture.width == std::lround(width) && picture.height == std::lround(height)) {
     place.w = picture.width;
     place.h = picture.height;
   }
@@ -179,7 +179,8 @@ void SdlRenderer::DrawUpright(const ImageDraw& image, const TextureImage& pictur
   }
   bool whole =
       source->x == 0 && source->y == 0 && source->w == picture.width && source->h == picture.height;
-  DrawCopy(picture, *source, whole ? AtOwnSize(place, picture) : place, image.color);
+  DrawCopy(picture, *source, whole ? AtOwnSize(place, picture, target.w, target.h) : place,
+           image.color);
 }
 
 void SdlRenderer::DrawCopy(const TextureImage& picture, const SDL_Rect& source,
@@ -244,7 +245,8 @@ bool SdlRenderer::DrawQuarterTurned(const ImageDraw& image, const Rect& pixels,
   SDL_Rect place{static_cast<int>(pixels.center.x - w / 2),
                  static_cast<int>(pixels.center.y - h / 2), static_cast<int>(w),
                  static_cast<int>(h)};
-  DrawCopy(turned, {0, 0, turned.width, turned.height}, AtOwnSize(place, turned), image.color);
+  DrawCopy(turned, {0, 0, turned.width, turned.height}, AtOwnSize(place, turned, w, h),
+           image.color);
   return true;
 }
 

@@ -333,8 +333,10 @@ void DrawRow(const SoftwareDraw::Copy& copy, const Turning& turning, const Part&
   for (int start = first; start <= last; start += kChunk) {
     int count = std::min(kChunk, last + 1 - start);
     for (int k = 0; k < count; ++k, u += stepU, v += stepV, fx += stepFx, fy += stepFy) {
-      bool shown =
-          !copy.fan || InFan(copy.clockwise ? fx : -fx, fy, turning.ex, turning.ey, turning.sweep);
+      // An upright fan shows where it shows when copied through runs, to the pixel.
+      bool shown = !copy.fan || (turning.turned ? InFan(copy.clockwise ? fx : -fx, fy, turning.ex,
+                                                        turning.ey, turning.sweep)
+                                                : FanShows(copy, turning, start + k, row));
       sampled[k] = !shown ? 0 : turning.turned ? part.Smooth(u, v) : part.At(u >> 16, v >> 16);
     }
     uint32_t* into = out + start;
