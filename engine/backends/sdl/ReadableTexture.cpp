@@ -40,20 +40,23 @@ void ReadRuns(const InkRuns& runs, int width, TextureImage& image) {
 
 TextureImage ReadableTexture::Make(SDL_Renderer* renderer, SDL_Surface* surface, uint32_t format,
                                    InkRuns& runs) {
-  SDL_Surface* converted =
-      surface->format->format == format ? surface : SDL_ConvertSurfaceFormat(surface, format, 0);
-  if (!converted) return {};
   TextureImage image{
-      SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, converted->w, converted->h),
-      converted->w, converted->h};
-  if (image.texture) {
-    SDL_UpdateTexture(image.texture, nullptr, converted->pixels, converted->pitch);
-    SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
-    runs = InkRuns::Of(static_cast<const uint32_t*>(converted->pixels), converted->w, converted->h,
-                       converted->pitch / 4);
-    ReadRuns(runs, converted->w, image);
+      SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h),
+      surface->w, surface->h};
+  if (!image.texture) return image;
+  SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+  void* pixels = nullptr;
+  int pitch = 0;
+  // Converted straight into the texture: a room's background is not held three times over.
+  if (SDL_LockTexture(image.texture, nullptr, &pixels, &pitch) != 0 ||
+      SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                        surface->pitch, format, pixels, pitch) != 0) {
+    SDL_DestroyTexture(image.texture);
+    return {};
   }
-  if (converted != surface) SDL_FreeSurface(converted);
+  runs = InkRuns::Of(static_cast<const uint32_t*>(pixels), surface->w, surface->h, pitch / 4);
+  SDL_UnlockTexture(image.texture);
+  ReadRuns(runs, surface->w, image);
   return image;
 }
 
