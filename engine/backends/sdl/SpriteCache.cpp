@@ -67,6 +67,20 @@ SpriteCache::~SpriteCache() {
 }
 
 TextureImage SpriteCache::Get(const SpriteAsset& sprite, int width, int height) {
+  // Most draws of a frame ask again for what they asked for the frame before.
+  auto recent = recent_.find({&sprite, width, height});
+  if (recent != recent_.end() && recent->second.path == sprite.path) {
+    recent->second.entry->second.lastUsed = frame_;
+    return recent->second.entry->second.image;
+  }
+  auto it = Find(sprite, width, height);
+  it->second.lastUsed = frame_;
+  recent_[{&sprite, width, height}] = {sprite.path, it};
+  return it->second.image;
+}
+
+std::map<SpriteCache::Key, SpriteCache::Entry>::iterator SpriteCache::Find(
+    const SpriteAsset& sprite, int width, int height) {
   std::string file = files_.FileOf(sprite);
   if (!IsSvg(file)) width = height = 0;
   Key key{file, width, height, 0};
@@ -77,10 +91,7 @@ TextureImage SpriteCache::Get(const SpriteAsset& sprite, int width, int height) 
     key = Key{file, (width + step - 1) / step * step, (height + step - 1) / step * step, 0};
     it = entries_.find(key);
   }
-  if (it != entries_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.image;
-  }
+  if (it != entries_.end()) return it;
   if (width > 0) ++sizesOf_[file];
   InkRuns runs;
   TextureImage image = Load(file, std::get<1>(key), std::get<2>(key), runs);
@@ -107,16 +118,17 @@ TextureImage SpriteCache::GetTurned(const SpriteAsset& sprite, int width, int he
   TextureImage upright = Get(sprite, width, height);
   InkRuns runs;
   TextureImage turned = Turn(upright, quarterTurns, runs);
-  return Keep(std::move(key), turned, std::move(runs));
+  return Keep(std::move(key), turned, std::move(runs))->second.image;
 }
 
-TextureImage SpriteCache::Keep(Key key, TextureImage image, InkRuns runs) {
+std::map<SpriteCache::Key, SpriteCache::Entry>::iterator SpriteCache::Keep(Key key,
+                                                                           TextureImage image,
+                                                                           InkRuns runs) {
   bytes_ += PictureBytes(image, runs);
-  Entry& entry =
-      entries_.emplace(std::move(key), Entry{image, std::move(runs), frame_}).first->second;
+  auto it = entries_.emplace(std::move(key), Entry{image, std::move(runs), frame_}).first;
   // The runs stay where the entry is for as long as it is kept.
-  if (readableFormat_ && entry.image.texture) entry.image.runs = &entry.runs;
-  return entry.image;
+  if (readableFormat_ && it->second.image.texture) it->second.image.runs = &it->second.runs;
+  return it;
 }
 
 TextureImage SpriteCache::Turn(const TextureImage& upright, int quarterTurns, InkRuns& runs) {
@@ -208,6 +220,7 @@ void SpriteCache::SceneChanged() {
 }
 
 void SpriteCache::Drop(std::map<Key, Entry>::iterator it) {
+  recent_.clear();
   bytes_ -= PictureBytes(it->second.image, it->second.runs);
   if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
   entries_.erase(it);

@@ -53,10 +53,13 @@ class SpriteCache {
     uint64_t lastUsed = 0;
   };
 
+  // The sprite's picture at this size (or the size step that serves it), rasterised when
+  // there is none.
+  std::map<Key, Entry>::iterator Find(const SpriteAsset& sprite, int width, int height);
   TextureImage Load(const std::string& file, int width, int height, InkRuns& runs);
   TextureImage Upload(SDL_Surface* surface, InkRuns& runs);
   TextureImage Turn(const TextureImage& upright, int quarterTurns, InkRuns& runs);
-  TextureImage Keep(Key key, TextureImage image, InkRuns runs);
+  std::map<Key, Entry>::iterator Keep(Key key, TextureImage image, InkRuns runs);
   std::string SvgText(const std::string& file);
   void Evict();
   void Drop(std::map<Key, Entry>::iterator it);
@@ -70,6 +73,14 @@ class SpriteCache {
   // How many sizes each SVG file has been rasterised at since the scenes were loaded: one
   // that keeps changing size (a box's bump, a pulsing ring) is rasterised in steps.
   std::map<std::string, int> sizesOf_;
+  // What each sprite asked for at a size was last answered with, while no picture has gone
+  // since (checked against the asset's path: an asset that went may leave its address to a
+  // new one).
+  struct Recent {
+    std::string path;
+    std::map<Key, Entry>::iterator entry;
+  };
+  std::map<std::tuple<const SpriteAsset*, int, int>, Recent> recent_;
   uint64_t frame_ = 0;
 };
 
