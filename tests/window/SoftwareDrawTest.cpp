@@ -135,10 +135,15 @@ TEST(InkRuns, RowsAreCutIntoSkippedCopiedAndBlendedStretches) {
   struct Case {
     const char* what;
     std::vector<uint32_t> row;
-    std::vector<std::vector<int>> runs;  // start, end, opaque
+    std::vector<std::vector<int>> runs;  // start, end, kind
   };
   std::vector<uint32_t> edged = {t, t, t, t, t, h, o, o, o, o, o, o, o, o,
                                  o, o, h, t, t, o, o, o, t, t, t, t, t};
+  // Three soft pixels, twenty of one shade, twelve of it again after one of another.
+  std::vector<uint32_t> shaded = {Pixel(1, 2, 3, 40), Pixel(1, 2, 3, 50), h};
+  shaded.insert(shaded.end(), 20, Pixel(5, 6, 7, 99));
+  shaded.push_back(h);
+  shaded.insert(shaded.end(), 12, Pixel(5, 6, 7, 99));
   const Case cases[] = {
       {"nothing shows", {t, t, t, 0}, {}},
       {"all opaque", std::vector<uint32_t>(20, o), {{0, 20, 1}}},
@@ -148,6 +153,9 @@ TEST(InkRuns, RowsAreCutIntoSkippedCopiedAndBlendedStretches) {
        {{5, 6, 0}, {6, 16, 1}, {16, 22, 0}}},
       {"one pixel", {h}, {{0, 1, 0}}},
       {"a long gap splits", {h, t, t, t, t, h}, {{0, 1, 0}, {5, 6, 0}}},
+      {"a long stretch of one shade is blended as one",
+       shaded,
+       {{0, 3, 0}, {3, 23, InkRuns::kFlat}, {23, 36, 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -161,14 +169,14 @@ TEST(InkRuns, RowsAreCutIntoSkippedCopiedAndBlendedStretches) {
     for (int y = 0; y < 2; ++y) {
       std::vector<std::vector<int>> found;
       for (const InkRuns::Run* run = runs.RowBegin(y); run != runs.RowEnd(y); ++run)
-        found.push_back({run->start, run->end, run->opaque});
+        found.push_back({run->start, run->end, run->kind});
       EXPECT_EQ(found, c.runs);
     }
   }
 }
 
 // A small picture with every kind of stretch: a transparent margin, soft edges, an opaque
-// block, a gap, shading.
+// block, a gap, shading, a row of one shade.
 std::vector<uint32_t> Sprite(int width, int height) {
   std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
   for (int y = 0; y < height; ++y) {
@@ -179,6 +187,8 @@ std::vector<uint32_t> Sprite(int width, int height) {
                        : x > 12           ? 200
                                           : 255;
       pixels[y * width + x] = Pixel(20 * x % 256, 35 * y % 256, 200, alpha);
+      // The last row a shade of one colour.
+      if (y == height - 1 && x > 0) pixels[y * width + x] = Pixel(77, 88, 99, 130);
     }
   }
   return pixels;

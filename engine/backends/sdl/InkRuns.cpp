@@ -8,6 +8,8 @@ namespace {
 // opaque stretches blended rather than copied: a run of its own costs more than the pixels.
 constexpr int kShortestGap = 4;
 constexpr int kShortestBlock = 8;
+// One colour over this many pixels is blended as one.
+constexpr int kShortestFlat = 16;
 
 uint32_t AlphaOf(uint32_t pixel) {
   return pixel >> 24;
@@ -22,14 +24,16 @@ class RowCutter {
     if (blendStart_ < 0) blendStart_ = start;
     blendEnd_ = end;
   }
-  void Copy(int start, int end) {
+  // A stretch of its own, `kind` a whole.
+  void Whole(int start, int end, InkRuns::Kind kind) {
     Close();
-    runs_.push_back({static_cast<uint16_t>(start), static_cast<uint16_t>(end), 1});
+    runs_.push_back({static_cast<uint16_t>(start), static_cast<uint16_t>(end), kind});
   }
   // What is blended so far ends where it ends.
   void Close() {
     if (blendStart_ < 0) return;
-    runs_.push_back({static_cast<uint16_t>(blendStart_), static_cast<uint16_t>(blendEnd_), 0});
+    runs_.push_back(
+        {static_cast<uint16_t>(blendStart_), static_cast<uint16_t>(blendEnd_), InkRuns::kBlended});
     blendStart_ = -1;
   }
 
@@ -61,14 +65,19 @@ InkRuns InkRuns::Of(const uint32_t* pixels, int width, int height, int pitch) {
         while (x < width && AlphaOf(row[x]) == 255)
           ++x;
         if (x - start >= kShortestBlock) {
-          cutter.Copy(start, x);
+          cutter.Whole(start, x, kOpaque);
         } else {
           cutter.Blend(start, x);
         }
       } else {
-        while (x < width && AlphaOf(row[x]) != 0 && AlphaOf(row[x]) != 255)
+        // Partly transparent: a stretch of one colour at a time.
+        while (x < width && row[x] == row[start])
           ++x;
-        cutter.Blend(start, x);
+        if (x - start >= kShortestFlat) {
+          cutter.Whole(start, x, kFlat);
+        } else {
+          cutter.Blend(start, x);
+        }
       }
     }
     cutter.Close();

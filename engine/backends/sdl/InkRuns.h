@@ -8,18 +8,25 @@ namespace engine {
 
 // Each row of a picture cut into the stretches a copy treats alike, worked out once when the
 // picture is made: fully transparent stretches are left out, long fully opaque ones are copied
-// as blocks, and the rest (edges, shading, short gaps and specks) is blended. Most of a sprite
-// is flat opaque colour with a soft edge, so most of its pixels need no blending at all.
+// as blocks, long ones of one partly transparent colour (a shade, a band of a gradient) are
+// blended as that one colour, and the rest (edges, shading, short gaps and specks) is blended
+// pixel by pixel. Most of a sprite is flat opaque colour with a soft edge, so most of its
+// pixels need no blending at all.
 class InkRuns {
  public:
   // The widest picture whose rows are cut; wider ones are blended whole.
-  static constexpr int kMaxWidth = 32767;
+  static constexpr int kMaxWidth = 16383;
 
-  // Pixels [start, end) of a row; `opaque` ones are all fully opaque.
+  enum Kind : uint16_t {
+    kBlended = 0,
+    kOpaque = 1,  // every pixel fully opaque
+    kFlat = 2,    // every pixel the same, partly transparent
+  };
+  // Pixels [start, end) of a row.
   struct Run {
     uint16_t start;
-    uint16_t end : 15;
-    uint16_t opaque : 1;
+    uint16_t end : 14;
+    uint16_t kind : 2;
   };
 
   // `pixels` of 32-bit pixels whose top byte is alpha, `pitch` pixels from one row to the next.

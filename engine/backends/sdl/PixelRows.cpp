@@ -117,12 +117,44 @@ void EachQuad(uint32_t* into, const uint32_t* from, int count, Step step) {
   if (rest > 2) into[2] = out[2];
 }
 
+// A stretch of one partly transparent colour blended by the rule SDL would take for it: the
+// colour's share is the same for every pixel, worked out once.
+void BlendOne(uint32_t* into, int count, uint32_t colour, uint32_t tint, bool exact) {
+  Quad over = Spread(colour);
+  if (tint != 0xffffffffu) over = Modulate(over, Spread(tint));
+  Weights weights = WeightsOf(over);
+  Quad source = Opaque(over);
+  if (exact || tint != 0xffffffffu) {
+    Quad lowShare = Divide255(Times(source & kLanes, weights.over));
+    Quad highShare = Divide255(Times((source >> 8) & kLanes, weights.over));
+    EachQuad(into, into, count, [=](Quad under, Quad) {
+      Quad low = lowShare + Divide255(Times(under & kLanes, weights.under));
+      Quad high = highShare + Divide255(Times((under >> 8) & kLanes, weights.under));
+      return low | (high << 8);
+    });
+    return;
+  }
+  // Partly transparent: the quick rule's ends never come into it.
+  Quad lowShare = Divide256(Times(source & kLanes, weights.over));
+  Quad highShare = Divide256(Times((source >> 8) & kLanes, weights.over));
+  EachQuad(into, into, count, [=](Quad under, Quad) {
+    Quad low = lowShare + Divide256(Times(under & kLanes, weights.under));
+    Quad high = highShare + Divide256(Times((under >> 8) & kLanes, weights.under));
+    return low | (high << 8);
+  });
+}
+
 // One stretch of a copy by the rule SDL would take for it.
-void CopyStretch(uint32_t* into, const uint32_t* from, int count, bool opaque, uint32_t tint,
+void CopyStretch(uint32_t* into, const uint32_t* from, int count, InkRuns::Kind kind, uint32_t tint,
                  bool exact) {
   bool white = tint == 0xffffffffu;
+  bool opaque = kind == InkRuns::kOpaque;
   if (opaque && white) {
     std::memcpy(into, from, static_cast<size_t>(count) * sizeof(uint32_t));
+    return;
+  }
+  if (kind == InkRuns::kFlat) {
+    BlendOne(into, count, from[0], tint, exact);
     return;
   }
   Quad tints = Spread(tint);
@@ -141,7 +173,7 @@ void CopyStretch(uint32_t* into, const uint32_t* from, int count, bool opaque, u
 }  // namespace
 
 void PixelRows::Copy(uint32_t* into, const uint32_t* from, int count, uint32_t tint, bool exact) {
-  CopyStretch(into, from, count, false, tint, exact);
+  CopyStretch(into, from, count, InkRuns::kBlended, tint, exact);
 }
 
 void PixelRows::CopyRuns(uint32_t* into, const uint32_t* from, const InkRuns::Run* begin,
@@ -150,7 +182,8 @@ void PixelRows::CopyRuns(uint32_t* into, const uint32_t* from, const InkRuns::Ru
     int start = std::max(left, static_cast<int>(run->start));
     int stop = std::min(right, static_cast<int>(run->end));
     if (start < stop) {
-      CopyStretch(into + start, from + start, stop - start, run->opaque, tint, exact);
+      CopyStretch(into + start, from + start, stop - start, static_cast<InkRuns::Kind>(run->kind),
+                  tint, exact);
     }
   }
 }

@@ -25,7 +25,8 @@ class PixelRows {
   // alpha likewise.
   static void Copy(uint32_t* into, const uint32_t* from, int count, uint32_t tint, bool exact);
   // The same through a row's runs, only pixels [left, right) of it: opaque runs copied (or
-  // modulated, under an opaque tint), the rest blended.
+  // modulated, under an opaque tint), runs of one colour blended as that colour, the rest
+  // pixel by pixel.
   static void CopyRuns(uint32_t* into, const uint32_t* from, const InkRuns::Run* begin,
                        const InkRuns::Run* end, int left, int right, uint32_t tint, bool exact);
   // `count` pixels of one colour, replacing what is there, or blended over it by the exact rule.

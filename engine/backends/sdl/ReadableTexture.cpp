@@ -19,8 +19,8 @@ void ReadRuns(const InkRuns& runs, int width, TextureImage& image) {
   for (int y = 0; y < runs.Height(); ++y) {
     const InkRuns::Run* begin = runs.RowBegin(y);
     const InkRuns::Run* end = runs.RowEnd(y);
-    opaque =
-        opaque && end - begin == 1 && begin->opaque && begin->start == 0 && begin->end == width;
+    opaque = opaque && end - begin == 1 && begin->kind == InkRuns::kOpaque && begin->start == 0 &&
+             begin->end == width;
     if (begin == end) continue;
     image.inkLeft = std::min(image.inkLeft, static_cast<int>(begin->start));
     image.inkRight = std::max(image.inkRight, static_cast<int>((end - 1)->end));
