@@ -332,7 +332,18 @@ void DrawRow(const SoftwareDraw::Copy& copy, const Turning& turning, const Part&
   uint32_t sampled[kChunk];
   for (int start = first; start <= last; start += kChunk) {
     int count = std::min(kChunk, last + 1 - start);
-    for (int k = 0; k < count; ++k, u += stepU, v += stepV, fx += stepFx, fy += stepFy) {
+    if (!turning.turned && !copy.fan) {
+      // Stretched upright: one row of the source, its pixels picked along it.
+      int y = v >> 16;
+      if (y < 0 || y >= part.height) return;
+      const uint32_t* line = part.pixels + y * part.pitch;
+      for (int k = 0; k < count; ++k, u += stepU) {
+        int x = u >> 16;
+        sampled[k] = static_cast<unsigned>(x) < static_cast<unsigned>(part.width) ? line[x] : 0;
+      }
+    }
+    for (int k = 0; k < count && (turning.turned || copy.fan);
+         ++k, u += stepU, v += stepV, fx += stepFx, fy += stepFy) {
       // An upright fan shows where it shows when copied through runs, to the pixel.
       bool shown = !copy.fan || (turning.turned ? InFan(copy.clockwise ? fx : -fx, fy, turning.ex,
                                                         turning.ey, turning.sweep)
@@ -341,7 +352,15 @@ void DrawRow(const SoftwareDraw::Copy& copy, const Turning& turning, const Part&
     }
     uint32_t* into = out + start;
     if (copy.blend) {
-      PixelRows::Copy(into, sampled, count, copy.tint, copy.exact);
+      // Only the stretches that show: a turned sprite's box is mostly empty.
+      for (int k = 0; k < count;) {
+        while (k < count && sampled[k] == 0)
+          ++k;
+        int from = k;
+        while (k < count && sampled[k] != 0)
+          ++k;
+        if (k > from) PixelRows::Copy(into + from, sampled + from, k - from, copy.tint, copy.exact);
+      }
       continue;
     }
     for (int k = 0; k < count; ++k) {
