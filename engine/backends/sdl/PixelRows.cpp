@@ -144,47 +144,74 @@ void BlendOne(uint32_t* into, int count, uint32_t colour, uint32_t tint, bool ex
   });
 }
 
-// One stretch of a copy by the rule SDL would take for it.
-void CopyStretch(uint32_t* into, const uint32_t* from, int count, InkRuns::Kind kind, uint32_t tint,
-                 bool exact) {
-  bool white = tint == 0xffffffffu;
-  bool opaque = kind == InkRuns::kOpaque;
-  if (opaque && white) {
+// The rules SDL takes for a copy, each chosen once for a whole copy: how its pixels go over
+// the target's, and how its fully opaque stretches do.
+struct QuickRule {
+  Quad Over(Quad under, Quad over) const { return QuickBlend(under, over); }
+  void Solid(uint32_t* into, const uint32_t* from, int count) const {
     std::memcpy(into, from, static_cast<size_t>(count) * sizeof(uint32_t));
-    return;
   }
-  if (kind == InkRuns::kFlat) {
-    BlendOne(into, count, from[0], tint, exact);
-    return;
+};
+
+struct ExactRule : QuickRule {
+  Quad Over(Quad under, Quad over) const { return ExactBlend(under, over); }
+};
+
+struct TintedRule {
+  Quad tints;
+  bool solidTint;  // the tint fully opaque: opaque pixels stay opaque
+
+  Quad Over(Quad under, Quad over) const { return ExactBlend(under, Modulate(over, tints)); }
+  void Solid(uint32_t* into, const uint32_t* from, int count) const {
+    if (solidTint) {
+      EachQuad(into, from, count, [this](Quad, Quad over) { return Modulate(over, tints); });
+    } else {
+      EachQuad(into, from, count, [this](Quad under, Quad over) { return Over(under, over); });
+    }
   }
-  Quad tints = Spread(tint);
-  if (opaque && tint >> 24 == 0xff) {
-    EachQuad(into, from, count, [tints](Quad, Quad over) { return Modulate(over, tints); });
-  } else if (white && !exact) {
-    EachQuad(into, from, count, [](Quad under, Quad over) { return QuickBlend(under, over); });
-  } else if (white) {
-    EachQuad(into, from, count, [](Quad under, Quad over) { return ExactBlend(under, over); });
-  } else {
-    EachQuad(into, from, count,
-             [tints](Quad under, Quad over) { return ExactBlend(under, Modulate(over, tints)); });
+};
+
+template <typename Rule>
+void RunsBy(const Rule& rule, uint32_t* into, const uint32_t* from, const InkRuns::Run* begin,
+            const InkRuns::Run* end, int left, int right, uint32_t tint, bool exact) {
+  for (const InkRuns::Run* run = begin; run != end && run->start < right; ++run) {
+    int start = std::max(left, static_cast<int>(run->start));
+    int count = std::min(right, static_cast<int>(run->end)) - start;
+    if (count <= 0) continue;
+    switch (run->kind) {
+      case InkRuns::kOpaque:
+        rule.Solid(into + start, from + start, count);
+        break;
+      case InkRuns::kFlat:
+        BlendOne(into + start, count, from[start], tint, exact);
+        break;
+      default:
+        EachQuad(into + start, from + start, count,
+                 [&rule](Quad under, Quad over) { return rule.Over(under, over); });
+        break;
+    }
   }
 }
 
 }  // namespace
 
 void PixelRows::Copy(uint32_t* into, const uint32_t* from, int count, uint32_t tint, bool exact) {
-  CopyStretch(into, from, count, InkRuns::kBlended, tint, exact);
+  InkRuns::Run whole{0, static_cast<uint16_t>(std::min(count, InkRuns::kMaxWidth)),
+                     InkRuns::kBlended};
+  for (int done = 0; done < count; done += InkRuns::kMaxWidth) {
+    CopyRuns(into + done, from + done, &whole, &whole + 1, 0, count - done, tint, exact);
+  }
 }
 
 void PixelRows::CopyRuns(uint32_t* into, const uint32_t* from, const InkRuns::Run* begin,
                          const InkRuns::Run* end, int left, int right, uint32_t tint, bool exact) {
-  for (const InkRuns::Run* run = begin; run != end && run->start < right; ++run) {
-    int start = std::max(left, static_cast<int>(run->start));
-    int stop = std::min(right, static_cast<int>(run->end));
-    if (start < stop) {
-      CopyStretch(into + start, from + start, stop - start, static_cast<InkRuns::Kind>(run->kind),
-                  tint, exact);
-    }
+  if (tint != 0xffffffffu) {
+    RunsBy(TintedRule{Spread(tint), tint >> 24 == 0xff}, into, from, begin, end, left, right, tint,
+           exact);
+  } else if (exact) {
+    RunsBy(ExactRule{}, into, from, begin, end, left, right, tint, exact);
+  } else {
+    RunsBy(QuickRule{}, into, from, begin, end, left, right, tint, exact);
   }
 }
 
