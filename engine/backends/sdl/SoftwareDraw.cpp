@@ -279,6 +279,27 @@ void CopyRow(const SoftwareDraw::Copy& copy, const Turning& turning, const Part&
   }
 }
 
+// Sampled pixels cut into runs as a picture's rows are, only coarser: what is empty is left
+// out (a turned sprite's box is mostly empty), opaque stretches are copied, the rest blended.
+// Returns how many.
+int CutSamples(const uint32_t* sampled, int count, InkRuns::Run* runs) {
+  int cut = 0;
+  for (int k = 0; k < count;) {
+    uint32_t alpha = sampled[k] >> 24;
+    if (alpha == 0) {
+      ++k;
+      continue;
+    }
+    InkRuns::Kind kind = alpha == 255 ? InkRuns::kOpaque : InkRuns::kBlended;
+    int from = k;
+    while (k < count && sampled[k] >> 24 != 0 &&
+           (sampled[k] >> 24 == 255) == (kind == InkRuns::kOpaque))
+      ++k;
+    runs[cut++] = {static_cast<uint16_t>(from), static_cast<uint16_t>(k), kind};
+  }
+  return cut;
+}
+
 // One row of the target between `clipLeft` and `clipRight`: the pixels whose centres fall in
 // the inked part, turned back into the rectangle and sampled.
 void DrawRow(const SoftwareDraw::Copy& copy, const Turning& turning, const Part& part, int row,
@@ -352,15 +373,9 @@ void DrawRow(const SoftwareDraw::Copy& copy, const Turning& turning, const Part&
     }
     uint32_t* into = out + start;
     if (copy.blend) {
-      // Only the stretches that show: a turned sprite's box is mostly empty.
-      for (int k = 0; k < count;) {
-        while (k < count && sampled[k] == 0)
-          ++k;
-        int from = k;
-        while (k < count && sampled[k] != 0)
-          ++k;
-        if (k > from) PixelRows::Copy(into + from, sampled + from, k - from, copy.tint, copy.exact);
-      }
+      InkRuns::Run runs[kChunk];
+      int cut = CutSamples(sampled, count, runs);
+      PixelRows::CopyRuns(into, sampled, runs, runs + cut, 0, count, copy.tint, copy.exact);
       continue;
     }
     for (int k = 0; k < count; ++k) {
