@@ -82,7 +82,7 @@ std::unique_ptr<SdlCanvas> SdlCanvas::Offscreen(const Setup& setup, std::string&
 bool SdlCanvas::Finish(const Setup& setup, std::string& error) {
   fonts_ = std::make_unique<FontLibrary>(setup.fonts);
   if (!fonts_->Check(error)) return false;
-  texts_ = std::make_unique<TextCache>(renderer_, *fonts_);
+  texts_ = std::make_unique<TextCache>(renderer_, *fonts_, direct_ ? surface_->format->format : 0);
   sprites_ = std::make_unique<SpriteCache>(renderer_, setup.spritesDirectory,
                                            direct_ ? surface_->format->format : 0);
   if (direct_) turned_ = std::make_unique<TurnedCache>();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backends/sdl/ReadableTexture.h"
 #include "engine/backends/sdl/SpriteCache.h"
 #include "engine/backends/sdl/TextCache.h"
 #include "engine/backends/sdl/TurnedCache.h"
@@ -26,6 +27,17 @@ Rect Fitted(const Rect& rect, Vec2 natural) {
 void Tint(SDL_Texture* texture, Color color) {
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(texture, color.a);
+}
+
+// A whole picture rasterised at the size `width` x `height` asks for: copied pixel for pixel,
+// where a fraction cut off the place would have it stretched by one pixel. One from a size step
+// (a sprite animated in size) is stretched to the place.
+SDL_Rect AtOwnSize(SDL_Rect place, const TextureImage& picture, float width, float height) {
+  if (picture.width == std::lround(width) && picture.height == std::lround(height)) {
+    place.w = picture.width;
+    place.h = picture.height;
+  }
+  return place;
 }
 
 // A point turned clockwise about a centre, on a screen whose y axis points down.
@@ -65,11 +77,26 @@ void SdlRenderer::FillArea(bool covered) {
   areaPending_ = false;
   if (covered) return;
   const PixelClip& area = clips_.front();
-  SDL_Rect rect{area.x, area.y, area.w, area.h};
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, direct_.backdrop.r, direct_.backdrop.g, direct_.backdrop.b,
-                         direct_.backdrop.a);
-  SDL_RenderFillRect(renderer_, &rect);
+  Color backdrop = direct_.backdrop;
+  backdrop.a = 255;
+  SoftwareDraw::Filled(Target(), {area.x, area.y, area.w, area.h},
+                       {area.x, area.y, area.w, area.h, Mapped(backdrop)});
+}
+
+SoftwareDraw::Pixels SdlRenderer::Target() {
+  // What SDL has queued goes onto the picture first.
+  SDL_RenderFlush(renderer_);
+  SDL_Surface* picture = direct_.picture;
+  return {static_cast<uint32_t*>(picture->pixels), picture->w, picture->h, picture->pitch / 4};
+}
+
+SoftwareDraw::Clip SdlRenderer::CurrentClip() const {
+  const PixelClip& clip = clips_.back();
+  return {clip.x, clip.y, clip.w, clip.h};
+}
+
+uint32_t SdlRenderer::Mapped(Color color) const {
+  return SDL_MapRGBA(direct_.picture->format, color.r, color.g, color.b, color.a);
 }
 
 void SdlRenderer::DrawImage(const ImageDraw& image) {
@@ -135,27 +162,69 @@ void SdlRenderer::DrawUpright(const ImageDraw& image, const TextureImage& pictur
     FillArea(opaque && clips_.size() == 1 && x <= area.x && y <= area.y &&
              x + w >= area.x + area.w && y + h >= area.y + area.h);
   }
-  Tint(picture.texture, image.color);
   if (!direct_.picture) {
+    Tint(picture.texture, image.color);
     SDL_RenderCopyF(renderer_, picture.texture, source, &target);
     return;
   }
-  SDL_SetTextureBlendMode(picture.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  bool whole = source && source->x == 0 && source->y == 0 && source->w == picture.width &&
-               source->h == picture.height;
-  if (!whole) {
-    SDL_RenderCopyF(renderer_, picture.texture, source, &target);
+  // SDL's software renderer places copies at whole pixels, cutting the fractions off.
+  SDL_Rect place{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                 static_cast<int>(target.h)};
+  if (!source) {
+    if (place.w > 0 && place.h > 0) {
+      SoftwareDraw::Filled(Target(), CurrentClip(),
+                           {place.x, place.y, place.w, place.h, Mapped(image.color)});
+    }
     return;
   }
-  // The sprite was rasterised at this size: copied pixel for pixel, where a fraction cut off
-  // the rectangle would make SDL stretch it by one pixel, slowly. Its transparent margins are
-  // left out.
-  SDL_Rect ink{picture.inkLeft, picture.inkTop, picture.inkRight - picture.inkLeft,
-               picture.inkBottom - picture.inkTop};
-  if (ink.w <= 0 || ink.h <= 0) return;
-  SDL_Rect place{static_cast<int>(target.x) + ink.x, static_cast<int>(target.y) + ink.y, ink.w,
-                 ink.h};
-  SDL_RenderCopy(renderer_, picture.texture, &ink, &place);
+  bool whole =
+      source->x == 0 && source->y == 0 && source->w == picture.width && source->h == picture.height;
+  DrawCopy(picture, *source, whole ? AtOwnSize(place, picture, target.w, target.h) : place,
+           image.color);
+}
+
+void SdlRenderer::DrawCopy(const TextureImage& picture, const SDL_Rect& source,
+                           const SDL_Rect& place, Color color, bool converted) {
+  if (place.w <= 0 || place.h <= 0 || source.w <= 0 || source.h <= 0) return;
+  ReadableTexture::Locked locked = ReadableTexture::Lock(picture);
+  if (!locked.pixels) return;
+  SoftwareDraw::Pixels into = Target();
+  SoftwareDraw::Pixels from{const_cast<uint32_t*>(locked.pixels), picture.width, picture.height,
+                            locked.pitch};
+  if (place.w == source.w && place.h == source.h) {
+    SoftwareDraw::Sheet sheet;
+    sheet.picture = from;
+    sheet.runs = picture.runs;
+    sheet.sourceLeft = source.x;
+    sheet.sourceTop = source.y;
+    sheet.sourceWidth = source.w;
+    sheet.sourceHeight = source.h;
+    sheet.left = place.x;
+    sheet.top = place.y;
+    sheet.tint = Mapped(color);
+    sheet.exact = converted;
+    SoftwareDraw::Copied(into, CurrentClip(), sheet);
+  } else {
+    // Stretched (a sprite animated in size, from the nearest size rasterised; a bar's part),
+    // each pixel the nearest of the source's as SDL's own stretch takes it.
+    SoftwareDraw::Copy copy;
+    copy.left = static_cast<float>(place.x);
+    copy.top = static_cast<float>(place.y);
+    copy.width = static_cast<float>(place.w);
+    copy.height = static_cast<float>(place.h);
+    copy.sourceLeft = source.x;
+    copy.sourceTop = source.y;
+    copy.sourceWidth = source.w;
+    copy.sourceHeight = source.h;
+    copy.inkLeft = picture.inkLeft;
+    copy.inkTop = picture.inkTop;
+    copy.inkRight = picture.inkRight;
+    copy.inkBottom = picture.inkBottom;
+    copy.tint = Mapped(color);
+    copy.exact = true;
+    SoftwareDraw::Draw(into, CurrentClip(), from, copy);
+  }
+  ReadableTexture::Unlock(picture);
 }
 
 bool SdlRenderer::DrawQuarterTurned(const ImageDraw& image, const Rect& pixels,
@@ -173,12 +242,11 @@ bool SdlRenderer::DrawQuarterTurned(const ImageDraw& image, const Rect& pixels,
   bool sideways = quarterTurns % 2 != 0;
   float w = sideways ? target.h : target.w;
   float h = sideways ? target.w : target.h;
-  SDL_FRect place{pixels.center.x - w / 2, pixels.center.y - h / 2, w, h};
-  Tint(turned.texture, image.color);
-  SDL_SetTextureBlendMode(turned.texture, turned.opaque && image.color.a == 255
-                                              ? SDL_BLENDMODE_NONE
-                                              : SDL_BLENDMODE_BLEND);
-  SDL_RenderCopyF(renderer_, turned.texture, nullptr, &place);
+  SDL_Rect place{static_cast<int>(pixels.center.x - w / 2),
+                 static_cast<int>(pixels.center.y - h / 2), static_cast<int>(w),
+                 static_cast<int>(h)};
+  DrawCopy(turned, {0, 0, turned.width, turned.height}, AtOwnSize(place, turned, w, h),
+           image.color);
   return true;
 }
 
@@ -212,6 +280,8 @@ void SdlRenderer::DrawFan(const ImageDraw& image, const Rect& pixels, const Text
     copy.pivotY = pixels.center.y;
     copy.degrees = image.rotation;
     copy.fan = true;
+    // SDL fills its triangles by the exact rule.
+    copy.exact = true;
     copy.sweep = sweep;
     copy.clockwise = image.fillClockwise;
     DrawDirect(picture, {0, 0, picture.width, picture.height}, copy, image.color);
@@ -239,9 +309,6 @@ void SdlRenderer::DrawDirect(const TextureImage& picture, const SDL_Rect& source
                              SoftwareDraw::Copy& copy, Color color) {
   SpriteCache::Locked locked = sprites_.Lock(picture);
   if (!locked.pixels) return;
-  // What SDL has queued goes onto the picture first.
-  SDL_RenderFlush(renderer_);
-  SDL_Surface* target = direct_.picture;
   copy.sourceLeft = source.x;
   copy.sourceTop = source.y;
   copy.sourceWidth = source.w;
@@ -250,29 +317,34 @@ void SdlRenderer::DrawDirect(const TextureImage& picture, const SDL_Rect& source
   copy.inkTop = picture.inkTop;
   copy.inkRight = picture.inkRight;
   copy.inkBottom = picture.inkBottom;
-  copy.tint = SDL_MapRGBA(target->format, color.r, color.g, color.b, color.a);
-  SoftwareDraw::Pixels into{static_cast<uint32_t*>(target->pixels), target->w, target->h,
-                            target->pitch / 4};
+  copy.tint = Mapped(color);
+  SoftwareDraw::Pixels into = Target();
   SoftwareDraw::Pixels from{const_cast<uint32_t*>(locked.pixels), picture.width, picture.height,
                             locked.pitch};
-  const PixelClip& clip = clips_.back();
-  if (!direct_.turned) {
-    SoftwareDraw::Draw(into, {clip.x, clip.y, clip.w, clip.h}, from, copy);
+  // An upright fan is copied through the picture's runs, as quickly as a kept one would be.
+  copy.runs = picture.runs;
+  const TurnedCache::Picture* kept = direct_.turned && copy.degrees != 0
+                                         ? direct_.turned->Get(picture.texture, from, copy)
+                                         : nullptr;
+  if (!kept) {
+    SoftwareDraw::Draw(into, CurrentClip(), from, copy);
     sprites_.Unlock(picture);
     return;
   }
-  const TurnedCache::Picture& turned = direct_.turned->Get(picture.texture, from, copy);
   sprites_.Unlock(picture);
+  const TurnedCache::Picture& turned = *kept;
   // The kept picture, copied pixel for pixel with the tint and blend of this draw.
-  SoftwareDraw::Paste paste;
-  paste.pixels = turned.pixels.data();
-  paste.left = static_cast<int>(std::floor(copy.left)) + turned.left;
-  paste.top = static_cast<int>(std::floor(copy.top)) + turned.top;
-  paste.width = turned.width;
-  paste.height = turned.height;
-  paste.rows = turned.rows.data();
-  paste.tint = copy.tint;
-  SoftwareDraw::Pasted(into, {clip.x, clip.y, clip.w, clip.h}, paste);
+  SoftwareDraw::Sheet sheet;
+  sheet.picture = {const_cast<uint32_t*>(turned.pixels.data()), turned.width, turned.height,
+                   turned.width};
+  sheet.runs = &turned.runs;
+  sheet.sourceWidth = turned.width;
+  sheet.sourceHeight = turned.height;
+  sheet.left = static_cast<int>(std::floor(copy.left)) + turned.left;
+  sheet.top = static_cast<int>(std::floor(copy.top)) + turned.top;
+  sheet.tint = copy.tint;
+  sheet.exact = copy.exact;
+  SoftwareDraw::Copied(into, CurrentClip(), sheet);
 }
 
 void SdlRenderer::DrawText(const TextDraw& text) {
@@ -294,6 +366,11 @@ void SdlRenderer::DrawText(const TextDraw& text) {
   // Whole pixels keep the glyphs sharp.
   SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), image.width,
                   image.height};
+  if (direct_.picture) {
+    // SDL would convert the text from SDL_ttf's layout, blending it by its exact rule.
+    DrawCopy(image, {0, 0, image.width, image.height}, target, text.color, true);
+    return;
+  }
   Tint(image.texture, text.color);
   SDL_RenderCopy(renderer_, image.texture, nullptr, &target);
 }

@@ -24,10 +24,11 @@ struct TextureImage;
 // labels, and the clips of scroll lists. Nothing spills out of the design area.
 class SdlRenderer : public Renderer {
  public:
-  // Given the software renderer's `picture` (and sprites it can read), turned sprites and
-  // radial fills are drawn into it directly, opaque pictures are copied without blending, and
-  // the design area, which the caller has not cleared, is filled with `backdrop` only when the
-  // first picture drawn does not cover it.
+  // Given the software renderer's `picture` (and sprites and texts it can read), every copy,
+  // turned or not, every radial fill of a sprite and every plain rectangle is drawn into it
+  // directly, and the design area, which the caller has not cleared, is filled with `backdrop`
+  // only when the first picture drawn does not cover it. SDL draws only what is left: plain
+  // rectangles turned or filled radially.
   struct Direct {
     SDL_Surface* picture = nullptr;
     Color backdrop;
@@ -59,6 +60,14 @@ class SdlRenderer : public Renderer {
   void DrawFan(const ImageDraw& image, const Rect& pixels, const TextureImage& picture);
   void DrawDirect(const TextureImage& picture, const SDL_Rect& source, SoftwareDraw::Copy& copy,
                   Color color);
+  // A readable picture's part into `place` of the picture, pixel for pixel or stretched;
+  // `converted`, blended as SDL blends a picture it converts from another layout.
+  void DrawCopy(const TextureImage& picture, const SDL_Rect& source, const SDL_Rect& place,
+                Color color, bool converted = false);
+  // The picture, with whatever SDL has queued for it drawn first.
+  SoftwareDraw::Pixels Target();
+  SoftwareDraw::Clip CurrentClip() const;
+  uint32_t Mapped(Color color) const;
   // Fills the design area before the first thing drawn, unless that covers it.
   void FillArea(bool covered);
   void ApplyClip();

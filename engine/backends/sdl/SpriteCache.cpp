@@ -35,28 +35,8 @@ bool IsSvg(const std::string& file) {
   return file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
 }
 
-size_t PictureBytes(const TextureImage& image) {
-  return static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4;
-}
-
-// The box of a readable picture's pixels that are not fully transparent.
-void FindInk(SDL_Surface* surface, TextureImage& image) {
-  image.inkLeft = surface->w;
-  image.inkTop = surface->h;
-  image.inkRight = 0;
-  image.inkBottom = 0;
-  Uint32 alpha = surface->format->Amask;
-  for (int y = 0; y < surface->h; ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                        y * surface->pitch);
-    for (int x = 0; x < surface->w; ++x) {
-      if (alpha && (row[x] & alpha) == 0) continue;
-      image.inkLeft = std::min(image.inkLeft, x);
-      image.inkRight = std::max(image.inkRight, x + 1);
-      image.inkTop = std::min(image.inkTop, y);
-      image.inkBottom = y + 1;
-    }
-  }
+size_t PictureBytes(const TextureImage& image, const InkRuns& runs) {
+  return static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4 + runs.Bytes();
 }
 
 bool FullyOpaque(SDL_Surface* surface) {
@@ -87,6 +67,20 @@ SpriteCache::~SpriteCache() {
 }
 
 TextureImage SpriteCache::Get(const SpriteAsset& sprite, int width, int height) {
+  // Most draws of a frame ask again for what they asked for the frame before.
+  auto recent = recent_.find({&sprite, width, height});
+  if (recent != recent_.end() && recent->second.path == sprite.path) {
+    recent->second.entry->second.lastUsed = frame_;
+    return recent->second.entry->second.image;
+  }
+  auto it = Find(sprite, width, height);
+  it->second.lastUsed = frame_;
+  recent_[{&sprite, width, height}] = {sprite.path, it};
+  return it->second.image;
+}
+
+std::map<SpriteCache::Key, SpriteCache::Entry>::iterator SpriteCache::Find(
+    const SpriteAsset& sprite, int width, int height) {
   std::string file = files_.FileOf(sprite);
   if (!IsSvg(file)) width = height = 0;
   Key key{file, width, height, 0};
@@ -97,19 +91,17 @@ TextureImage SpriteCache::Get(const SpriteAsset& sprite, int width, int height) 
     key = Key{file, (width + step - 1) / step * step, (height + step - 1) / step * step, 0};
     it = entries_.find(key);
   }
-  if (it != entries_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.image;
-  }
+  if (it != entries_.end()) return it;
   if (width > 0) ++sizesOf_[file];
-  TextureImage image = Load(file, std::get<1>(key), std::get<2>(key));
+  InkRuns runs;
+  TextureImage image = Load(file, std::get<1>(key), std::get<2>(key), runs);
 #ifdef __GLIBC__
   // Rasterising a big picture (a room's background) leaves big blocks of working memory
   // behind, as big as the picture; they go back at once.
-  if (PictureBytes(image) > kTrimAfterBytes) malloc_trim(0);
+  if (PictureBytes(image, runs) > kTrimAfterBytes) malloc_trim(0);
 #endif
   if (!image.texture) std::fprintf(stderr, "solemill: cannot draw sprite %s\n", file.c_str());
-  return Keep(std::move(key), image);
+  return Keep(std::move(key), image, std::move(runs));
 }
 
 TextureImage SpriteCache::GetTurned(const SpriteAsset& sprite, int width, int height,
@@ -124,16 +116,22 @@ TextureImage SpriteCache::GetTurned(const SpriteAsset& sprite, int width, int he
     return it->second.image;
   }
   TextureImage upright = Get(sprite, width, height);
-  return Keep(std::move(key), Turn(upright, quarterTurns));
+  InkRuns runs;
+  TextureImage turned = Turn(upright, quarterTurns, runs);
+  return Keep(std::move(key), turned, std::move(runs))->second.image;
 }
 
-TextureImage SpriteCache::Keep(Key key, TextureImage image) {
-  bytes_ += PictureBytes(image);
-  entries_.emplace(std::move(key), Entry{image, frame_});
-  return image;
+std::map<SpriteCache::Key, SpriteCache::Entry>::iterator SpriteCache::Keep(Key key,
+                                                                           TextureImage image,
+                                                                           InkRuns runs) {
+  bytes_ += PictureBytes(image, runs);
+  auto it = entries_.emplace(std::move(key), Entry{image, std::move(runs), frame_}).first;
+  // The runs stay where the entry is for as long as it is kept.
+  if (readableFormat_ && it->second.image.texture) it->second.image.runs = &it->second.runs;
+  return it;
 }
 
-TextureImage SpriteCache::Turn(const TextureImage& upright, int quarterTurns) {
+TextureImage SpriteCache::Turn(const TextureImage& upright, int quarterTurns, InkRuns& runs) {
   Locked from = Lock(upright);
   if (!from.pixels) return {};
   int w = upright.width;
@@ -155,13 +153,12 @@ TextureImage SpriteCache::Turn(const TextureImage& upright, int quarterTurns) {
   }
   Unlock(upright);
   if (!turned) return {};
-  TextureImage image = Upload(turned);
+  TextureImage image = Upload(turned, runs);
   SDL_FreeSurface(turned);
-  if (image.texture) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
   return image;
 }
 
-TextureImage SpriteCache::Load(const std::string& file, int width, int height) {
+TextureImage SpriteCache::Load(const std::string& file, int width, int height, InkRuns& runs) {
   if (file.empty()) return {};
   SDL_Surface* surface = nullptr;
   if (IsSvg(file)) {
@@ -174,47 +171,26 @@ TextureImage SpriteCache::Load(const std::string& file, int width, int height) {
     surface = IMG_Load(file.c_str());
   }
   if (!surface) return {};
-  TextureImage image = Upload(surface);
+  TextureImage image = Upload(surface, runs);
   SDL_FreeSurface(surface);
-  if (image.texture) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
   return image;
 }
 
-TextureImage SpriteCache::Upload(SDL_Surface* surface) {
-  if (!readableFormat_) {
-    TextureImage image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
-    image.opaque = FullyOpaque(surface);
-    return image;
-  }
-  SDL_Surface* converted = surface->format->format == readableFormat_
-                               ? surface
-                               : SDL_ConvertSurfaceFormat(surface, readableFormat_, 0);
-  if (!converted) return {};
-  TextureImage image{SDL_CreateTexture(renderer_, readableFormat_, SDL_TEXTUREACCESS_STREAMING,
-                                       converted->w, converted->h),
-                     converted->w, converted->h};
-  if (image.texture) {
-    SDL_UpdateTexture(image.texture, nullptr, converted->pixels, converted->pitch);
-    image.opaque = FullyOpaque(converted);
-    FindInk(converted, image);
-  }
-  if (converted != surface) SDL_FreeSurface(converted);
+TextureImage SpriteCache::Upload(SDL_Surface* surface, InkRuns& runs) {
+  if (readableFormat_) return ReadableTexture::Make(renderer_, surface, readableFormat_, runs);
+  TextureImage image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+  if (image.texture) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+  image.opaque = FullyOpaque(surface);
   return image;
 }
 
 SpriteCache::Locked SpriteCache::Lock(const TextureImage& image) const {
-  Locked locked;
-  if (!readableFormat_ || !image.texture) return locked;
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(image.texture, nullptr, &pixels, &pitch) != 0) return locked;
-  locked.pixels = static_cast<const uint32_t*>(pixels);
-  locked.pitch = pitch / 4;
-  return locked;
+  if (!readableFormat_) return {};
+  return ReadableTexture::Lock(image);
 }
 
 void SpriteCache::Unlock(const TextureImage& image) const {
-  if (readableFormat_ && image.texture) SDL_UnlockTexture(image.texture);
+  if (readableFormat_) ReadableTexture::Unlock(image);
 }
 
 std::string SpriteCache::SvgText(const std::string& file) {
@@ -244,7 +220,8 @@ void SpriteCache::SceneChanged() {
 }
 
 void SpriteCache::Drop(std::map<Key, Entry>::iterator it) {
-  bytes_ -= PictureBytes(it->second.image);
+  recent_.clear();
+  bytes_ -= PictureBytes(it->second.image, it->second.runs);
   if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
   entries_.erase(it);
 }

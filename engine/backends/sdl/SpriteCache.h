@@ -6,6 +6,8 @@
 #include <tuple>
 
 #include "engine/backends/headless/DirectoryResources.h"
+#include "engine/backends/sdl/InkRuns.h"
+#include "engine/backends/sdl/ReadableTexture.h"
 #include "engine/backends/sdl/TextureImage.h"
 
 struct SDL_Renderer;
@@ -33,10 +35,7 @@ class SpriteCache {
   // one (belts lie at a quarter turn: copying is much cheaper than turning every frame).
   TextureImage GetTurned(const SpriteAsset& sprite, int width, int height, int quarterTurns);
   // The pixels of a readable picture until Unlock; null pixels when it is not readable.
-  struct Locked {
-    const uint32_t* pixels = nullptr;
-    int pitch = 0;  // pixels from one row to the next
-  };
+  using Locked = ReadableTexture::Locked;
   Locked Lock(const TextureImage& image) const;
   void Unlock(const TextureImage& image) const;
   // The scenes were loaded anew: the pictures of the old ones go.
@@ -50,13 +49,17 @@ class SpriteCache {
   using Key = std::tuple<std::string, int, int, int>;  // file, size, quarter turns
   struct Entry {
     TextureImage image;
+    InkRuns runs;  // the image's, for readable pictures
     uint64_t lastUsed = 0;
   };
 
-  TextureImage Load(const std::string& file, int width, int height);
-  TextureImage Upload(SDL_Surface* surface);
-  TextureImage Turn(const TextureImage& upright, int quarterTurns);
-  TextureImage Keep(Key key, TextureImage image);
+  // The sprite's picture at this size (or the size step that serves it), rasterised when
+  // there is none.
+  std::map<Key, Entry>::iterator Find(const SpriteAsset& sprite, int width, int height);
+  TextureImage Load(const std::string& file, int width, int height, InkRuns& runs);
+  TextureImage Upload(SDL_Surface* surface, InkRuns& runs);
+  TextureImage Turn(const TextureImage& upright, int quarterTurns, InkRuns& runs);
+  std::map<Key, Entry>::iterator Keep(Key key, TextureImage image, InkRuns runs);
   std::string SvgText(const std::string& file);
   void Evict();
   void Drop(std::map<Key, Entry>::iterator it);
@@ -70,6 +73,14 @@ class SpriteCache {
   // How many sizes each SVG file has been rasterised at since the scenes were loaded: one
   // that keeps changing size (a box's bump, a pulsing ring) is rasterised in steps.
   std::map<std::string, int> sizesOf_;
+  // What each sprite asked for at a size was last answered with, while no picture has gone
+  // since (checked against the asset's path: an asset that went may leave its address to a
+  // new one).
+  struct Recent {
+    std::string path;
+    std::map<Key, Entry>::iterator entry;
+  };
+  std::map<std::tuple<const SpriteAsset*, int, int>, Recent> recent_;
   uint64_t frame_ = 0;
 };
 

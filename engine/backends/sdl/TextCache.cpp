@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/backends/sdl/FontLibrary.h"
+#include "engine/backends/sdl/ReadableTexture.h"
 
 namespace engine {
 
@@ -26,8 +27,8 @@ int WrappedAlign(HAlign align) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), fonts_(fonts) {}
+TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts, uint32_t readableFormat)
+    : renderer_(renderer), fonts_(fonts), readableFormat_(readableFormat) {}
 
 TextCache::~TextCache() {
   for (auto& [key, entry] : entries_) {
@@ -44,18 +45,21 @@ TextureImage TextCache::Get(const std::string& text, int pixelSize, bool bold, i
     it->second.lastUsed = frame_;
     return it->second.image;
   }
-  Entry entry;
+  Entry& entry = entries_.emplace(std::move(key), Entry{}).first->second;
   entry.lastUsed = frame_;
   if (TTF_Font* font = fonts_.Get(pixelSize, bold)) {
     TTF_SetFontWrappedAlign(font, WrappedAlign(align));
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255},
                                                           static_cast<Uint32>(wrapWidth));
-    if (surface) {
+    if (surface && readableFormat_) {
+      // Converted once to the picture's own layout, so drawing it needs no channel swap.
+      entry.image = ReadableTexture::Make(renderer_, surface, readableFormat_, entry.runs);
+      if (entry.image.texture) entry.image.runs = &entry.runs;
+    } else if (surface) {
       entry.image = {SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
-      SDL_FreeSurface(surface);
     }
+    if (surface) SDL_FreeSurface(surface);
   }
-  entries_.emplace(std::move(key), entry);
   return entry.image;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/backends/sdl/InkRuns.h"
 #include "engine/backends/sdl/TextureImage.h"
 #include "engine/ui/Label.h"
 
@@ -18,7 +19,9 @@ class FontLibrary;
 // changes every frame makes a new one each frame, and the old ones go.
 class TextCache {
  public:
-  TextCache(SDL_Renderer* renderer, FontLibrary& fonts);
+  // A `readableFormat` (an SDL pixel format, 0 for none) keeps every text in that format where
+  // the software renderer's own drawing can read it (ReadableTexture::Lock), with its runs.
+  TextCache(SDL_Renderer* renderer, FontLibrary& fonts, uint32_t readableFormat = 0);
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
   ~TextCache();
@@ -33,11 +36,13 @@ class TextCache {
   using Key = std::tuple<std::string, int, bool, int, HAlign>;
   struct Entry {
     TextureImage image;
+    InkRuns runs;  // the image's, for readable texts
     uint64_t lastUsed = 0;
   };
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
+  uint32_t readableFormat_;
   std::map<Key, Entry> entries_;
   uint64_t frame_ = 0;
 };

@@ -4,6 +4,8 @@ struct SDL_Texture;
 
 namespace engine {
 
+class InkRuns;
+
 // A picture on the renderer and its size in pixels; no texture when it could not be made.
 struct TextureImage {
   SDL_Texture* texture = nullptr;
@@ -17,6 +19,9 @@ struct TextureImage {
   int inkTop = 0;
   int inkRight = 0;
   int inkBottom = 0;
+  // A readable picture's rows cut into runs (ReadableTexture), kept by whoever keeps the
+  // picture; none for pictures SDL alone draws.
+  const InkRuns* runs = nullptr;
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 }  // namespace
 
-const TurnedCache::Picture& TurnedCache::Get(const void* id, const SoftwareDraw::Pixels& source,
+const TurnedCache::Picture* TurnedCache::Get(const void* id, const SoftwareDraw::Pixels& source,
                                              const SoftwareDraw::Copy& copy) {
   // Copies alike up to whole pixels of where they stand turn out alike.
   float left = std::floor(copy.left);
@@ -31,17 +31,20 @@ const TurnedCache::Picture& TurnedCache::Get(const void* id, const SoftwareDraw:
           copy.fan,
           copy.fan ? copy.sweep : 0,
           copy.fan && copy.clockwise};
-  auto it = entries_.find(key);
-  if (it == entries_.end()) {
+  auto [it, first] = entries_.try_emplace(key);
+  Entry& entry = it->second;
+  entry.lastUsed = frame_;
+  if (first) return nullptr;
+  if (!entry.made) {
     SoftwareDraw::Copy alone = copy;
     alone.left -= left;
     alone.top -= top;
     alone.pivotX -= left;
     alone.pivotY -= top;
-    it = entries_.emplace(key, Entry{Make(source, alone), frame_}).first;
+    entry.picture = Make(source, alone);
+    entry.made = true;
   }
-  it->second.lastUsed = frame_;
-  return it->second.picture;
+  return &entry.picture;
 }
 
 TurnedCache::Picture TurnedCache::Make(const SoftwareDraw::Pixels& source,
@@ -79,19 +82,15 @@ TurnedCache::Picture TurnedCache::Make(const SoftwareDraw::Pixels& source,
   alone.blend = false;
   SoftwareDraw::Pixels into{picture.pixels.data(), picture.width, picture.height, picture.width};
   SoftwareDraw::Draw(into, {0, 0, picture.width, picture.height}, source, alone);
-  picture.rows.assign(2 * static_cast<size_t>(picture.height), 0);
-  for (int y = 0; y < picture.height; ++y) {
-    const uint32_t* row = picture.pixels.data() + static_cast<size_t>(y) * picture.width;
-    int first = 0;
-    while (first < picture.width && row[first] == 0)
-      ++first;
-    int end = picture.width;
-    while (end > first && row[end - 1] == 0)
-      --end;
-    picture.rows[2 * static_cast<size_t>(y)] = first;
-    picture.rows[2 * static_cast<size_t>(y) + 1] = end;
-  }
+  picture.runs = InkRuns::Of(picture.pixels.data(), picture.width, picture.height, picture.width);
   return picture;
+}
+
+size_t TurnedCache::Pictures() const {
+  size_t made = 0;
+  for (const auto& [key, entry] : entries_)
+    made += entry.made;
+  return made;
 }
 
 void TurnedCache::EndFrame() {
