@@ -132,6 +132,7 @@ void Engine::DontDestroyOnLoad(Node& node) {
     top = top->Parent();
   if (!survivors_) survivors_ = std::make_unique<Scene>("DontDestroyOnLoad", -1, this);
   if (top->GetScene() == survivors_.get() || !top->Parent()) return;
+  ++treeChanges_;
   top->SetParent(survivors_->Root());
 }
 
@@ -235,6 +236,7 @@ Node& Engine::Instantiate(const NodeTemplate& nodeTemplate, Node& parent) {
 
 void Engine::Destroy(Node& node) {
   if (node.destroyed_ || !node.parent_) return;
+  ++treeChanges_;
   DestroyTree(node);
   Node* parent = node.parent_;
   auto& siblings = parent->children_;
@@ -338,7 +340,12 @@ void Engine::SampleAnimators(bool onlyShowingOrHiding) {
   const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
     Animator* animator = list[i];
-    if (animator && (!onlyShowingOrHiding || animator->ShowsOrHides())) animator->Sample();
+    if (!animator) continue;
+    if (onlyShowingOrHiding) {
+      animator->SampleShowOrHide();
+    } else {
+      animator->Sample();
+    }
   }
   // Headless, the whole list is swept only once half of it is gone.
   if (!onlyShowingOrHiding || 2 * goneAnimators_ > animating_.size()) {

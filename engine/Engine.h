@@ -93,6 +93,9 @@ class Engine {
   // Takes the object and everything below it out of the scene at once; their behaviours end
   // (with their routines) and the memory goes at the end of the current step.
   void Destroy(Node& node);
+  // Counts the objects destroyed and moved between scenes: while it stands still, every object
+  // that was in the tree still is (animations keep the objects they drive by address).
+  uint64_t TreeChanges() const { return treeChanges_; }
 
   // Brings positions of travelling objects, animations and list layouts up to this moment.
   // They are functions of time, so a host that draws nothing may leave them until something
@@ -166,6 +169,7 @@ class Engine {
   double frameDelta_ = 0;
   int64_t frameCount_ = 0;
   int64_t sceneLoads_ = 0;
+  uint64_t treeChanges_ = 0;
   bool visualsEveryFrame_ = true;
 };
 
