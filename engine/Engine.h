@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -117,6 +118,8 @@ class Engine {
   void AddList(Node& viewport);
   void OnMoverPlaced(Node& node);
   void AnimatorStarted(Animator& animator);
+  // An animator's next show or hide may have come sooner than it said.
+  void ShowOrHideDueChanged(const Animator& animator);
   RoutineHandle StartRoutine(Behaviour& owner, Routine routine);
 
  private:
@@ -134,7 +137,9 @@ class Engine {
   void DestroyTree(Node& node);
   void CollectGarbage();
   void SyncFrameVisuals();
-  void SampleAnimators(bool onlyShowingOrHiding = false);
+  void SampleAnimators();
+  void SampleShowingOrHiding();
+  void SweepAnimators();
   void LayoutLists();
   void LayoutList(Node& viewport);
 
@@ -146,12 +151,15 @@ class Engine {
   PhysicsWorld physics_;
   InputRouter input_;
   SceneBuilder builder_;
+  // What the scheduler runs after each routine it resumes, made once.
+  std::function<void()> afterEvent_;
 
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> survivors_;
   std::vector<LoadRequest> loads_;
   bool loading_ = false;
   bool booting_ = false;
+  bool placementsPending_ = false;
 
   std::vector<Behaviour*> behaviours_;  // in execution order
   // The behaviours with an Update of their own (as far as is known yet), in execution order.
@@ -164,6 +172,14 @@ class Engine {
   std::vector<Animator*> animating_;
   std::vector<Animator*> showingOrHiding_;
   size_t goneAnimators_ = 0;
+  // Drawing nothing: before these moments (of the game and the real clock) no animator that
+  // shows or hides has anything to do, so frames until then do not look at them.
+  struct Moments {
+    double game;
+    double real;
+  };
+  Moments showOrHideDue_{0, 0};
+  const Animator* sampling_ = nullptr;
   std::vector<Node*> lists_;
   std::vector<std::unique_ptr<Node>> graveyard_;
   double frameDelta_ = 0;

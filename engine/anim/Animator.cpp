@@ -140,6 +140,7 @@ void Animator::Begin(const std::string& clipName, const std::string& shownName) 
   if (engine && playing_) engine->AnimatorStarted(*this);
   if (!current_) return;
   nextShowOrHide_ = NextShowOrHide(0, 0);
+  ShowOrHideDueChanged();
   Apply(0);
 }
 
@@ -155,6 +156,7 @@ void Animator::SetFloat(const std::string& name, float value) {
     segmentStart_ = Now();
     // Whether the new rate runs forwards is known at the next sample.
     nextShowOrHide_ = -std::numeric_limits<double>::infinity();
+    ShowOrHideDueChanged();
   }
   floats_[name] = value;
   rate_ = Rate();
@@ -194,21 +196,44 @@ void Animator::Sample() {
   if (current_->loop && length > 0) {
     double clipTime = std::fmod(std::max(phase, 0.0), length);
     nextShowOrHide_ = NextShowOrHide(phase, clipTime);
+    ShowOrHideDueChanged();
     Apply(clipTime);
     return;
   }
   double clipTime = std::min(phase, length);
   nextShowOrHide_ = NextShowOrHide(phase, clipTime);
+  ShowOrHideDueChanged();
   Apply(clipTime);
   if (phase >= length) playing_ = false;
 }
 
 void Animator::SampleShowOrHide() {
   if (!ShowsOrHides()) return;
-  // Not before: also a phase that is not a number samples.
-  if (!(Phase(Now()) < nextShowOrHide_) || !bound_->ShowsAsApplied(*owner_, TreeChanges())) {
+  // Not before: also a phase that is not a number samples. An object that shows or hides only
+  // itself stops the clip when it is hidden, so nothing else can have set it meanwhile.
+  if (!(Phase(Now()) < nextShowOrHide_) ||
+      (!bound_->ShowsOnlyItsOwner() && !bound_->ShowsAsApplied(*owner_, TreeChanges()))) {
     Sample();
   }
+}
+
+double Animator::ShowOrHideDue() const {
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  if (!ShowsOrHides()) return kNever;
+  // Objects below may be set by others at any frame.
+  if (!bound_->ShowsOnlyItsOwner() || !(nextShowOrHide_ > -kNever)) return -kNever;
+  if (rate_ == 0) return phaseAtSegment_ < nextShowOrHide_ ? kNever : -kNever;
+  if (!(rate_ > 0) || !(rate_ < kNever)) return -kNever;
+  double due = segmentStart_ + (nextShowOrHide_ - phaseAtSegment_) / rate_;
+  if (std::isnan(due)) return -kNever;
+  // The clock may reach the phase a whisker before this sum says; a look a whisker early costs
+  // only a look.
+  return due - 1e-9 * (1 + std::fabs(due) + std::fabs(segmentStart_)) * std::max(1.0, 1 / rate_);
+}
+
+void Animator::ShowOrHideDueChanged() {
+  Engine* engine = owner_->GetEngine();
+  if (engine && current_ && current_->showsOrHides) engine->ShowOrHideDueChanged(*this);
 }
 
 double Animator::NextShowOrHide(double phase, double clipTime) const {

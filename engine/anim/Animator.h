@@ -56,6 +56,10 @@ class Animator {
   // is when the clip has reached a moment at which one of its show or hide keys may change
   // what it sets, or an object it shows or hides is no longer as it set it.
   void SampleShowOrHide();
+  // The moment, on the animator's own clock (real seconds when `unscaledTime`, game seconds
+  // otherwise), before which SampleShowOrHide has nothing to do: infinity when never, minus
+  // infinity when it must look every time. Anything that brings it sooner tells the engine.
+  double ShowOrHideDue() const;
   void OnBecameActive();
   void OnBecameInactive() { playing_ = false; }
 
@@ -67,6 +71,7 @@ class Animator {
   void Begin(const std::string& clipName, const std::string& shownName);
   void Apply(double clipTime);
   double NextShowOrHide(double phase, double clipTime) const;
+  void ShowOrHideDueChanged();
 
   friend class Engine;
 

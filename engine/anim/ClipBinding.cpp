@@ -14,7 +14,10 @@ ClipBinding::ClipBinding(std::shared_ptr<const AnimationClip> clip) : clip_(std:
     Track state;
     state.path = path;
     state.sprites.resize(track.sprites.size());
-    if (track.property == AnimProperty::kActive) showOrHideTracks_.push_back(tracks_.size());
+    if (track.property == AnimProperty::kActive) {
+      showOrHideTracks_.push_back(tracks_.size());
+      showsOnlyItsOwner_ = showsOnlyItsOwner_ && track.path.empty();
+    }
     tracks_.push_back(std::move(state));
   }
 }

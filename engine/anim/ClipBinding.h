@@ -47,6 +47,8 @@ class ClipBinding {
   // led nowhere leads to an object that is not), so sampling at the same clip values again
   // would change no object's active flag.
   bool ShowsAsApplied(Node& owner, uint64_t treeChanges);
+  // Every show or hide track is of the animated object itself.
+  bool ShowsOnlyItsOwner() const { return showsOnlyItsOwner_; }
 
  private:
   struct Step {
@@ -75,6 +77,7 @@ class ClipBinding {
   std::vector<Path> paths_;  // each distinct path of the clip once
   std::vector<Track> tracks_;
   std::vector<size_t> showOrHideTracks_;
+  bool showsOnlyItsOwner_ = true;
   uint64_t treeChanges_ = kUnknownTree;
   bool walked_ = false;
 };

@@ -31,7 +31,9 @@ class HeadlessShowHide : public EngineFixture {
       {"name": "flasher", "animator": {"clips": ["Flash", "Blink"], "rates": {"Flash": "speed"}},
        "children": [{"name": "lamp"}, {"name": "spare"}]},
       {"name": "clock", "animator": {"default": "Blink", "unscaled": true},
-       "children": [{"name": "lamp"}, {"name": "spare"}]}
+       "children": [{"name": "lamp"}, {"name": "spare"}]},
+      {"name": "popup", "animator": {"clips": ["Pop", "Blip"], "rates": {"Pop": "speed"}}},
+      {"name": "toast", "animator": {"default": "Pop", "unscaled": true}}
     ]})"}},
                  R"({
       "Blink": {"length": 0.9, "loop": true, "tracks": [
@@ -40,7 +42,11 @@ class HeadlessShowHide : public EngineFixture {
       "Flash": {"length": 1.2, "tracks": [
         {"path": "lamp", "prop": "active", "keys": [[0, 0], [0.25, 1], [0.5, 0], [0.5, 1], [1, 0]]},
         {"path": "#1", "prop": "active", "keys": [[0, 1], [0.5, 0]]},
-        {"prop": "active", "keys": [[0, 1], [1.2, 0]]}]}
+        {"prop": "active", "keys": [[0, 1], [1.2, 0]]}]},
+      "Blip": {"length": 0.3, "tracks": [{"prop": "active", "keys": [[0, 1], [0.3, 0]]}]},
+      "Pop": {"length": 0.7, "tracks": [
+        {"prop": "active", "keys": [[0, 1], [0.7, 0]]},
+        {"prop": "y", "keys": [[0, -20], [0.2, 0]]}]}
     })");
   }
 
@@ -49,7 +55,7 @@ class HeadlessShowHide : public EngineFixture {
     Start();
     engine_->SetVisualsEveryFrame(everyFrame);
     const char* paths[] = {"blinker/lamp", "flasher", "flasher/lamp", "flasher/spare",
-                           "clock/lamp"};
+                           "clock/lamp",   "popup",   "toast"};
     std::vector<Node*> nodes;
     for (const char* path : paths)
       nodes.push_back(engine_->Find(path));
@@ -73,31 +79,88 @@ Animator& FlasherOf(Engine& engine) {
   return *engine.Find("flasher")->GetAnimator();
 }
 
+Animator& PopupOf(Engine& engine) {
+  return *engine.Find("popup")->GetAnimator();
+}
+
+void ShowToast(Engine& engine) {
+  engine.Find("toast")->SetActive(true);
+}
+
+// Leaves only clips that show or hide their own object playing.
+void HideChildDrivers(Engine& engine) {
+  engine.Find("blinker")->SetActive(false);
+  engine.Find("clock")->SetActive(false);
+}
+
 TEST_F(HeadlessShowHide, ShowsAndHidesAtTheSameFramesAsSamplingEveryFrame) {
   const std::vector<Case> cases = {
       {"looping", {}},
       {"one-shot, shown again after it hid itself",
        {{0.0, [](Engine& e) { FlasherOf(e).SetFloat("speed", 1); }},
         {0.0, [](Engine& e) { FlasherOf(e).Play("Flash"); }},
+        {0.0, [](Engine& e) { PopupOf(e).SetFloat("speed", 1); }},
+        {0.5, [](Engine& e) { PopupOf(e).Play("Pop"); }},
+        {1.0, ShowToast},
+        {1.5, [](Engine& e) { PopupOf(e).Play("Pop"); }},
         {2.0, [](Engine& e) { e.Find("flasher")->SetActive(true); }},
-        {2.1, [](Engine& e) { FlasherOf(e).Play("Flash"); }}}},
+        {2.1, [](Engine& e) { FlasherOf(e).Play("Flash"); }},
+        {2.5, ShowToast}}},
       {"rate parameter",
        {{0.0, [](Engine& e) { FlasherOf(e).SetFloat("speed", 1); }},
         {0.1, [](Engine& e) { FlasherOf(e).Play("Flash"); }},
+        {0.1, [](Engine& e) { PopupOf(e).SetFloat("speed", 0.5f); }},
+        {0.1, [](Engine& e) { PopupOf(e).Play("Pop"); }},
         {0.2, [](Engine& e) { FlasherOf(e).SetFloat("speed", 0.37f); }},
         {0.5, [](Engine& e) { FlasherOf(e).SetFloat("speed", 2.5f); }},
+        {0.6, [](Engine& e) { PopupOf(e).SetFloat("speed", 0); }},
         {0.7, [](Engine& e) { FlasherOf(e).SetFloat("speed", 0); }},
         {1.0, [](Engine& e) { FlasherOf(e).SetFloat("speed", -0.8f); }},
+        {1.2, [](Engine& e) { PopupOf(e).SetFloat("speed", 3); }},
         {1.3, [](Engine& e) { FlasherOf(e).SetFloat("speed", 1); }}}},
       {"unscaled time",
-       {{0.2, [](Engine& e) { e.SetTimeScale(3); }},
+       {{0.0, [](Engine& e) { PopupOf(e).SetFloat("speed", 1); }},
+        {0.2, [](Engine& e) { e.SetTimeScale(3); }},
+        {0.3, [](Engine& e) { PopupOf(e).Play("Pop"); }},
+        {0.9, ShowToast},
         {1.1, [](Engine& e) { e.SetTimeScale(0); }},
+        {1.2, [](Engine& e) { PopupOf(e).Play("Pop"); }},
+        {1.4, ShowToast},
         {2.0, [](Engine& e) { e.SetTimeScale(0.5f); }}}},
       {"clip replaced mid-play",
        {{0.0, [](Engine& e) { FlasherOf(e).SetFloat("speed", 1); }},
         {0.1, [](Engine& e) { FlasherOf(e).Play("Flash"); }},
         {0.4, [](Engine& e) { FlasherOf(e).Play("Blink"); }},
         {1.3, [](Engine& e) { FlasherOf(e).Play("Flash"); }}}},
+      {"only clips that show or hide their own object",
+       {{0.0, HideChildDrivers},
+        {0.0, [](Engine& e) { PopupOf(e).SetFloat("speed", 1); }},
+        {0.3, [](Engine& e) { PopupOf(e).Play("Pop"); }},
+        {0.5, [](Engine& e) { PopupOf(e).SetFloat("speed", 0.25f); }},
+        {0.6, [](Engine& e) { PopupOf(e).Play("Blip"); }},
+        {0.8, ShowToast},
+        {1.0, [](Engine& e) { e.Find("popup")->SetActive(true); }},
+        {1.05, [](Engine& e) { PopupOf(e).Play("Pop"); }},
+        {1.1, [](Engine& e) { e.SetTimeScale(4); }},
+        {1.2, [](Engine& e) { PopupOf(e).SetFloat("speed", 0); }},
+        {1.3, [](Engine& e) { PopupOf(e).SetFloat("speed", 2); }},
+        {1.6, [](Engine& e) { e.SetTimeScale(0.3f); }},
+        {1.7, [](Engine& e) { PopupOf(e).Play("Pop"); }},
+        {2.2, ShowToast},
+        {2.3, [](Engine& e) { e.SetTimeScale(0); }},
+        {3.3, [](Engine& e) { e.SetTimeScale(1); }}}},
+      {"a clip of its own object replaced by one that hides it sooner",
+       {{0.0, HideChildDrivers},
+        {0.0, [](Engine& e) { PopupOf(e).SetFloat("speed", 0.25f); }},
+        {0.1, [](Engine& e) { PopupOf(e).Play("Pop"); }},
+        {0.75, [](Engine& e) { PopupOf(e).Play("Blip"); }}}},
+      {"a clip of its own object on the real clock while game time crawls",
+       {{0.0, HideChildDrivers},
+        {0.0, [](Engine& e) { e.SetTimeScale(0.5f); }},
+        {0.0, [](Engine& e) { PopupOf(e).SetFloat("speed", 1); }},
+        {0.1, [](Engine& e) { PopupOf(e).Play("Pop"); }},
+        {1.0, ShowToast},
+        {1.2, [](Engine& e) { e.SetTimeScale(0.1f); }}}},
       {"objects set from outside while a clip holds them",
        {{0.05, [](Engine& e) { e.Find("blinker/lamp")->SetActive(false); }},
         {0.35, [](Engine& e) { e.Find("blinker/lamp")->SetActive(true); }},
