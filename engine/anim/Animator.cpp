@@ -212,7 +212,7 @@ void Animator::SampleShowOrHide() {
   // Not before: also a phase that is not a number samples. An object that shows or hides only
   // itself stops the clip when it is hidden, so nothing else can have set it meanwhile.
   if (!(Phase(Now()) < nextShowOrHide_) ||
-      (!bound_->ShowsOnlyItsOwner() && !bound_->ShowsAsApplied(*owner_, TreeChanges()))) {
+      (!bound_->ShowsOnlyItsOwner() && !bound_->ShowsAsApplied(TreeChanges()))) {
     Sample();
   }
 }

@@ -24,7 +24,8 @@ class AnimationTargets : public EngineFixture {
       "Glow": {"length": 4, "loop": true, "tracks": [
         {"path": "ring", "prop": "fill", "keys": [[0, 0], [4, 1]]},
         {"path": "#1", "prop": "alpha", "keys": [[0, 0], [4, 1]]},
-        {"path": "box/lid", "prop": "fill", "keys": [[0, 0], [4, 1]]}]}
+        {"path": "box/lid", "prop": "fill", "keys": [[0, 0], [4, 1]]},
+        {"path": "box", "prop": "scale", "keys": [[0, 1], [4, 2]]}]}
     })");
     Start();
   }
@@ -67,6 +68,20 @@ TEST_F(AnimationTargets, AMovedChildIsLeftAndItsSuccessorTakesOver) {
   Node& next = AddImageChild(At("holder/box"), "lid");
   Run(1);
   EXPECT_NEAR(next.GetImage()->fillAmount, 0.75, 1e-4);
+  EXPECT_NEAR(lid.GetImage()->fillAmount, 0.25, 1e-4);
+}
+
+TEST_F(AnimationTargets, APathThroughAMovedParentLeadsToItsSuccessor) {
+  Run(1);
+  Node& box = At("holder/box");
+  Node& lid = At("holder/box/lid");
+  box.SetParent(At("shelf"));  // the lid goes along
+  Node& next = At("holder").AddChild(std::make_unique<Node>("box"));
+  Node& nextLid = AddImageChild(next, "lid");
+  Run(1);
+  EXPECT_NEAR(next.Scale().x, 1.5, 1e-4);
+  EXPECT_NEAR(nextLid.GetImage()->fillAmount, 0.5, 1e-4);
+  EXPECT_NEAR(box.Scale().x, 1.25, 1e-4);
   EXPECT_NEAR(lid.GetImage()->fillAmount, 0.25, 1e-4);
 }
 

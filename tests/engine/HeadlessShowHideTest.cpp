@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ class HeadlessShowHide : public EngineFixture {
        "children": [{"name": "lamp"}, {"name": "spare"}]},
       {"name": "clock", "animator": {"default": "Blink", "unscaled": true},
        "children": [{"name": "lamp"}, {"name": "spare"}]},
+      {"name": "stand", "animator": {"default": "Sway"},
+       "children": [{"name": "arm", "children": [{"name": "bulb"}]}]},
       {"name": "popup", "animator": {"clips": ["Pop", "Blip"], "rates": {"Pop": "speed"}}},
       {"name": "toast", "animator": {"default": "Pop", "unscaled": true}}
     ]})"}},
@@ -43,6 +46,9 @@ class HeadlessShowHide : public EngineFixture {
         {"path": "lamp", "prop": "active", "keys": [[0, 0], [0.25, 1], [0.5, 0], [0.5, 1], [1, 0]]},
         {"path": "#1", "prop": "active", "keys": [[0, 1], [0.5, 0]]},
         {"prop": "active", "keys": [[0, 1], [1.2, 0]]}]},
+      "Sway": {"length": 0.9, "loop": true, "tracks": [
+        {"path": "arm", "prop": "x", "keys": [[0, 0], [0.9, 9]]},
+        {"path": "arm/bulb", "prop": "active", "keys": [[0, 0], [0.2, 1], [0.6, 0]]}]},
       "Blip": {"length": 0.3, "tracks": [{"prop": "active", "keys": [[0, 1], [0.3, 0]]}]},
       "Pop": {"length": 0.7, "tracks": [
         {"prop": "active", "keys": [[0, 1], [0.7, 0]]},
@@ -55,10 +61,11 @@ class HeadlessShowHide : public EngineFixture {
     Start();
     engine_->SetVisualsEveryFrame(everyFrame);
     const char* paths[] = {"blinker/lamp", "flasher", "flasher/lamp", "flasher/spare",
-                           "clock/lamp",   "popup",   "toast"};
+                           "clock/lamp",   "popup",   "toast",        "stand/arm/bulb"};
     std::vector<Node*> nodes;
     for (const char* path : paths)
       nodes.push_back(engine_->Find(path));
+    // The bulbs that a case puts in the stand's arm's place, once there.
     size_t next = 0;
     std::vector<std::string> trace;
     while (engine_->GetScheduler().RealTime() < 4) {
@@ -68,6 +75,8 @@ class HeadlessShowHide : public EngineFixture {
       std::string seen;
       for (Node* node : nodes)
         seen += node->ActiveSelf() ? '1' : '0';
+      if (Node* bulb = engine_->Find("stand/arm/bulb"); bulb && bulb != nodes.back())
+        seen += bulb->ActiveSelf() ? 'B' : 'b';
       seen += nodes[1]->GetAnimator()->IsPlaying() ? 'p' : '-';
       trace.push_back(seen);
     }
@@ -81,6 +90,22 @@ Animator& FlasherOf(Engine& engine) {
 
 Animator& PopupOf(Engine& engine) {
   return *engine.Find("popup")->GetAnimator();
+}
+
+// Moves the stand's arm (with its bulb) elsewhere.
+void MoveArm(Engine& engine) {
+  engine.Find("stand/arm")->SetParent(*engine.Find("toast"));
+}
+
+// Gives the stand a new arm with a bulb that is off.
+void NewArm(Engine& engine) {
+  Node& arm = engine.Find("stand")->AddChild(std::make_unique<Node>("arm"));
+  arm.AddChild(std::make_unique<Node>("bulb")).SetActive(false);
+}
+
+void ReplaceArm(Engine& engine) {
+  MoveArm(engine);
+  NewArm(engine);
 }
 
 void ShowToast(Engine& engine) {
@@ -161,6 +186,8 @@ TEST_F(HeadlessShowHide, ShowsAndHidesAtTheSameFramesAsSamplingEveryFrame) {
         {0.1, [](Engine& e) { PopupOf(e).Play("Pop"); }},
         {1.0, ShowToast},
         {1.2, [](Engine& e) { e.SetTimeScale(0.1f); }}}},
+      {"the object a clip shows and hides moved away with its parent and made again",
+       {{0.3, ReplaceArm}, {0.4, MoveArm}, {0.65, NewArm}, {1.25, ReplaceArm}, {2.3, MoveArm}}},
       {"objects set from outside while a clip holds them",
        {{0.05, [](Engine& e) { e.Find("blinker/lamp")->SetActive(false); }},
         {0.35, [](Engine& e) { e.Find("blinker/lamp")->SetActive(true); }},
