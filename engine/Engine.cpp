@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <limits>
 #include <typeinfo>
 
 #include "engine/content/ContentError.h"
@@ -15,6 +16,8 @@ namespace {
 
 Engine* currentEngine = nullptr;
 
+constexpr double kNoMoment = std::numeric_limits<double>::infinity();
+
 // Lower order first; equals keep the order they came in (stable sort, upper bound).
 bool RunsBefore(const Behaviour* a, const Behaviour* b) {
   return a->ExecutionOrder() < b->ExecutionOrder();
@@ -27,7 +30,8 @@ Engine::Engine(Platform platform, const BehaviourRegistry& registry, std::string
       registry_(registry),
       content_(std::move(contentDirectory)),
       physics_(*this),
-      builder_(*this, content_, registry_, clips_) {
+      builder_(*this, content_, registry_, clips_),
+      afterEvent_([this] { AfterEvent(); }) {
   for (const std::string& file : content_.ClipFiles())
     clips_.Add(content_.File(file), file);
   currentEngine = this;
@@ -62,11 +66,11 @@ void Engine::Step(double realSeconds) {
   frameDelta_ = realSeconds;
   ++frameCount_;
   AfterEvent();
-  scheduler_.RunUntil(scheduler_.RealTime() + realSeconds, [this] { AfterEvent(); });
+  scheduler_.RunUntil(scheduler_.RealTime() + realSeconds, afterEvent_);
   SyncFrameVisuals();
   RunUpdates();
   AfterEvent();
-  scheduler_.ResumeFrameWaiters([this] { AfterEvent(); });
+  scheduler_.ResumeFrameWaiters(afterEvent_);
   SyncFrameVisuals();
 }
 
@@ -79,9 +83,13 @@ void Engine::SetPaused(bool paused) {
 }
 
 void Engine::AfterEvent() {
-  if (!booting_) ProcessLoads();
-  physics_.ResolvePlacements();
-  CollectGarbage();
+  // Most events load nothing, place no mover and destroy nothing.
+  if (!booting_ && !loads_.empty()) ProcessLoads();
+  if (placementsPending_) {
+    placementsPending_ = false;
+    physics_.ResolvePlacements();
+  }
+  if (!graveyard_.empty()) CollectGarbage();
 }
 
 // Scenes ---------------------------------------------------------------------------------
@@ -132,6 +140,7 @@ void Engine::DontDestroyOnLoad(Node& node) {
     top = top->Parent();
   if (!survivors_) survivors_ = std::make_unique<Scene>("DontDestroyOnLoad", -1, this);
   if (top->GetScene() == survivors_.get() || !top->Parent()) return;
+  ++treeChanges_;
   top->SetParent(survivors_->Root());
 }
 
@@ -235,6 +244,7 @@ Node& Engine::Instantiate(const NodeTemplate& nodeTemplate, Node& parent) {
 
 void Engine::Destroy(Node& node) {
   if (node.destroyed_ || !node.parent_) return;
+  ++treeChanges_;
   DestroyTree(node);
   Node* parent = node.parent_;
   auto& siblings = parent->children_;
@@ -299,6 +309,7 @@ void Engine::AddList(Node& viewport) {
 }
 
 void Engine::OnMoverPlaced(Node& node) {
+  placementsPending_ = true;
   physics_.MoverPlaced(node);
 }
 
@@ -310,6 +321,7 @@ void Engine::AnimatorStarted(Animator& animator) {
   if (animator.ShowsOrHides() && !animator.listedShowingOrHiding_) {
     animator.listedShowingOrHiding_ = true;
     showingOrHiding_.push_back(&animator);
+    ShowOrHideDueChanged(animator);
   }
 }
 
@@ -328,28 +340,34 @@ void Engine::SyncFrameVisuals() {
   }
   // Animations that show or hide objects change what the game sees: they keep frame time
   // however nothing is drawn.
-  SampleAnimators(true);
+  SampleShowingOrHiding();
 }
 
-void Engine::SampleAnimators(bool onlyShowingOrHiding) {
+void Engine::SampleAnimators() {
   // Sampling may start animators (they join the end and wait for the next sampling) or destroy
   // them (they become nulls), so the list is walked by index up to its length at the start.
-  std::vector<Animator*>& list = onlyShowingOrHiding ? showingOrHiding_ : animating_;
-  const size_t count = list.size();
+  const size_t count = animating_.size();
   for (size_t i = 0; i < count; ++i) {
-    Animator* animator = list[i];
-    if (animator && (!onlyShowingOrHiding || animator->ShowsOrHides())) animator->Sample();
+    if (Animator* animator = animating_[i]) animator->Sample();
   }
-  // Headless, the whole list is swept only once half of it is gone.
-  if (!onlyShowingOrHiding || 2 * goneAnimators_ > animating_.size()) {
-    auto gone = [](Animator* a) {
-      if (!a) return true;
-      if (a->IsPlaying()) return false;
-      a->listed_ = false;
-      return true;
-    };
-    animating_.erase(std::remove_if(animating_.begin(), animating_.end(), gone), animating_.end());
-    goneAnimators_ = 0;
+  SweepAnimators();
+}
+
+void Engine::SampleShowingOrHiding() {
+  // Drawing nothing, the whole list is swept only once half of it is gone.
+  if (2 * goneAnimators_ > animating_.size()) SweepAnimators();
+  if (scheduler_.GameTime() < showOrHideDue_.game && scheduler_.RealTime() < showOrHideDue_.real)
+    return;
+  showOrHideDue_ = {kNoMoment, kNoMoment};
+  const size_t count = showingOrHiding_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Animator* animator = showingOrHiding_[i];
+    if (!animator) continue;
+    sampling_ = animator;
+    animator->SampleShowOrHide();
+    sampling_ = nullptr;
+    double& due = animator->unscaledTime ? showOrHideDue_.real : showOrHideDue_.game;
+    due = std::min(due, animator->ShowOrHideDue());
   }
   auto stopsShowing = [](Animator* a) {
     if (!a) return true;
@@ -360,6 +378,22 @@ void Engine::SampleAnimators(bool onlyShowingOrHiding) {
   showingOrHiding_.erase(
       std::remove_if(showingOrHiding_.begin(), showingOrHiding_.end(), stopsShowing),
       showingOrHiding_.end());
+}
+
+void Engine::SweepAnimators() {
+  auto gone = [](Animator* a) {
+    if (!a) return true;
+    if (a->IsPlaying()) return false;
+    a->listed_ = false;
+    return true;
+  };
+  animating_.erase(std::remove_if(animating_.begin(), animating_.end(), gone), animating_.end());
+  goneAnimators_ = 0;
+}
+
+void Engine::ShowOrHideDueChanged(const Animator& animator) {
+  // The one being sampled is asked for its moment afterwards.
+  if (&animator != sampling_) showOrHideDue_ = {-kNoMoment, -kNoMoment};
 }
 
 void Engine::LayoutLists() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -93,6 +94,9 @@ class Engine {
   // Takes the object and everything below it out of the scene at once; their behaviours end
   // (with their routines) and the memory goes at the end of the current step.
   void Destroy(Node& node);
+  // Counts the objects destroyed and moved between scenes: while it stands still, every object
+  // that was in the tree still is (animations keep the objects they drive by address).
+  uint64_t TreeChanges() const { return treeChanges_; }
 
   // Brings positions of travelling objects, animations and list layouts up to this moment.
   // They are functions of time, so a host that draws nothing may leave them until something
@@ -114,6 +118,8 @@ class Engine {
   void AddList(Node& viewport);
   void OnMoverPlaced(Node& node);
   void AnimatorStarted(Animator& animator);
+  // An animator's next show or hide may have come sooner than it said.
+  void ShowOrHideDueChanged(const Animator& animator);
   RoutineHandle StartRoutine(Behaviour& owner, Routine routine);
 
  private:
@@ -131,7 +137,9 @@ class Engine {
   void DestroyTree(Node& node);
   void CollectGarbage();
   void SyncFrameVisuals();
-  void SampleAnimators(bool onlyShowingOrHiding = false);
+  void SampleAnimators();
+  void SampleShowingOrHiding();
+  void SweepAnimators();
   void LayoutLists();
   void LayoutList(Node& viewport);
 
@@ -143,12 +151,15 @@ class Engine {
   PhysicsWorld physics_;
   InputRouter input_;
   SceneBuilder builder_;
+  // What the scheduler runs after each routine it resumes, made once.
+  std::function<void()> afterEvent_;
 
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> survivors_;
   std::vector<LoadRequest> loads_;
   bool loading_ = false;
   bool booting_ = false;
+  bool placementsPending_ = false;
 
   std::vector<Behaviour*> behaviours_;  // in execution order
   // The behaviours with an Update of their own (as far as is known yet), in execution order.
@@ -161,11 +172,20 @@ class Engine {
   std::vector<Animator*> animating_;
   std::vector<Animator*> showingOrHiding_;
   size_t goneAnimators_ = 0;
+  // Drawing nothing: before these moments (of the game and the real clock) no animator that
+  // shows or hides has anything to do, so frames until then do not look at them.
+  struct Moments {
+    double game;
+    double real;
+  };
+  Moments showOrHideDue_{0, 0};
+  const Animator* sampling_ = nullptr;
   std::vector<Node*> lists_;
   std::vector<std::unique_ptr<Node>> graveyard_;
   double frameDelta_ = 0;
   int64_t frameCount_ = 0;
   int64_t sceneLoads_ = 0;
+  uint64_t treeChanges_ = 0;
   bool visualsEveryFrame_ = true;
 };
 

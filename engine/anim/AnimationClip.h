@@ -42,6 +42,14 @@ struct AnimationTrack {
   std::vector<std::string> sprites;  // resource paths, for a sprite track
 
   float Sample(double time) const;
+  // The same value, searching from key `from` onwards while the time has not gone back before
+  // it: a clip that plays forwards finds its keys in a step or two. `from` is left at the key
+  // found, for the next call.
+  float Sample(double time, size_t& from) const;
+  // Holds each key until the next rather than sliding between them.
+  bool Steps() const {
+    return step || property == AnimProperty::kActive || property == AnimProperty::kSprite;
+  }
 };
 
 // A named clip of content: tracks, a length and whether it loops.
@@ -52,6 +60,8 @@ struct AnimationClip {
   std::vector<AnimationTrack> tracks;
   // The clip shows or hides objects: that is game state, not only a pose.
   bool showsOrHides = false;
+  // The moments (in clip time, earliest first, each once) at which a show or hide can change.
+  std::vector<double> showOrHideTimes;
 };
 
 }  // namespace engine

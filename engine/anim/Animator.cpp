@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
@@ -14,16 +15,15 @@ uint8_t Channel(float value) {
   return static_cast<uint8_t>(std::clamp(std::lround(value * 255.0f), 0L, 255L));
 }
 
-void ApplySprite(Node& node, const AnimationTrack& track, float value) {
+void ApplySprite(Node& node, ClipBinding& binding, size_t track, float value) {
   Image* image = node.GetImage();
   Engine* engine = node.GetEngine();
   if (!image || !engine || !engine->GetPlatform().resources) return;
   long frame = std::lround(value);
-  if (frame < 0 || frame >= static_cast<long>(track.sprites.size())) return;
-  if (Sprite sprite =
-          engine->GetPlatform().resources->Load(track.sprites[static_cast<size_t>(frame)])) {
-    image->sprite = sprite;
-  }
+  if (frame < 0 || frame >= static_cast<long>(binding.Clip().tracks[track].sprites.size())) return;
+  const Sprite& sprite =
+      binding.SpriteOf(track, static_cast<size_t>(frame), *engine->GetPlatform().resources);
+  if (sprite) image->sprite = sprite;
 }
 
 void ApplyProperty(Node& node, AnimProperty property, float value) {
@@ -103,8 +103,9 @@ double Animator::Rate() const {
   return rateParameter_ ? static_cast<double>(GetFloat(*rateParameter_)) : 1.0;
 }
 
-double Animator::Phase(double now) const {
-  return phaseAtSegment_ + (now - segmentStart_) * Rate();
+uint64_t Animator::TreeChanges() const {
+  Engine* engine = owner_->GetEngine();
+  return engine ? engine->TreeChanges() : ClipBinding::kUnknownTree;
 }
 
 void Animator::Play(const std::string& name) {
@@ -119,16 +120,28 @@ void Animator::Begin(const std::string& clipName, const std::string& shownName) 
   lastPlayed_ = shownName;
   auto it = clips.find(clipName);
   current_ = it == clips.end() ? nullptr : it->second.get();
+  bound_ = nullptr;
+  for (const auto& binding : bindings_) {
+    if (&binding->Clip() == current_) bound_ = binding.get();
+  }
+  if (current_ && !bound_) {
+    bindings_.push_back(std::make_unique<ClipBinding>(it->second));
+    bound_ = bindings_.back().get();
+  }
   currentName_ = clipName;
   auto rate = rateParameters.find(clipName);
   rateParameter_ = rate == rateParameters.end() ? nullptr : &rate->second;
+  rate_ = Rate();
   segmentStart_ = Now();
   phaseAtSegment_ = 0;
   playing_ = current_ != nullptr && owner_->ActiveInHierarchy();
   Engine* engine = owner_->GetEngine();
   // A clip that follows another may be the one that shows or hides.
   if (engine && playing_) engine->AnimatorStarted(*this);
-  if (current_) Apply(0);
+  if (!current_) return;
+  nextShowOrHide_ = NextShowOrHide(0, 0);
+  ShowOrHideDueChanged();
+  Apply(0);
 }
 
 void Animator::Stop() {
@@ -141,8 +154,12 @@ void Animator::SetFloat(const std::string& name, float value) {
     // Rate changes take effect from now on; the clip keeps the point it has reached.
     phaseAtSegment_ = Phase(Now());
     segmentStart_ = Now();
+    // Whether the new rate runs forwards is known at the next sample.
+    nextShowOrHide_ = -std::numeric_limits<double>::infinity();
+    ShowOrHideDueChanged();
   }
   floats_[name] = value;
+  rate_ = Rate();
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
@@ -175,12 +192,69 @@ void Animator::Sample() {
   if (!playing_ || !current_) return;
   double phase = Phase(Now());
   double length = current_->length;
+  // The next moment is worked out before the pose is applied: applying it may start a clip.
   if (current_->loop && length > 0) {
-    Apply(std::fmod(std::max(phase, 0.0), length));
+    double clipTime = std::fmod(std::max(phase, 0.0), length);
+    nextShowOrHide_ = NextShowOrHide(phase, clipTime);
+    ShowOrHideDueChanged();
+    Apply(clipTime);
     return;
   }
-  Apply(std::min(phase, length));
+  double clipTime = std::min(phase, length);
+  nextShowOrHide_ = NextShowOrHide(phase, clipTime);
+  ShowOrHideDueChanged();
+  Apply(clipTime);
   if (phase >= length) playing_ = false;
+}
+
+void Animator::SampleShowOrHide() {
+  if (!ShowsOrHides()) return;
+  // Not before: also a phase that is not a number samples. An object that shows or hides only
+  // itself stops the clip when it is hidden, so nothing else can have set it meanwhile.
+  if (!(Phase(Now()) < nextShowOrHide_) ||
+      (!bound_->ShowsOnlyItsOwner() && !bound_->ShowsAsApplied(TreeChanges()))) {
+    Sample();
+  }
+}
+
+double Animator::ShowOrHideDue() const {
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  if (!ShowsOrHides()) return kNever;
+  // Objects below may be set by others at any frame.
+  if (!bound_->ShowsOnlyItsOwner() || !(nextShowOrHide_ > -kNever)) return -kNever;
+  if (rate_ == 0) return phaseAtSegment_ < nextShowOrHide_ ? kNever : -kNever;
+  if (!(rate_ > 0) || !(rate_ < kNever)) return -kNever;
+  double due = segmentStart_ + (nextShowOrHide_ - phaseAtSegment_) / rate_;
+  if (std::isnan(due)) return -kNever;
+  // The clock may reach the phase a whisker before this sum says; a look a whisker early costs
+  // only a look.
+  return due - 1e-9 * (1 + std::fabs(due) + std::fabs(segmentStart_)) * std::max(1.0, 1 / rate_);
+}
+
+void Animator::ShowOrHideDueChanged() {
+  Engine* engine = owner_->GetEngine();
+  if (engine && current_ && current_->showsOrHides) engine->ShowOrHideDueChanged(*this);
+}
+
+double Animator::NextShowOrHide(double phase, double clipTime) const {
+  constexpr double kAtOnce = -std::numeric_limits<double>::infinity();
+  if (!current_->showsOrHides) return kAtOnce;
+  // A clip that stands still, runs backwards or has no sensible phase is sampled every time.
+  if (!(rate_ >= 0) || !std::isfinite(phase) || phase < 0) return kAtOnce;
+  const std::vector<double>& times = current_->showOrHideTimes;
+  auto next = std::upper_bound(times.begin(), times.end(), clipTime);
+  // Just past a key a step may hold another value than on it.
+  if (next != times.begin() && *(next - 1) == clipTime) return phase;
+  const double length = current_->length;
+  if (!current_->loop || !(length > 0)) {
+    // Before its end the phase is the clip time; at the end it stops playing.
+    return next == times.end() ? length : std::min(*next, length);
+  }
+  // The key in this round, or the start of the next round.
+  double due = phase - clipTime + (next != times.end() && *next < length ? *next : length);
+  // The sum may round to a whisker after the moment the clip time reaches the key; sampling a
+  // whisker early only costs a sample.
+  return due - 16 * std::numeric_limits<double>::epsilon() * std::max(due, length);
 }
 
 void Animator::OnBecameActive() {
@@ -195,13 +269,22 @@ void Animator::OnBecameActive() {
 }
 
 void Animator::Apply(double clipTime) {
-  for (const AnimationTrack& track : current_->tracks) {
-    Node* target = track.path.empty() ? owner_ : owner_->Find(track.path);
+  // Held by reference: a pose that shows this object may start another clip here.
+  ClipBinding& binding = *bound_;
+  binding.Refresh(*owner_, TreeChanges());
+  const std::vector<AnimationTrack>& tracks = binding.Clip().tracks;
+  for (size_t i = 0; i < tracks.size(); ++i) {
+    const AnimationTrack& track = tracks[i];
+    Node* target = binding.Target(i);
+    bool showsOrHides = track.property == AnimProperty::kActive;
+    if (!target && !showsOrHides) continue;
+    float value = track.Sample(clipTime, binding.Cursor(i));
+    if (showsOrHides) binding.Applied(i, value);
     if (!target) continue;
     if (track.property == AnimProperty::kSprite) {
-      ApplySprite(*target, track, track.Sample(clipTime));
+      ApplySprite(*target, binding, i, value);
     } else {
-      ApplyProperty(*target, track.property, track.Sample(clipTime));
+      ApplyProperty(*target, track.property, value);
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/ClipBinding.h"
 
 namespace engine {
 
@@ -51,15 +52,26 @@ class Animator {
 
   // Engine steps: apply the pose of this moment; restart on activation.
   void Sample();
+  // For a host that draws nothing: samples only when that would show or hide an object, that
+  // is when the clip has reached a moment at which one of its show or hide keys may change
+  // what it sets, or an object it shows or hides is no longer as it set it.
+  void SampleShowOrHide();
+  // The moment, on the animator's own clock (real seconds when `unscaledTime`, game seconds
+  // otherwise), before which SampleShowOrHide has nothing to do: infinity when never, minus
+  // infinity when it must look every time. Anything that brings it sooner tells the engine.
+  double ShowOrHideDue() const;
   void OnBecameActive();
   void OnBecameInactive() { playing_ = false; }
 
  private:
   double Now() const;
-  double Phase(double now) const;
+  double Phase(double now) const { return phaseAtSegment_ + (now - segmentStart_) * rate_; }
   double Rate() const;
+  uint64_t TreeChanges() const;
   void Begin(const std::string& clipName, const std::string& shownName);
   void Apply(double clipTime);
+  double NextShowOrHide(double phase, double clipTime) const;
+  void ShowOrHideDueChanged();
 
   friend class Engine;
 
@@ -68,8 +80,15 @@ class Animator {
   bool listed_ = false;
   bool listedShowingOrHiding_ = false;
   const AnimationClip* current_ = nullptr;
+  // The objects of each clip played so far, found once; the current clip's is `bound_`. Each
+  // is held on its own, as applying a pose can start another clip and add one.
+  std::vector<std::unique_ptr<ClipBinding>> bindings_;
+  ClipBinding* bound_ = nullptr;
   std::string currentName_;
   const std::string* rateParameter_ = nullptr;
+  double rate_ = 1;  // the clip's rate, kept as its parameter changes
+  // The phase at which SampleShowOrHide samples next.
+  double nextShowOrHide_ = 0;
   std::string lastPlayed_;
   bool playing_ = false;
   double segmentStart_ = 0;

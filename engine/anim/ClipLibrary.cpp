@@ -1,5 +1,7 @@
 #include "engine/anim/ClipLibrary.h"
 
+#include <algorithm>
+
 #include "engine/content/ContentError.h"
 
 namespace engine {
@@ -43,7 +45,11 @@ AnimationTrack ParseTrack(const nlohmann::json& json, const std::string& where) 
   for (const auto& key : keys) {
     if (!key.is_array() || key.size() != 2) throw ContentError(where + ": keys are [time, value]");
     float value = key[1].is_boolean() ? (key[1].get<bool>() ? 1.0f : 0.0f) : key[1].get<float>();
-    track.keys.push_back({key[0].get<double>(), value});
+    double time = key[0].get<double>();
+    if (!track.keys.empty() && !(time >= track.keys.back().time)) {
+      throw ContentError(where + ": keys go back in time at " + key.dump());
+    }
+    track.keys.push_back({time, value});
   }
   if (track.keys.empty()) throw ContentError(where + ": a track needs keys");
   if (track.property == AnimProperty::kSprite) {
@@ -68,9 +74,14 @@ void ClipLibrary::Add(const nlohmann::json& file, const std::string& source) {
       clip->loop = json.value("loop", false);
       for (const auto& track : json.value("tracks", nlohmann::json::array())) {
         clip->tracks.push_back(ParseTrack(track, where));
-        clip->showsOrHides =
-            clip->showsOrHides || clip->tracks.back().property == AnimProperty::kActive;
+        if (clip->tracks.back().property != AnimProperty::kActive) continue;
+        clip->showsOrHides = true;
+        for (const Keyframe& key : clip->tracks.back().keys)
+          clip->showOrHideTimes.push_back(key.time);
       }
+      std::vector<double>& times = clip->showOrHideTimes;
+      std::sort(times.begin(), times.end());
+      times.erase(std::unique(times.begin(), times.end()), times.end());
       clips_[name] = clip;
     } catch (const nlohmann::json::exception& e) {
       throw ContentError(where + ": " + e.what());

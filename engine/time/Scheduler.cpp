@@ -11,19 +11,45 @@ constexpr double kNever = std::numeric_limits<double>::infinity();
 
 Scheduler::~Scheduler() {
   destroying_ = true;
-  // Destroying a frame runs its locals' destructors, which may stop or start others.
-  while (!entries_.empty()) {
-    auto it = entries_.begin();
-    Routine::Handle coroutine = it->second.coroutine;
-    entries_.erase(it);
+  // Destroying a frame runs its locals' destructors, which may stop others.
+  for (Entry& entry : entries_) {
+    if (entry.id == 0) continue;
+    Routine::Handle coroutine = entry.coroutine;
+    Free(entry);
     if (coroutine) coroutine.destroy();
   }
 }
 
 uint64_t Scheduler::NewEntry(Entry entry) {
-  uint64_t id = nextId_++;
-  entries_.emplace(id, std::move(entry));
-  return id;
+  size_t place = entries_.size();
+  if (!freePlaces_.empty()) {
+    place = freePlaces_.back();
+    freePlaces_.pop_back();
+  } else {
+    if (place > kPlaceMask) std::terminate();  // millions of routines at once
+    entries_.emplace_back();
+  }
+  entry.id = (++starts_ << kPlaceBits) | place;
+  entries_[place] = std::move(entry);
+  ++alive_;
+  return entries_[place].id;
+}
+
+Scheduler::Entry* Scheduler::Find(uint64_t id) {
+  size_t place = static_cast<size_t>(id & kPlaceMask);
+  if (id == 0 || place >= entries_.size() || entries_[place].id != id) return nullptr;
+  return &entries_[place];
+}
+
+const Scheduler::Entry* Scheduler::Find(uint64_t id) const {
+  return const_cast<Scheduler*>(this)->Find(id);
+}
+
+void Scheduler::Free(Entry& entry) {
+  size_t place = static_cast<size_t>(entry.id & kPlaceMask);
+  entry = Entry();
+  freePlaces_.push_back(place);
+  --alive_;
 }
 
 RoutineHandle Scheduler::Start(Routine routine) {
@@ -58,20 +84,20 @@ RoutineHandle Scheduler::AtGameTime(double gameTime, std::function<void()> actio
 }
 
 void Scheduler::Stop(RoutineHandle handle) {
-  auto it = entries_.find(handle.id);
-  if (it == entries_.end()) return;
-  if (it->second.running) {
-    it->second.stopRequested = true;
+  Entry* entry = Find(handle.id);
+  if (!entry) return;
+  if (entry->running) {
+    entry->stopRequested = true;
     return;
   }
-  Routine::Handle coroutine = it->second.coroutine;
-  entries_.erase(it);
+  Routine::Handle coroutine = entry->coroutine;
+  Free(*entry);
   if (coroutine) coroutine.destroy();
 }
 
 bool Scheduler::IsAlive(RoutineHandle handle) const {
-  auto it = entries_.find(handle.id);
-  return it != entries_.end() && !it->second.stopRequested;
+  const Entry* entry = Find(handle.id);
+  return entry && !entry->stopRequested;
 }
 
 void Scheduler::SetTimeScale(float scale) {
@@ -94,9 +120,9 @@ void Scheduler::Suspend(uint64_t id, WaitKind kind, double seconds) {
 }
 
 void Scheduler::Queue(uint64_t id, WaitKind kind, double begin, double seconds) {
-  auto it = entries_.find(id);
-  if (it == entries_.end()) return;
-  uint64_t serial = ++it->second.waitSerial;
+  Entry* entry = Find(id);
+  if (!entry) return;
+  uint64_t serial = ++entry->waitSerial;
   if (kind == WaitKind::kFrame || !(seconds > 0)) {
     frameWaiters_.push_back({0, id, serial});
   } else if (kind == WaitKind::kGame) {
@@ -107,8 +133,8 @@ void Scheduler::Queue(uint64_t id, WaitKind kind, double begin, double seconds) 
 }
 
 bool Scheduler::IsCurrent(const Due& due) const {
-  auto it = entries_.find(due.id);
-  return it != entries_.end() && it->second.waitSerial == due.serial && !it->second.running;
+  const Entry* entry = Find(due.id);
+  return entry && entry->waitSerial == due.serial && !entry->running;
 }
 
 void Scheduler::DropStale(DueQueue& queue) {
@@ -187,22 +213,22 @@ double Scheduler::NextDeadline() {
 }
 
 void Scheduler::Resume(uint64_t id) {
-  auto it = entries_.find(id);
-  if (it == entries_.end()) return;
-  Entry& entry = it->second;
+  Entry* found = Find(id);
+  if (!found) return;
+  Entry& entry = *found;
   if (!entry.coroutine) {
     std::function<void()> action = std::move(entry.action);
-    entries_.erase(it);
+    Free(entry);
     if (action) action();
     return;
   }
   entry.running = true;
   Routine::Handle coroutine = entry.coroutine;
   coroutine.resume();
-  // Elements of an unordered_map keep their address while others come and go.
+  // The entry stays where it is while others come and go: a running one is never freed.
   entry.running = false;
   if (coroutine.done() || entry.stopRequested) {
-    entries_.erase(id);
+    Free(entry);
     coroutine.destroy();
   }
 }

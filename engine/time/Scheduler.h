@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <queue>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/time/Routine.h"
@@ -35,7 +35,7 @@ class Scheduler {
   // routine that stops itself runs on to its next wait and ends there.
   void Stop(RoutineHandle handle);
   bool IsAlive(RoutineHandle handle) const;
-  size_t AliveCount() const { return entries_.size(); }
+  size_t AliveCount() const { return alive_; }
 
   double RealTime() const { return realNow_; }
   double GameTime() const { return gameNow_; }
@@ -58,12 +58,16 @@ class Scheduler {
 
  private:
   struct Entry {
+    uint64_t id = 0;  // 0: a free place
     Routine::Handle coroutine;
     std::function<void()> action;
     uint64_t waitSerial = 0;
     bool running = false;
     bool stopRequested = false;
   };
+  // An id is the start's number (so ids sort in start order) above the entry's place.
+  static constexpr int kPlaceBits = 24;
+  static constexpr uint64_t kPlaceMask = (uint64_t{1} << kPlaceBits) - 1;
   struct Due {
     double deadline;
     uint64_t id;
@@ -80,6 +84,10 @@ class Scheduler {
   };
 
   uint64_t NewEntry(Entry entry);
+  // The live entry with that id, or nothing.
+  Entry* Find(uint64_t id);
+  const Entry* Find(uint64_t id) const;
+  void Free(Entry& entry);
   void Queue(uint64_t id, WaitKind kind, double begin, double seconds);
   bool IsCurrent(const Due& due) const;
   bool NothingDueBy(double realTarget) const;
@@ -88,12 +96,16 @@ class Scheduler {
   void Resume(uint64_t id);
   double GameAt(double realTime) const;
 
-  std::unordered_map<uint64_t, Entry> entries_;
+  // Entries in places that are used again once free; a deque keeps an entry where it is while
+  // the routine it resumes starts others.
+  std::deque<Entry> entries_;
+  std::vector<size_t> freePlaces_;
+  size_t alive_ = 0;
+  uint64_t starts_ = 0;
   DueQueue realQueue_;
   DueQueue gameQueue_;
   std::vector<Due> frameWaiters_;
   std::vector<Due> spareWaiters_;
-  uint64_t nextId_ = 1;
   bool destroying_ = false;
 
   double realNow_ = 0;

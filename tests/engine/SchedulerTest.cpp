@@ -127,6 +127,38 @@ TEST(Scheduler, StoppingEndsARoutineAndStoppingTwiceDoesNothing) {
   s.Stop(RoutineHandle{});  // an empty handle
 }
 
+// Routines and actions that end make room for new ones; a handle of one that ended never
+// names its successor.
+TEST(Scheduler, AHandleOfAnEndedRoutineLeavesTheOnesStartedSince) {
+  Scheduler s;
+  Log log;
+  std::vector<RoutineHandle> ended;
+  for (int i = 0; i < 3; ++i) {
+    ended.push_back(s.Start(Ticker(s, log, "short", 1, 1)));
+    ended.push_back(s.After(WaitKind::kGame, 0.5, [] {}));
+  }
+  s.RunUntil(1.5, nullptr);
+  RoutineHandle stopped = s.Start(Ticker(s, log, "stopped", 1, 9));
+  s.Stop(stopped);
+  std::vector<RoutineHandle> later;
+  for (int i = 0; i < 8; ++i)
+    later.push_back(s.Start(Ticker(s, log, "later" + std::to_string(i), 1, 2)));
+  for (RoutineHandle handle : ended) {
+    EXPECT_FALSE(s.IsAlive(handle));
+    s.Stop(handle);
+  }
+  EXPECT_FALSE(s.IsAlive(stopped));
+  s.Stop(stopped);
+  for (RoutineHandle handle : later)
+    EXPECT_TRUE(s.IsAlive(handle));
+  EXPECT_EQ(s.AliveCount(), later.size());
+  log.events.clear();
+  s.RunUntil(3.5, nullptr);
+  EXPECT_EQ(log.events.size(), 2 * later.size());
+  EXPECT_EQ(log.events.front(), "later0@2.5000");  // in the order they started
+  EXPECT_EQ(log.events.back(), "later7@3.5000");
+}
+
 TEST(Scheduler, StoppingDestroysTheFrameAndItsLocals) {
   Scheduler s;
   auto token = std::make_shared<int>(1);
