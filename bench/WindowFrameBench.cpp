@@ -118,8 +118,9 @@ void BM_BusyRoomFrame(benchmark::State& state) {
 }
 
 // Every room with everything bought, one after the other in one process at a phone's
-// 1080 x 1920, two seconds drawn in each. Reports the process's peak resident memory, so it
-// means something only when it runs alone (--benchmark_filter=BM_EightRoomTour).
+// 1080 x 1920, four seconds drawn in each: the three of its loading overlay, then the room as
+// the player sees it. Reports the process's peak resident memory, so it means something only
+// when it runs alone (--benchmark_filter=BM_EightRoomTour).
 void BM_EightRoomTour(benchmark::State& state) {
   std::string error;
   PictureRun run;
@@ -130,7 +131,7 @@ void BM_EightRoomTour(benchmark::State& state) {
   for (auto _ : state) {
     for (int room = 0; room < 8; ++room) {
       bench::MakeFullRoom(*run.host, room);
-      for (int frame = 0; frame < 120; ++frame) {
+      for (int frame = 0; frame < 240; ++frame) {
         run.host->Frame(1.0 / 60);
         run.canvas->Draw(run.host->GetEngine());
         run.canvas->Present();

@@ -39,6 +39,11 @@ class Renderer {
   // Clips what follows to the rectangle (nested clips intersect) until the matching pop.
   virtual void PushClip(const Rect& rect) = 0;
   virtual void PopClip() = 0;
+  // Whether the image, drawn outside every clip, would hide the whole picture (an opaque
+  // picture over all of it, as a room's background or the loading overlay is): what was to be
+  // drawn under it then need not be drawn, nor its pictures made. Answering false is always
+  // right.
+  virtual bool Covers(const ImageDraw& /*image*/) { return false; }
 };
 
 }  // namespace engine

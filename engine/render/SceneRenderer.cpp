@@ -1,5 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
+#include <utility>
+
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
@@ -15,23 +17,26 @@ Color Dimmed(Color color) {
   return {shade(color.r), shade(color.g), shade(color.b), color.a};
 }
 
-}  // namespace
+// What a frame hands to the renderer, in order, so that the part hidden under a covering image
+// can be left out before anything is drawn.
+struct Command {
+  enum class Kind { kImage, kText, kPushClip, kPopClip };
+  Kind kind = Kind::kImage;
+  int clipDepth = 0;  // clips around it
+  ImageDraw image;
+  TextDraw text;
+  Rect clip;
+};
 
-void SceneRenderer::Draw(const std::vector<Scene*>& scenes, Renderer& renderer) {
-  for (const Scene* scene : scenes) {
-    for (const auto& top : scene->Root().Children())
-      DrawNode(*top, renderer);
-  }
-}
-
-void SceneRenderer::DrawNode(const Node& node, Renderer& renderer) {
+void Collect(const Node& node, int clipDepth, std::vector<Command>& commands) {
   if (!node.ActiveSelf()) return;
   Rect rect = node.WorldRect();
-  float rotation = node.WorldRotation();
   if (const Image* image = node.GetImage()) {
-    ImageDraw draw;
+    Command command;
+    command.clipDepth = clipDepth;
+    ImageDraw& draw = command.image;
     draw.rect = rect;
-    draw.rotation = rotation;
+    draw.rotation = node.WorldRotation();
     draw.sprite = image->sprite;
     const Button* button = node.GetButton();
     draw.color = button && !button->interactable ? Dimmed(image->color) : image->color;
@@ -39,10 +44,13 @@ void SceneRenderer::DrawNode(const Node& node, Renderer& renderer) {
     draw.fillAmount = image->fillAmount;
     draw.fillClockwise = image->fillClockwise;
     draw.preserveAspect = image->preserveAspect;
-    if (draw.color.a > 0) renderer.DrawImage(draw);
+    if (draw.color.a > 0) commands.push_back(std::move(command));
   }
   if (const Label* label = node.GetLabel()) {
-    TextDraw draw;
+    Command command;
+    command.kind = Command::Kind::kText;
+    command.clipDepth = clipDepth;
+    TextDraw& draw = command.text;
     draw.rect = rect;
     draw.text = label->DisplayText();
     draw.fontSize = label->fontSize * node.WorldScale().y;
@@ -51,13 +59,64 @@ void SceneRenderer::DrawNode(const Node& node, Renderer& renderer) {
     draw.valign = label->valign;
     draw.wrap = label->wrap;
     draw.bold = label->bold;
-    if (!draw.text.empty() && draw.color.a > 0) renderer.DrawText(draw);
+    if (!draw.text.empty() && draw.color.a > 0) commands.push_back(std::move(command));
   }
   bool clips = node.GetScrollList() != nullptr;
-  if (clips) renderer.PushClip(rect);
+  if (clips) {
+    Command push;
+    push.kind = Command::Kind::kPushClip;
+    push.clipDepth = clipDepth;
+    push.clip = rect;
+    commands.push_back(std::move(push));
+  }
   for (const auto& child : node.Children())
-    DrawNode(*child, renderer);
-  if (clips) renderer.PopClip();
+    Collect(*child, clips ? clipDepth + 1 : clipDepth, commands);
+  if (clips) {
+    Command pop;
+    pop.kind = Command::Kind::kPopClip;
+    pop.clipDepth = clipDepth;
+    commands.push_back(std::move(pop));
+  }
+}
+
+// The first command to hand over: the last image outside every clip that covers the picture.
+size_t FirstShown(const std::vector<Command>& commands, Renderer& renderer) {
+  for (size_t i = commands.size(); i-- > 0;) {
+    const Command& command = commands[i];
+    if (command.kind == Command::Kind::kImage && command.clipDepth == 0 &&
+        renderer.Covers(command.image)) {
+      return i;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+void SceneRenderer::Draw(const std::vector<Scene*>& scenes, Renderer& renderer) {
+  std::vector<Command> commands;
+  commands.reserve(512);
+  for (const Scene* scene : scenes) {
+    for (const auto& top : scene->Root().Children())
+      Collect(*top, 0, commands);
+  }
+  for (size_t i = FirstShown(commands, renderer); i < commands.size(); ++i) {
+    const Command& command = commands[i];
+    switch (command.kind) {
+      case Command::Kind::kImage:
+        renderer.DrawImage(command.image);
+        break;
+      case Command::Kind::kText:
+        renderer.DrawText(command.text);
+        break;
+      case Command::Kind::kPushClip:
+        renderer.PushClip(command.clip);
+        break;
+      case Command::Kind::kPopClip:
+        renderer.PopClip();
+        break;
+    }
+  }
 }
 
 }  // namespace engine

@@ -4,19 +4,17 @@
 
 namespace engine {
 
-class Node;
 class Renderer;
 class Scene;
 
 // Walks the loaded scenes back to front and hands each visible image and label to a renderer.
 // An image without a sprite is a plain tinted rectangle; a button that is not interactable is
-// drawn dimmed; a scroll list clips its entries to its viewport.
+// drawn dimmed; a scroll list clips its entries to its viewport. Nothing under the last image
+// that covers the whole picture (Renderer::Covers) is handed over: while the loading overlay is
+// up, the room under it is neither drawn nor rasterised.
 class SceneRenderer {
  public:
   static void Draw(const std::vector<Scene*>& scenes, Renderer& renderer);
-
- private:
-  static void DrawNode(const Node& node, Renderer& renderer);
 };
 
 }  // namespace engine

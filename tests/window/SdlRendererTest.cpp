@@ -176,3 +176,94 @@ TEST_F(SdlRendererTest, ASpriteGrowingFrameByFrameIsRasterisedInSteps) {
 
 }  // namespace
 }  // namespace window_test
+
+namespace window_test {
+namespace {
+
+// A phone-sized picture with a small sprite under a whole-screen one.
+const char* const kCoveredScene = R"({"objects": [
+  {"name": "under", "x": 300, "y": 300, "w": 120, "h": 120, "image": {"sprite": "white"}},
+  {"name": "cover", "x": 540, "y": 960, "w": 1080, "h": 1920,
+   "image": {"sprite": "white", "color": "#808080ff"}}
+]})";
+
+class CoveredSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(sdl_.Start(false, error)) << error;
+    std::ofstream(scratch_.Path() + "/scenes.json") << R"({"scenes": ["covered.json"]})";
+    std::ofstream(scratch_.Path() + "/covered.json") << kCoveredScene;
+    std::ofstream(scratch_.Path() + "/white.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+           R"(<rect width="10" height="10" fill="#ffffff"/></svg>)";
+    std::optional<engine::FontFiles> fonts = engine::FontFiles::Find(std::nullopt, error);
+    ASSERT_TRUE(fonts) << error;
+    engine::SdlCanvas::Setup setup;
+    setup.width = 1080;
+    setup.height = 1920;
+    setup.spritesDirectory = scratch_.Path();
+    setup.fonts = *fonts;
+    canvas_ = engine::SdlCanvas::Offscreen(setup, error);
+    ASSERT_TRUE(canvas_) << error;
+    game::GameRegistry::RegisterBehaviours(registry_);
+    engine::HeadlessHost::Settings settings;
+    settings.contentDirectory = scratch_.Path();
+    settings.spritesDirectory = scratch_.Path();
+    settings.dataDirectory = scratch_.Path() + "/data";
+    host_ = std::make_unique<engine::HeadlessHost>(settings, registry_);
+    host_->Start();
+  }
+
+  void Draw() {
+    host_->Frame(1.0 / 60);
+    canvas_->Draw(host_->GetEngine());
+  }
+  engine::Node& Cover() { return *host_->GetEngine().Find("cover"); }
+
+  ScratchDirectory scratch_;
+  engine::SdlRuntime sdl_;
+  std::unique_ptr<engine::SdlCanvas> canvas_;
+  engine::BehaviourRegistry registry_;
+  std::unique_ptr<engine::HeadlessHost> host_;
+};
+
+// While a whole-screen opaque picture is up (the loading overlay), what it hides is neither drawn
+// nor rasterised; once a frame no longer draws it, its picture goes at once.
+TEST_F(CoveredSceneTest, AWholeScreenPictureHidesWhatIsUnderItAndGoesOnceNotDrawn) {
+  const engine::SpriteCache& sprites = canvas_->Sprites();
+  Draw();
+  EXPECT_EQ(sprites.Pictures(), 1u);  // the cover alone
+  EXPECT_TRUE(
+      PictureCheck::Near(PictureCheck(canvas_->Capture()).At({300, 300}), {128, 128, 128, 255}, 2));
+  Cover().SetActive(false);
+  Draw();
+  EXPECT_EQ(sprites.Pictures(), 1u);  // the small sprite alone
+  EXPECT_TRUE(
+      PictureCheck::Near(PictureCheck(canvas_->Capture()).At({300, 300}), {255, 255, 255, 255}, 2));
+}
+
+// A picture that lets anything through hides nothing and stays: see-through, turned, or cut.
+TEST_F(CoveredSceneTest, APictureThatLetsAnythingThroughHidesNothing) {
+  struct Case {
+    const char* what;
+    engine::Color color;
+    float rotation;
+    float fill;
+  };
+  const Case cases[] = {{"see-through", {128, 128, 128, 200}, 0, 1},
+                        {"turned", {128, 128, 128, 255}, 1, 1},
+                        {"half filled", {128, 128, 128, 255}, 0, 0.5f}};
+  for (const Case& c : cases) {
+    engine::Image& image = *Cover().GetImage();
+    image.color = c.color;
+    image.fillMethod = c.fill < 1 ? engine::FillMethod::kHorizontal : engine::FillMethod::kNone;
+    image.fillAmount = c.fill;
+    Cover().SetRotation(c.rotation);
+    Draw();
+    EXPECT_EQ(canvas_->Sprites().Pictures(), 2u) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace window_test

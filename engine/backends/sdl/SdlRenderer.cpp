@@ -116,6 +116,29 @@ void SdlRenderer::DrawImage(const ImageDraw& image) {
   }
 }
 
+bool SdlRenderer::Covers(const ImageDraw& image) {
+  if (clips_.size() != 1 || image.color.a != 255 || image.rotation != 0) return false;
+  if (image.fillMethod == FillMethod::kRadial ||
+      (image.fillMethod != FillMethod::kNone && image.fillAmount < 1)) {
+    return false;
+  }
+  Rect design =
+      image.preserveAspect && image.sprite ? Fitted(image.rect, image.sprite->size) : image.rect;
+  Rect pixels = box_.ToPixels(design);
+  // Placed at whole pixels, the fractions cut off, as every upright copy is.
+  const PixelClip& area = clips_.front();
+  int x = static_cast<int>(pixels.Left());
+  int y = static_cast<int>(pixels.Top());
+  int w = static_cast<int>(pixels.size.x);
+  int h = static_cast<int>(pixels.size.y);
+  if (x > area.x || y > area.y || x + w < area.x + area.w || y + h < area.y + area.h) return false;
+  if (!image.sprite) return true;
+  // Only a picture that will be drawn is made here: the search starts from the top.
+  TextureImage picture = sprites_.Get(*image.sprite, static_cast<int>(std::lround(pixels.size.x)),
+                                      static_cast<int>(std::lround(pixels.size.y)));
+  return picture.texture && picture.opaque;
+}
+
 void SdlRenderer::DrawBar(const ImageDraw& image, const Rect& pixels, const TextureImage& picture) {
   Rect part = FillShape::Bar(image.fillMethod, image.fillAmount);
   if (part.size.x <= 0 || part.size.y <= 0) return;

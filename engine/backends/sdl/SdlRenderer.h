@@ -44,6 +44,7 @@ class SdlRenderer : public Renderer {
   void DrawText(const TextDraw& text) override;
   void PushClip(const Rect& rect) override;
   void PopClip() override;
+  bool Covers(const ImageDraw& image) override;
 
  private:
   struct PixelClip {

@@ -26,7 +26,14 @@ constexpr size_t kBudgetBytes = size_t{32} << 20;
 // this share of the picture.
 constexpr int kSteadySizes = 2;
 constexpr double kSizeStep = 0.04;
+// An opaque picture this big (a phone's whole screen is 7.9 MiB) hides all under it: a room's
+// background or the loading overlay. One that a frame did not draw belongs to a screen that has
+// gone (the overlay lifted, the room left) and goes with it, before the next room's pictures
+// are made beside it.
+constexpr size_t kScreenBytes = size_t{4} << 20;
 #ifdef __GLIBC__
+// Free memory at the top of the heap past this much goes back to the system.
+constexpr int kTrimThresholdBytes = 128 << 10;
 // Past this size a picture's working memory goes back to the system at once.
 constexpr size_t kTrimAfterBytes = size_t{4} << 20;
 #endif
@@ -58,7 +65,16 @@ bool FullyOpaque(SDL_Surface* surface) {
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, const std::string& spritesDirectory,
                          uint32_t readableFormat)
-    : renderer_(renderer), files_(spritesDirectory), readableFormat_(readableFormat) {}
+    : renderer_(renderer), files_(spritesDirectory), readableFormat_(readableFormat) {
+#ifdef __GLIBC__
+  // Pictures are big blocks that come and go with rooms. Left to itself, glibc raises the size
+  // it maps blocks at to the biggest one freed, then keeps twice that free at the top of its
+  // heap: a room's background would hold 16 MiB of nothing after the room is left. Fixed
+  // thresholds keep every picture its own mapping, given back when it goes.
+  static const bool fixed = mallopt(M_TRIM_THRESHOLD, kTrimThresholdBytes) != 0;
+  (void)fixed;
+#endif
+}
 
 SpriteCache::~SpriteCache() {
   for (auto& [key, entry] : entries_) {
@@ -227,6 +243,14 @@ void SpriteCache::Drop(std::map<Key, Entry>::iterator it) {
 }
 
 void SpriteCache::Evict() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    auto next = std::next(it);
+    if (it->second.lastUsed != frame_ && it->second.image.opaque &&
+        PictureBytes(it->second.image, it->second.runs) >= kScreenBytes) {
+      Drop(it);
+    }
+    it = next;
+  }
   while (bytes_ > kBudgetBytes) {
     auto oldest = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
