@@ -9,7 +9,7 @@ import math
 
 from common import clip, img, node, sprite, text
 from svg.pen import Pen, darken, fmt, lighten, poly, rrect, sparkle
-from windows import MOTION, WARNING, backdrop_part
+from windows import BACKDROP_ALPHA, MOTION, WARNING, backdrop_part
 
 STEEL = "#3a4f7a"
 TRIM = "#f2b632"
@@ -265,7 +265,7 @@ def write_clips():
     clip("UnlockWindowShow", .9, [
         ("", "scale", [(0, .9), (MOTION, 1), (.9, 1)]),
         ("backdrop", "scale", [(0, 1.12), (MOTION, 1), (.9, 1)]),
-        ("backdrop", "alpha", [(0, 0), (MOTION, 1), (.9, 1)]),
+        ("backdrop", "alpha", [(0, 0), (MOTION, BACKDROP_ALPHA), (.9, BACKDROP_ALPHA)]),
         ("rays", "rotation", [(0, 0), (.9, 30)]),
         ("rays", "scale", [(0, .2), (.3, 1.05), (.9, 1)]),
         ("icon", "scale", [(0, .2), (.25, 1.15), (.4, .95), (.55, 1)]),

@@ -5,7 +5,7 @@ the other windows. Each has its dimmed backdrop and its close control, both of w
 
 from common import img, node, sprite, text
 from svg.pen import Pen, darken, lighten, poly, rrect, sparkle, star
-from windows import DARK, GREEN, LEATHER, PAPER, WARNING
+from windows import DARK, GREEN, LEATHER, PAPER, WARNING, backdrop_image
 
 PANEL = (820, 900)
 BACKDROP_Y = -700
@@ -66,7 +66,7 @@ def frame(name, title, children):
         # The dim reaches past the top of the screen, so its middle (where the driver taps it)
         # is the open strip above the panel; it still covers the whole screen.
         node("backdrop", 0, BACKDROP_Y, 1080, 1920 - 2 * BACKDROP_Y, button=True,
-             image=img("windows/backdrop", block=True)),
+             image=backdrop_image()),
         # Taps on the panel go nowhere; only the backdrop around it closes the window.
         node("panel", 0, 0, w, h, image=img("windows/roomPanel", block=True)),
         node("ribbon", 0, -h / 2 + 10, 660, 140, image="windows/ribbon"),

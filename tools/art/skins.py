@@ -13,6 +13,7 @@ import robots
 import workshop
 from common import clip, img, node, sprite, text
 from svg.pen import Pen, capsule, darken, fmt, lighten, mix, rrect, sparkle
+from windows import backdrop_image
 
 INK = "#2a1d33"
 VELVET = "#3a2450"
@@ -341,7 +342,7 @@ def window():
                              "+0") for k in range(4)]
     kids = [
         node("backdrop", 0, 0, 1080, 1920, button=True,
-             image=img("windows/backdrop", block=True)),
+             image=backdrop_image()),
         node("panel", 0, 60, 960, 1480, image="windows/panel"),
         node("ribbon", 0, -680, 660, 140, image="windows/ribbon"),
         node("title", 0, -682, 520, 90, label=text("Skins", 54, "#ffffff", bold=True)),

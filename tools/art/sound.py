@@ -10,6 +10,7 @@ parts (backdrop, leather panel, ribbon, close) and lists its rows in `leaderboar
 
 from common import clip, img, node, sprite, text
 from svg.pen import Pen, darken, lighten, rrect, sparkle, star
+from windows import backdrop_image
 
 WOOD = "#9a6434"
 PAPER = "#f6ecd8"
@@ -281,7 +282,7 @@ def leaderboard_button():
 def leaderboard_view():
     return node("leaderboardView", 0, 0, 1080, 1920, active=False,
                 animator={"default": "WindowOpen", "unscaled": True}, children=[
-        node("backdrop", 0, 0, 1080, 1920, button=True, image=img("windows/backdrop", block=True)),
+        node("backdrop", 0, 0, 1080, 1920, button=True, image=backdrop_image()),
         node("panel", 0, 60, 960, 1480, image="windows/panel"),
         node("ribbon", 0, -680, 660, 140, image="windows/ribbon"),
         node("title", 0, -682, 520, 90, label=text("Highest Room", 54, "#ffffff", bold=True)),

@@ -10,6 +10,7 @@ a dimmed screen, a red ribbon for the title. Every part the game names is reacha
 
 from common import clip, img, node, sprite, text
 from svg.pen import Pen, darken, lighten, mix, poly, ring, rrect, sparkle, star
+from windows import backdrop_image
 
 LEATHER = "#7a4a2c"
 PAPER = "#f6ecd8"
@@ -357,7 +358,7 @@ def welcome_window():
                 animator={"default": "WelcomeBackShow", "unscaled": True},
                 # A tap on the dimmed screen around the sheet continues, as the button does.
                 children=[node("backdrop", 0, 0, 1080, 1920, button=True,
-                               image=img("windows/backdrop", block=True)), sheet])
+                               image=backdrop_image()), sheet])
 
 
 def idle_panel():

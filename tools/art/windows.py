@@ -23,10 +23,18 @@ GREY = "#8c9099"
 WARNING = "#ffb4a2"
 
 
-def backdrop():
-    p = Pen(1080, 1920)
-    p.rect(0, 0, 1080, 1920, "#0a0c14", opacity=.62)
-    return p.svg()
+# The dim over the room behind a window: one flat colour at 62 %, so a plain rectangle and no
+# picture; a picture as tall as the backdrop would hold 16 MiB at a phone's resolution, and more
+# again at each size of its opening motion. The windows' motions fade it in to that alpha.
+BACKDROP_ALPHA = .62
+BACKDROP_COLOR = "#0a0c149e"  # 0.62 of 255 is 0x9e
+
+
+def backdrop_image(block=True):
+    image = {"color": BACKDROP_COLOR}
+    if block:
+        image["block"] = True
+    return image
 
 
 def panel(h=1480):
@@ -179,7 +187,6 @@ def icon(kind):
 
 
 def write_sprites():
-    sprite("windows/backdrop", backdrop())
     sprite("windows/panel", panel())
     for name, h in PANELS.items():
         sprite("windows/" + name, panel(h))
@@ -297,7 +304,7 @@ MOTION = 0.15
 
 def backdrop_part():
     return node("backdrop", 0, BACKDROP_Y, 1080, BACKDROP_H, button=True,
-                image=img("windows/backdrop", block=True))
+                image=backdrop_image())
 
 
 def window_closing():
@@ -305,7 +312,7 @@ def window_closing():
     shrinking away (the game sizes the panel to the closing window's own)."""
     return node("windowClosing", 0, 0, 1080, 1920, active=False,
                 animator={"default": "WindowClose", "unscaled": True}, children=[
-        node("backdrop", 0, BACKDROP_Y, 1080, BACKDROP_H, image="windows/backdrop"),
+        node("backdrop", 0, BACKDROP_Y, 1080, BACKDROP_H, image=backdrop_image(block=False)),
         node("panel", 0, 60, 960, 1480, image="windows/panel"),
     ])
 
@@ -364,10 +371,10 @@ def write_clips():
     clip("WindowOpen", MOTION, [
         ("", "scale", [(0, .9), (MOTION, 1)]),
         ("backdrop", "scale", [(0, 1.12), (MOTION, 1)]),
-        ("backdrop", "alpha", [(0, 0), (MOTION, 1)]),
+        ("backdrop", "alpha", [(0, 0), (MOTION, BACKDROP_ALPHA)]),
     ])
     clip("WindowClose", MOTION, [
-        ("backdrop", "alpha", [(0, 1), (MOTION, 0)]),
+        ("backdrop", "alpha", [(0, BACKDROP_ALPHA), (MOTION, 0)]),
         ("panel", "alpha", [(0, 1), (MOTION, 0)]),
         ("panel", "scale", [(0, 1), (MOTION, .9)]),
         ("", "active", [(0, 1), (MOTION, 0)]),
