@@ -51,21 +51,22 @@ const char* const kScene = R"({"objects": [
    "label": {"text": "up\ndown", "size": 60, "valign": "top", "wrap": false, "color": "#ffffff"}}
 ]})";
 
-class SdlRendererTest : public ::testing::Test {
+// A scene of its own, with a white square sprite, drawn on an offscreen canvas.
+class SceneOnCanvas : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void Start(const char* scene, int width, int height) {
     std::string error;
     ASSERT_TRUE(sdl_.Start(false, error)) << error;
-    std::ofstream(scratch_.Path() + "/scenes.json") << R"({"scenes": ["shapes.json"]})";
-    std::ofstream(scratch_.Path() + "/shapes.json") << kScene;
+    std::ofstream(scratch_.Path() + "/scenes.json") << R"({"scenes": ["scene.json"]})";
+    std::ofstream(scratch_.Path() + "/scene.json") << scene;
     std::ofstream(scratch_.Path() + "/white.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
            R"(<rect width="10" height="10" fill="#ffffff"/></svg>)";
     std::optional<engine::FontFiles> fonts = engine::FontFiles::Find(std::nullopt, error);
     ASSERT_TRUE(fonts) << error;
     engine::SdlCanvas::Setup setup;
-    setup.width = 540;
-    setup.height = 960;
+    setup.width = width;
+    setup.height = height;
     setup.spritesDirectory = scratch_.Path();
     setup.fonts = *fonts;
     canvas_ = engine::SdlCanvas::Offscreen(setup, error);
@@ -77,6 +78,20 @@ class SdlRendererTest : public ::testing::Test {
     settings.dataDirectory = scratch_.Path() + "/data";
     host_ = std::make_unique<engine::HeadlessHost>(settings, registry_);
     host_->Start();
+  }
+
+  ScratchDirectory scratch_;
+  engine::SdlRuntime sdl_;
+  std::unique_ptr<engine::SdlCanvas> canvas_;
+  engine::BehaviourRegistry registry_;
+  std::unique_ptr<engine::HeadlessHost> host_;
+};
+
+class SdlRendererTest : public SceneOnCanvas {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(Start(kScene, 540, 960));
+    std::string error;
     host_->Frame(1.0 / 60);
     canvas_->Draw(host_->GetEngine());
     picture_ = canvas_->Capture();
@@ -87,11 +102,6 @@ class SdlRendererTest : public ::testing::Test {
     return PictureCheck::Near(PictureCheck(picture_).At(design), colour, 8);
   }
 
-  ScratchDirectory scratch_;
-  engine::SdlRuntime sdl_;
-  std::unique_ptr<engine::SdlCanvas> canvas_;
-  engine::BehaviourRegistry registry_;
-  std::unique_ptr<engine::HeadlessHost> host_;
   engine::Picture picture_;
 };
 
@@ -187,45 +197,15 @@ const char* const kCoveredScene = R"({"objects": [
    "image": {"sprite": "white", "color": "#808080ff"}}
 ]})";
 
-class CoveredSceneTest : public ::testing::Test {
+class CoveredSceneTest : public SceneOnCanvas {
  protected:
-  void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(sdl_.Start(false, error)) << error;
-    std::ofstream(scratch_.Path() + "/scenes.json") << R"({"scenes": ["covered.json"]})";
-    std::ofstream(scratch_.Path() + "/covered.json") << kCoveredScene;
-    std::ofstream(scratch_.Path() + "/white.svg")
-        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
-           R"(<rect width="10" height="10" fill="#ffffff"/></svg>)";
-    std::optional<engine::FontFiles> fonts = engine::FontFiles::Find(std::nullopt, error);
-    ASSERT_TRUE(fonts) << error;
-    engine::SdlCanvas::Setup setup;
-    setup.width = 1080;
-    setup.height = 1920;
-    setup.spritesDirectory = scratch_.Path();
-    setup.fonts = *fonts;
-    canvas_ = engine::SdlCanvas::Offscreen(setup, error);
-    ASSERT_TRUE(canvas_) << error;
-    game::GameRegistry::RegisterBehaviours(registry_);
-    engine::HeadlessHost::Settings settings;
-    settings.contentDirectory = scratch_.Path();
-    settings.spritesDirectory = scratch_.Path();
-    settings.dataDirectory = scratch_.Path() + "/data";
-    host_ = std::make_unique<engine::HeadlessHost>(settings, registry_);
-    host_->Start();
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(Start(kCoveredScene, 1080, 1920)); }
 
   void Draw() {
     host_->Frame(1.0 / 60);
     canvas_->Draw(host_->GetEngine());
   }
   engine::Node& Cover() { return *host_->GetEngine().Find("cover"); }
-
-  ScratchDirectory scratch_;
-  engine::SdlRuntime sdl_;
-  std::unique_ptr<engine::SdlCanvas> canvas_;
-  engine::BehaviourRegistry registry_;
-  std::unique_ptr<engine::HeadlessHost> host_;
 };
 
 // While a whole-screen opaque picture is up (the loading overlay), what it hides is neither drawn

@@ -49,6 +49,18 @@ SDL_FPoint Turned(Vec2 point, Vec2 centre, float degrees) {
   return {centre.x + d.x * c - d.y * s, centre.y + d.x * s + d.y * c};
 }
 
+// The part of `picture` a copy takes, and where its ink is.
+void CopyFrom(const TextureImage& picture, const SDL_Rect& source, SoftwareDraw::Copy& copy) {
+  copy.sourceLeft = source.x;
+  copy.sourceTop = source.y;
+  copy.sourceWidth = source.w;
+  copy.sourceHeight = source.h;
+  copy.inkLeft = picture.inkLeft;
+  copy.inkTop = picture.inkTop;
+  copy.inkRight = picture.inkRight;
+  copy.inkBottom = picture.inkBottom;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Letterbox& box, SpriteCache& sprites,
@@ -235,14 +247,7 @@ void SdlRenderer::DrawCopy(const TextureImage& picture, const SDL_Rect& source,
     copy.top = static_cast<float>(place.y);
     copy.width = static_cast<float>(place.w);
     copy.height = static_cast<float>(place.h);
-    copy.sourceLeft = source.x;
-    copy.sourceTop = source.y;
-    copy.sourceWidth = source.w;
-    copy.sourceHeight = source.h;
-    copy.inkLeft = picture.inkLeft;
-    copy.inkTop = picture.inkTop;
-    copy.inkRight = picture.inkRight;
-    copy.inkBottom = picture.inkBottom;
+    CopyFrom(picture, source, copy);
     copy.tint = Mapped(color);
     copy.exact = true;
     SoftwareDraw::Draw(into, CurrentClip(), from, copy);
@@ -332,14 +337,7 @@ void SdlRenderer::DrawDirect(const TextureImage& picture, const SDL_Rect& source
                              SoftwareDraw::Copy& copy, Color color) {
   SpriteCache::Locked locked = sprites_.Lock(picture);
   if (!locked.pixels) return;
-  copy.sourceLeft = source.x;
-  copy.sourceTop = source.y;
-  copy.sourceWidth = source.w;
-  copy.sourceHeight = source.h;
-  copy.inkLeft = picture.inkLeft;
-  copy.inkTop = picture.inkTop;
-  copy.inkRight = picture.inkRight;
-  copy.inkBottom = picture.inkBottom;
+  CopyFrom(picture, source, copy);
   copy.tint = Mapped(color);
   SoftwareDraw::Pixels into = Target();
   SoftwareDraw::Pixels from{const_cast<uint32_t*>(locked.pixels), picture.width, picture.height,
