@@ -169,10 +169,17 @@ bool Scheduler::PeekNext(Next& next) {
   return next.real != kNever;
 }
 
-bool Scheduler::NothingDueBy(double realTarget) {
+bool Scheduler::NothingDueBy(double realTarget) const {
   // The earliest deadline of a queue is at its top, stale or not: when both tops lie beyond
-  // the target nothing is due, without looking the routines up. Most frames have nothing due,
-  // so the tops' moments are kept until a queue or the scale changes.
+  // the target nothing is due, without looking the routines up.
+  bool realLater = realQueue_.empty() || realQueue_.top().deadline > realTarget;
+  bool gameLater = gameQueue_.empty() || RealAt(gameQueue_.top().deadline) > realTarget;
+  return realLater && gameLater;
+}
+
+bool Scheduler::KnownNothingDueBy(double realTarget) {
+  // Most frames have nothing due: the tops' moments (a game deadline is divided through the
+  // scale) are kept until a queue or the scale changes.
   if (!dueKnown_) {
     dueReal_ = realQueue_.empty() ? kNever : realQueue_.top().deadline;
     dueGame_ = gameQueue_.empty() ? kNever : RealAt(gameQueue_.top().deadline);
@@ -183,7 +190,8 @@ bool Scheduler::NothingDueBy(double realTarget) {
 
 void Scheduler::RunUntil(double realTarget, const std::function<void()>& afterEach) {
   Next next;
-  while (!NothingDueBy(realTarget) && PeekNext(next) && next.real <= realTarget) {
+  bool due = !KnownNothingDueBy(realTarget);
+  while (due && !NothingDueBy(realTarget) && PeekNext(next) && next.real <= realTarget) {
     if (next.game) {
       gameQueue_.pop();
       dueKnown_ = false;

@@ -90,7 +90,9 @@ class Scheduler {
   void Free(Entry& entry);
   void Queue(uint64_t id, WaitKind kind, double begin, double seconds);
   bool IsCurrent(const Due& due) const;
-  bool NothingDueBy(double realTarget);
+  bool NothingDueBy(double realTarget) const;
+  // The same, from the tops' moments kept since the last change.
+  bool KnownNothingDueBy(double realTarget);
   void DropStale(DueQueue& queue);
   bool PeekNext(Next& next);
   void Resume(uint64_t id);
