@@ -62,15 +62,14 @@ bool FramePool::Keeps(std::size_t size) {
 }
 
 void* FramePool::Allocate(std::size_t size) {
-  if (!Keeps(size) || lists.closed) return ::operator new(size);
+  if (!Keeps(size)) return ::operator new(size);
+  // Always the whole step: the frame may end on a thread whose lists still keep frames.
   std::size_t index = SizeIndex(size);
-  if (FreeFrame* frame = lists.head[index]) {
+  if (FreeFrame* frame = lists.closed ? nullptr : lists.head[index]) {
     lists.head[index] = frame->next;
     --lists.count[index];
     return frame;
   }
-  // Arming the closer ties its end to this thread before the first frame can be kept.
-  closer.armed = true;
   return ::operator new((index + 1) * kGranule);
 }
 
@@ -85,6 +84,8 @@ void FramePool::Release(void* frame, std::size_t size) noexcept {
     ::operator delete(frame);
     return;
   }
+  // Arming the closer ties its end to this thread, which may keep frames it never made.
+  closer.armed = true;
   auto* kept = static_cast<FreeFrame*>(frame);
   kept->next = lists.head[index];
   lists.head[index] = kept;
