@@ -1,9 +1,12 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "engine/time/FramePool.h"
 
 namespace engine {
 
@@ -54,6 +57,12 @@ class Routine {
     Awaiter await_transform(WaitGame w) const { return {WaitKind::kGame, w.seconds}; }
     Awaiter await_transform(WaitReal w) const { return {WaitKind::kReal, w.seconds}; }
     Awaiter await_transform(NextFrame) const { return {WaitKind::kFrame, 0}; }
+
+    // Frames come and go by the thousand an hour: they are kept for reuse.
+    static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+      FramePool::Release(frame, size);
+    }
   };
 
   Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}

@@ -80,6 +80,7 @@ RoutineHandle Scheduler::AtGameTime(double gameTime, std::function<void()> actio
   entry.action = std::move(action);
   uint64_t id = NewEntry(std::move(entry));
   gameQueue_.push({std::max(gameTime, gameNow_), id, 0});
+  dueKnown_ = false;
   return {id};
 }
 
@@ -104,6 +105,7 @@ void Scheduler::SetTimeScale(float scale) {
   segmentReal_ = realNow_;
   segmentGame_ = gameNow_;
   scale_ = std::max(scale, 0.0f);
+  dueKnown_ = false;
 }
 
 double Scheduler::GameAt(double realTime) const {
@@ -125,11 +127,14 @@ void Scheduler::Queue(uint64_t id, WaitKind kind, double begin, double seconds) 
   uint64_t serial = ++entry->waitSerial;
   if (kind == WaitKind::kFrame || !(seconds > 0)) {
     frameWaiters_.push_back({0, id, serial});
-  } else if (kind == WaitKind::kGame) {
+    return;
+  }
+  if (kind == WaitKind::kGame) {
     gameQueue_.push({begin + seconds, id, serial});
   } else {
     realQueue_.push({begin + seconds, id, serial});
   }
+  dueKnown_ = false;
 }
 
 bool Scheduler::IsCurrent(const Due& due) const {
@@ -138,8 +143,10 @@ bool Scheduler::IsCurrent(const Due& due) const {
 }
 
 void Scheduler::DropStale(DueQueue& queue) {
-  while (!queue.empty() && !IsCurrent(queue.top()))
+  while (!queue.empty() && !IsCurrent(queue.top())) {
     queue.pop();
+    dueKnown_ = false;
+  }
 }
 
 bool Scheduler::PeekNext(Next& next) {
@@ -170,15 +177,29 @@ bool Scheduler::NothingDueBy(double realTarget) const {
   return realLater && gameLater;
 }
 
+bool Scheduler::KnownNothingDueBy(double realTarget) {
+  // Most frames have nothing due: the tops' moments (a game deadline is divided through the
+  // scale) are kept until a queue or the scale changes.
+  if (!dueKnown_) {
+    dueReal_ = realQueue_.empty() ? kNever : realQueue_.top().deadline;
+    dueGame_ = gameQueue_.empty() ? kNever : RealAt(gameQueue_.top().deadline);
+    dueKnown_ = true;
+  }
+  return dueReal_ > realTarget && dueGame_ > realTarget;
+}
+
 void Scheduler::RunUntil(double realTarget, const std::function<void()>& afterEach) {
   Next next;
-  while (!NothingDueBy(realTarget) && PeekNext(next) && next.real <= realTarget) {
+  bool due = !KnownNothingDueBy(realTarget);
+  while (due && !NothingDueBy(realTarget) && PeekNext(next) && next.real <= realTarget) {
     if (next.game) {
       gameQueue_.pop();
+      dueKnown_ = false;
       realNow_ = std::max(realNow_, next.real);
       gameNow_ = std::max(gameNow_, next.due.deadline);
     } else {
       realQueue_.pop();
+      dueKnown_ = false;
       realNow_ = std::max(realNow_, next.due.deadline);
       gameNow_ = std::max(gameNow_, GameAt(realNow_));
     }

@@ -91,6 +91,8 @@ class Scheduler {
   void Queue(uint64_t id, WaitKind kind, double begin, double seconds);
   bool IsCurrent(const Due& due) const;
   bool NothingDueBy(double realTarget) const;
+  // The same, from the tops' moments kept since the last change.
+  bool KnownNothingDueBy(double realTarget);
   void DropStale(DueQueue& queue);
   bool PeekNext(Next& next);
   void Resume(uint64_t id);
@@ -106,6 +108,10 @@ class Scheduler {
   DueQueue gameQueue_;
   std::vector<Due> frameWaiters_;
   std::vector<Due> spareWaiters_;
+  // The real moments of the queues' tops, stale or not, while dueKnown_.
+  double dueReal_ = 0;
+  double dueGame_ = 0;
+  bool dueKnown_ = false;
   bool destroying_ = false;
 
   double realNow_ = 0;

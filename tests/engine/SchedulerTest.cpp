@@ -112,6 +112,28 @@ TEST(Scheduler, TimeScaleZeroHoldsGameWaitsUntilItRises) {
   EXPECT_EQ(log.events, (std::vector<std::string>{"game@1.0000"}));
 }
 
+// Run frame by frame, frames with nothing due must still notice a deadline brought forward by
+// a faster time scale, and new waits and actions due before everything already waiting.
+TEST(Scheduler, FrameByFrameEveryEarlierDeadlineIsNoticedOnItsFrame) {
+  Scheduler s;
+  std::vector<std::pair<std::string, double>> woke;
+  auto wait = [&](std::string name, double seconds) -> Routine {
+    co_await WaitGame{seconds};
+    woke.push_back({name, s.RealTime()});
+  };
+  s.Start(wait("long", 100));
+  for (int frame = 1; frame <= 120; ++frame) {
+    s.RunUntil(frame * 0.25, nullptr);
+    if (frame == 4) s.SetTimeScale(4);          // at real 1: the 99 game seconds left take 24.75
+    if (frame == 8) s.Start(wait("short", 2));  // at real 2: due at 2.5
+    if (frame == 12)
+      s.After(WaitKind::kReal, 0.5, [&] { woke.push_back({"action", s.RealTime()}); });
+    if (frame == 16) s.AtGameTime(s.GameTime() + 4, [&] { woke.push_back({"at", s.RealTime()}); });
+  }
+  EXPECT_EQ(woke, (std::vector<std::pair<std::string, double>>{
+                      {"short", 2.5}, {"action", 3.5}, {"at", 5}, {"long", 25.75}}));
+}
+
 TEST(Scheduler, StoppingEndsARoutineAndStoppingTwiceDoesNothing) {
   Scheduler s;
   Log log;

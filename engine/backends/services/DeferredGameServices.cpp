@@ -19,6 +19,8 @@ void DeferredGameServices::ShowLeaderboard(const std::string& leaderboard) {
 }
 
 void DeferredGameServices::DeliverPending() {
+  // Called every frame; almost every frame has nothing to answer.
+  if (signIns_.empty() && reports_.empty()) return;
   std::vector<SignInRequest> signIns;
   signIns.swap(signIns_);
   bool first = true;
