@@ -94,8 +94,9 @@ size_t FirstShown(const std::vector<Command>& commands, Renderer& renderer) {
 }  // namespace
 
 void SceneRenderer::Draw(const std::vector<Scene*>& scenes, Renderer& renderer) {
-  std::vector<Command> commands;
-  commands.reserve(512);
+  // Kept from frame to frame for its room; emptied after each, so it holds no sprite.
+  static thread_local std::vector<Command> commands;
+  commands.clear();
   for (const Scene* scene : scenes) {
     for (const auto& top : scene->Root().Children())
       Collect(*top, 0, commands);
@@ -117,6 +118,7 @@ void SceneRenderer::Draw(const std::vector<Scene*>& scenes, Renderer& renderer) 
         break;
     }
   }
+  commands.clear();
 }
 
 }  // namespace engine

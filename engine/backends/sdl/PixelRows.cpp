@@ -71,24 +71,24 @@ struct Weights {
   return pixels | kAlpha;
 }
 
-[[gnu::always_inline]] inline Quad ExactBlend(Quad under, Quad over) {
+// source * alpha + under * (255 - alpha), each term divided by `Divide`, every lane alike.
+template <Quad (*Divide)(Quad)>
+[[gnu::always_inline]] inline Quad Weighed(Quad under, Quad over) {
   Weights weights = WeightsOf(over);
   Quad source = Opaque(over);
-  Quad low = Divide255(Times(source & kLanes, weights.over)) +
-             Divide255(Times(under & kLanes, weights.under));
-  Quad high = Divide255(Times((source >> 8) & kLanes, weights.over)) +
-              Divide255(Times((under >> 8) & kLanes, weights.under));
+  Quad low =
+      Divide(Times(source & kLanes, weights.over)) + Divide(Times(under & kLanes, weights.under));
+  Quad high = Divide(Times((source >> 8) & kLanes, weights.over)) +
+              Divide(Times((under >> 8) & kLanes, weights.under));
   return low | (high << 8);
 }
 
+[[gnu::always_inline]] inline Quad ExactBlend(Quad under, Quad over) {
+  return Weighed<Divide255>(under, over);
+}
+
 [[gnu::always_inline]] inline Quad QuickBlend(Quad under, Quad over) {
-  Weights weights = WeightsOf(over);
-  Quad source = Opaque(over);
-  Quad low = Divide256(Times(source & kLanes, weights.over)) +
-             Divide256(Times(under & kLanes, weights.under));
-  Quad high = Divide256(Times((source >> 8) & kLanes, weights.over)) +
-              Divide256(Times((under >> 8) & kLanes, weights.under));
-  Quad blended = low | (high << 8);
+  Quad blended = Weighed<Divide256>(under, over);
   // Dividing by 256 would darken both ends: they are kept as they are.
   Quad alpha = over >> 24;
   Quad clear = reinterpret_cast<Quad>(alpha == 0);
