@@ -12,6 +12,16 @@
 namespace game::testing {
 namespace {
 
+// The device's files, until the disk fills up.
+class FullDisk : public engine::PosixFileSystem {
+ public:
+  bool full = false;
+  Status Write(Handle file, std::span<const uint8_t> bytes) override {
+    if (full) return Status::Failed("no space left on the device");
+    return PosixFileSystem::Write(file, bytes);
+  }
+};
+
 class SaveFile : public GameHost {
  protected:
   std::string Main() const { return (dataDirectory_ / "zarn.data").string(); }
@@ -25,6 +35,16 @@ class SaveFile : public GameHost {
   std::vector<uint8_t> ReadMain() const {
     std::ifstream in(Main(), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  // The game started again on `disk`, which is full from then on.
+  void LaunchOnAFullDisk(FullDisk& disk) {
+    Launch();
+    host_->Kill();
+    GameRegistry::ResetProcessState();
+    host_->UseFiles(disk);
+    host_->Start();
+    disk.full = true;
   }
 
   // What the pop-up box says, and whether it is up; then the box is put away.
@@ -146,25 +166,10 @@ TEST_F(SaveFile, DamagedFilesAreSetAsideAndTheBackupOrANewGameTakesOver) {
   EXPECT_NE(TakePopUp(), "");
 }
 
-// The device's files, until the disk fills up.
-class FullDisk : public engine::PosixFileSystem {
- public:
-  bool full = false;
-  Status Write(Handle file, std::span<const uint8_t> bytes) override {
-    if (full) return Status::Failed("no space left on the device");
-    return PosixFileSystem::Write(file, bytes);
-  }
-};
-
 TEST_F(SaveFile, ASaveThatCannotBeWrittenKeepsTheGameAndTheLastGoodFile) {
   std::vector<uint8_t> good = SavedGame();
   FullDisk disk;
-  Launch();
-  host_->Kill();
-  GameRegistry::ResetProcessState();
-  host_->UseFiles(disk);
-  host_->Start();
-  disk.full = true;
+  LaunchOnAFullDisk(disk);
   State().cash = 3;
   Engine().SetPaused(true);
   EXPECT_NE(TakePopUp(), "");
@@ -185,12 +190,7 @@ TEST_F(SaveFile, ASaveThatCannotBeWrittenKeepsTheGameAndTheLastGoodFile) {
 TEST_F(SaveFile, AnAutosaveThatCannotBeWrittenIsToldOnceAndTriedAgain) {
   std::vector<uint8_t> good = SavedGame();
   FullDisk disk;
-  Launch();
-  host_->Kill();
-  GameRegistry::ResetProcessState();
-  host_->UseFiles(disk);
-  host_->Start();
-  disk.full = true;
+  LaunchOnAFullDisk(disk);
   host_->Advance(60.5);  // the first autosave, at one minute
   host_->FileWork().Finish();
   EXPECT_NE(TakePopUp(), "");
