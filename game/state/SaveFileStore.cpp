@@ -108,29 +108,29 @@ std::string SaveFileStore::FreeName(const std::string& base) {
 
 bool SaveFileStore::SetAside(const std::string& path, bool keepName, std::string& where) {
   std::string name = FreeName(path + ".damaged-" + stamp_);
-  if (name.empty()) {
-    where = "no free name to move " + path + " to";
-    return false;
+  if (!name.empty()) {
+    engine::FileSystem::Status moved =
+        keepName ? engine::DurableFile::Duplicate(files_, path, name, kMaxFileBytes)
+                 : files_.Rename(path, name);
+    if (keepName && moved.unsupported) {
+      // Neither linked nor copied (no hard links, and unreadable or too large): only a rename
+      // keeps its bytes, and the new save follows it straight away.
+      moved = files_.Rename(path, name);
+    }
+    if (!moved.ok) {
+      where = moved.error;
+      return false;
+    }
+    // At load the move is flushed now; at a save the new name reaches the disk with the
+    // save's own directory flush.
+    if (!keepName) {
+      files_.SyncDirectory(directory_);
+    }
+    where = name;
+    return true;
   }
-  engine::FileSystem::Status moved =
-      keepName ? engine::DurableFile::Duplicate(files_, path, name, kMaxFileBytes)
-               : files_.Rename(path, name);
-  if (keepName && moved.unsupported) {
-    // Neither linked nor copied (no hard links, and unreadable or too large): only a rename
-    // keeps its bytes, and the new save follows it straight away.
-    moved = files_.Rename(path, name);
-  }
-  if (!moved.ok) {
-    where = moved.error;
-    return false;
-  }
-  // At load the move is flushed now; at a save the new name reaches the disk with the save's
-  // own directory flush.
-  if (!keepName) {
-    files_.SyncDirectory(directory_);
-  }
-  where = name;
-  return true;
+  where = "no free name to move " + path + " to";
+  return false;
 }
 
 void SaveFileStore::RestoreMainFromBackup() {
