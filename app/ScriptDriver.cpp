@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/backends/services/ScriptedGameServices.h"
@@ -40,13 +41,57 @@ std::string FormatFloat(double value) {
   return text;
 }
 
-std::string Escaped(const std::string& text) {
+// The length of the well-formed UTF-8 character at the start of `text` that may print as it
+// is, or 0: a byte outside one, a control character of the Latin-1 block (U+0080..U+009F),
+// and the line and paragraph separators (U+2028, U+2029), which some readers take as breaks.
+size_t PrintableCharacter(std::string_view text) {
+  auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  unsigned char lead = byte(0);
+  if (lead < 0x80) return lead >= 0x20 && lead != 0x7f ? 1 : 0;
+  size_t length = lead >= 0xc2 && lead <= 0xdf   ? 2
+                  : lead >= 0xe0 && lead <= 0xef ? 3
+                  : lead >= 0xf0 && lead <= 0xf4 ? 4
+                                                 : 0;
+  if (length == 0 || text.size() < length) return 0;
+  for (size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xc0) != 0x80) return 0;
+  }
+  // No overlong forms, no surrogates, nothing past U+10FFFF.
+  unsigned char second = byte(1);
+  if ((lead == 0xe0 && second < 0xa0) || (lead == 0xed && second > 0x9f) ||
+      (lead == 0xf0 && second < 0x90) || (lead == 0xf4 && second > 0x8f))
+    return 0;
+  if (lead == 0xc2 && second <= 0x9f) return 0;
+  if (lead == 0xe2 && second == 0x80 && (byte(2) == 0xa8 || byte(2) == 0xa9)) return 0;
+  return length;
+}
+
+// Every answer is one line whatever it quotes (a reason may hold raw bytes of a damaged file):
+// line breaks and tabs print as \n, \r and \t, every other byte that may not print as it is
+// as \xHH. Printable text in any script prints unchanged, a backslash included.
+std::string OneLine(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
   std::string shown;
-  for (char c : text) {
+  shown.reserve(text.size());
+  while (!text.empty()) {
+    size_t length = PrintableCharacter(text);
+    if (length > 0) {
+      shown.append(text.substr(0, length));
+      text.remove_prefix(length);
+      continue;
+    }
+    unsigned char c = static_cast<unsigned char>(text[0]);
+    text.remove_prefix(1);
     if (c == '\n') {
       shown += "\\n";
+    } else if (c == '\r') {
+      shown += "\\r";
+    } else if (c == '\t') {
+      shown += "\\t";
     } else {
-      shown += c;
+      shown += "\\x";
+      shown += kHex[c >> 4];
+      shown += kHex[c & 0xf];
     }
   }
   return shown;
@@ -81,11 +126,11 @@ bool ScriptDriver::Print(const std::string& line) {
 
 void ScriptDriver::Emit(const std::string& line) {
   if (!echo_) {
-    output_(line);
+    output_(OneLine(line));
     return;
   }
   // An empty answer (no sounds since the last `sounds`) leaves no space at the line's end.
-  output_(line.empty() ? command_ + ":" : command_ + ": " + line);
+  output_(OneLine(line.empty() ? command_ + ":" : command_ + ": " + line));
 }
 
 bool ScriptDriver::RunLine(const std::string& raw) {
@@ -336,7 +381,7 @@ bool ScriptDriver::Get(const std::vector<std::string>& args) {
   }
   if (property == "text") {
     const engine::Label* label = node->GetLabel();
-    return label ? Print(Escaped(label->DisplayText())) : Fail("no label: " + path);
+    return label ? Print(label->DisplayText()) : Fail("no label: " + path);
   }
   if (property == "interactable") {
     const engine::Button* button = node->GetButton();

@@ -6,8 +6,8 @@ namespace engine {
 
 FileSystem::Status DurableFile::WriteSynced(FileSystem& files, const std::string& path,
                                             std::span<const uint8_t> bytes) {
-  // A leftover file of this name may be a second name of a good file; emptying it in place
-  // would empty that file too.
+  // A leftover file of this name may be a second name of a good file, or a link to anywhere:
+  // emptying it in place would empty that file too, or write where the link leads.
   if (files.Exists(path)) {
     FileSystem::Status removed = files.Remove(path);
     if (!removed.ok) {

@@ -12,9 +12,9 @@ namespace engine {
 // Writing files so that a crash or a power cut leaves either the old file or the new one.
 class DurableFile {
  public:
-  // Makes `path` a new file (a file already there is removed first, never emptied in place),
-  // writes `bytes`, flushes them to the disk and closes the file. On failure the partial file
-  // is removed, as far as the device lets us.
+  // Makes `path` a new file (whatever is already there, a link included, is removed first,
+  // never emptied or written through), writes `bytes`, flushes them to the disk and closes
+  // the file. On failure the partial file is removed, as far as the device lets us.
   static FileSystem::Status WriteSynced(FileSystem& files, const std::string& path,
                                         std::span<const uint8_t> bytes);
 

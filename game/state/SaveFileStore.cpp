@@ -1,5 +1,7 @@
 #include "game/state/SaveFileStore.h"
 
+#include <unordered_set>
+
 #include "game/state/savefile/GameDataCheck.h"
 
 #include "engine/platform/DurableFile.h"
@@ -11,7 +13,8 @@ namespace {
 
 // A save is a few kilobytes; anything far larger is not one, and is not read into memory.
 constexpr size_t kMaxFileBytes = 64 * 1024;
-constexpr int kMaxSameStamp = 100;
+// Names tried for a set-aside file when the directory cannot be listed.
+constexpr size_t kProbesUnlisted = 100;
 
 // Keeps a stamp usable in a file name on every device.
 std::string FileNamePart(std::string_view stamp) {
@@ -82,13 +85,30 @@ SaveFileStore::Attempt SaveFileStore::Read(const std::string& path) {
   return attempt;
 }
 
-bool SaveFileStore::SetAside(const std::string& path, bool keepName, std::string& where) {
-  std::string base = path + ".damaged-" + stamp_;
-  for (int copy = 1; copy <= kMaxSameStamp; ++copy) {
+std::string SaveFileStore::FreeName(const std::string& base) {
+  // The directory's names, read once: the first of base, base-2, base-3, ... not among them is
+  // free, however many there are, and there are at most as many taken as the directory holds.
+  std::vector<std::string> names;
+  size_t tries = kProbesUnlisted;
+  if (files_.ListDirectory(directory_, names).ok) {
+    tries = names.size() + 1;
+  }
+  std::unordered_set<std::string> taken;
+  for (std::string& name : names) {
+    taken.insert(directory_ + "/" + name);
+  }
+  for (size_t copy = 1; copy <= tries; ++copy) {
     std::string name = copy == 1 ? base : base + "-" + std::to_string(copy);
-    if (files_.Exists(name)) {
-      continue;
+    if (taken.count(name) == 0 && !files_.Exists(name)) {
+      return name;
     }
+  }
+  return {};
+}
+
+bool SaveFileStore::SetAside(const std::string& path, bool keepName, std::string& where) {
+  std::string name = FreeName(path + ".damaged-" + stamp_);
+  if (!name.empty()) {
     engine::FileSystem::Status moved =
         keepName ? engine::DurableFile::Duplicate(files_, path, name, kMaxFileBytes)
                  : files_.Rename(path, name);

@@ -82,6 +82,8 @@ class SaveFileStore {
   // Moves a damaged file to a free name with the stamp in it; says where, or why not. With
   // `keepName` the file gets the new name beside its own (link or copy) when the device can.
   bool SetAside(const std::string& path, bool keepName, std::string& where);
+  // The first of `base`, `base`-2, `base`-3, ... that names nothing, or empty when none does.
+  std::string FreeName(const std::string& base);
   // Puts the backup that was read back in place as "zarn.data", so that the directory holds a
   // main file again (best effort: the backup stays either way).
   void RestoreMainFromBackup();

@@ -122,6 +122,26 @@ TEST(SaveFileStore, DamagedFilesWithTheSameTimeNeverReplaceEachOther) {
   EXPECT_EQ(files.FileAt(kMain + ".damaged-20240310-153000"), std::vector<uint8_t>{9});
 }
 
+TEST(SaveFileStore, ManyDamagedFilesWithTheSameTimeStillLeaveAFreeName) {
+  FaultyFileSystem files;
+  const std::string base = kMain + ".damaged-t";
+  files.PutFile(base, {0});
+  for (int copy = 2; copy <= 150; ++copy)
+    files.PutFile(base + "-" + std::to_string(copy), {static_cast<uint8_t>(copy)});
+  files.PutFile(kBackup, Bytes(samples::NewPlayer()));
+  for (const std::string& expected : {base + "-151", base + "-152"}) {
+    files.PutFile(kMain, {1, 2, 3});
+    SaveFileStore store(files, kDir);
+    SaveFileStore::LoadReport report = store.Load("t");
+    EXPECT_EQ(report.outcome, Outcome::RestoredBackup) << report.problem;
+    EXPECT_EQ(report.setAside, std::vector<std::string>{expected});
+    EXPECT_TRUE(store.Save(samples::LateGame()).ok);
+    EXPECT_EQ(files.FileAt(expected), (std::vector<uint8_t>{1, 2, 3}));
+  }
+  EXPECT_EQ(files.FileAt(base), std::vector<uint8_t>{0});
+  EXPECT_EQ(files.FileAt(base + "-150"), std::vector<uint8_t>{150});
+}
+
 TEST(SaveFileStore, AnUnreadableSaveIsTreatedAsDamaged) {
   FaultyFileSystem files;
   files.PutFile(kMain, Bytes(samples::LateGame()));

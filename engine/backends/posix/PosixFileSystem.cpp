@@ -20,15 +20,35 @@ FileSystem::Status Failure(const std::string& what, int fd) {
   return Failure(what, "file " + std::to_string(fd));
 }
 
+// Opens the file itself, never through a link (O_NOFOLLOW: a link gives ELOOP), so a link
+// planted in the data directory cannot send a write or a read outside it. O_NONBLOCK keeps a
+// pipe or device under the name from hanging the open; anything but a plain file is refused.
+FileSystem::Status OpenPlainFile(const std::string& path, int flags, const std::string& what,
+                                 int& fd) {
+  fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    return Failure(what, path);
+  }
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    fd = -1;
+    return FileSystem::Status::Failed("could not " + what + " " + path + ": not a plain file");
+  }
+  // Plain files never wait; the flag only guarded the open.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return FileSystem::Status::Ok();
+}
+
 }  // namespace
 
 FileSystem::Status PosixFileSystem::CreateTruncate(const std::string& path, Handle& file) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    return Failure("create", path);
+  int fd = -1;
+  Status status = OpenPlainFile(path, O_WRONLY | O_CREAT | O_TRUNC, "create", fd);
+  if (status.ok) {
+    file = fd;
   }
-  file = fd;
-  return Status::Ok();
+  return status;
 }
 
 FileSystem::Status PosixFileSystem::Write(Handle file, std::span<const uint8_t> bytes) {
@@ -69,7 +89,8 @@ FileSystem::Status PosixFileSystem::Rename(const std::string& from, const std::s
 }
 
 FileSystem::Status PosixFileSystem::Link(const std::string& from, const std::string& to) {
-  if (::link(from.c_str(), to.c_str()) == 0) {
+  // Flags 0: a link named `from` gets the second name itself; it is never followed.
+  if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) == 0) {
     return Status::Ok();
   }
   // Emscripten's file system answers EMLINK to every link, a FAT memory card EPERM, others
@@ -94,9 +115,10 @@ FileSystem::Status PosixFileSystem::SyncDirectory(const std::string& directory) 
 
 FileSystem::Status PosixFileSystem::ReadFile(const std::string& path, size_t maxBytes,
                                              std::vector<uint8_t>& bytes) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    return Failure("open", path);
+  int fd = -1;
+  Status opened = OpenPlainFile(path, O_RDONLY, "open", fd);
+  if (!opened.ok) {
+    return opened;
   }
   bytes.clear();
   uint8_t chunk[4096];
@@ -124,8 +146,9 @@ FileSystem::Status PosixFileSystem::ReadFile(const std::string& path, size_t max
 }
 
 bool PosixFileSystem::Exists(const std::string& path) {
+  // The name itself: a link counts as there even when it leads nowhere.
   struct stat info;
-  return ::stat(path.c_str(), &info) == 0;
+  return ::lstat(path.c_str(), &info) == 0;
 }
 
 FileSystem::Status PosixFileSystem::Remove(const std::string& path) {
