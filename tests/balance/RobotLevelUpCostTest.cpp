@@ -44,9 +44,8 @@ const BaseRow kBases[] = {
 TEST_F(RobotLevelUpCostTest, BaseOfEveryRobotInEveryRoom) {
   const int column[StatManager::roomCount] = {0, 1, 2, 3, 0, 1, 2, 4};
   for (int room = 0; room < StatManager::roomCount; ++room) {
-    InRoom(room);
     for (const BaseRow& row : kBases) {
-      EXPECT_EQ(StatManager::RobotBaseCost(row.robot), row.bases[column[room]])
+      EXPECT_EQ(StatManager::RobotBaseCost(room, row.robot), row.bases[column[room]])
           << "room " << room << " robot " << row.robot;
     }
   }
@@ -89,18 +88,15 @@ TEST_F(RobotLevelUpCostTest, CostByLevel) {
       {7, 0, 2, 1.60000004e27f},
   };
   for (const CostCase& c : cases) {
-    InRoom(c.room);
-    EXPECT_EQ(StatManager::RobotLevelUpCost(c.robot, c.lvl), c.expected)
+    EXPECT_EQ(StatManager::RobotLevelUpCost(c.room, c.robot, c.lvl), c.expected)
         << "room " << c.room << " robot " << c.robot << " level " << c.lvl;
   }
 }
 
 TEST_F(RobotLevelUpCostTest, RoomSevenMiddleRobotsCostMoreThanRoomThrees) {
   for (int robot = 6; robot <= 15; ++robot) {
-    InRoom(3);
-    const float roomThree = StatManager::RobotLevelUpCost(robot, 2);
-    InRoom(7);
-    EXPECT_GT(StatManager::RobotLevelUpCost(robot, 2) / 4.0f, roomThree) << "robot " << robot;
+    const float roomThree = StatManager::RobotLevelUpCost(3, robot, 2);
+    EXPECT_GT(StatManager::RobotLevelUpCost(7, robot, 2) / 4.0f, roomThree) << "robot " << robot;
   }
 }
 
