@@ -74,11 +74,36 @@ else()
   set_tests_properties(rooms9.ninth_door PROPERTIES SKIP_REGULAR_EXPRESSION "skipped")
 endif()
 
-# A row that lacks a table stops the build with a message that names the room and the table.
-string(JSON broken_json REMOVE "${rows_json}" rooms ${shipped} spotCost)
-file(CONFIGURE OUTPUT ${rooms9}/without-spot-cost.json CONTENT "${broken_json}\n")
-add_test(NAME rooms9.row_without_a_table
-         COMMAND ${CMAKE_COMMAND} -DROWS=${rooms9}/without-spot-cost.json
-                 -DOUT=${rooms9}/broken -P ${PROJECT_SOURCE_DIR}/cmake/RoomRows.cmake)
-set_tests_properties(rooms9.row_without_a_table PROPERTIES
-                     PASS_REGULAR_EXPRESSION "room 8 has no[ \n]+\"spotCost\"")
+# A ninth row that lacks what the game needs stops the build with a message naming the room and
+# the table: the configuration checks the rows' fields and their fit to the room's tiers
+# (`configure`), the compiler what the game's limits decide (`compile`).
+#   rooms9_broken(NAME configure|compile REGEX REMOVE|SET MEMBER [VALUE]): the ninth row so changed
+function(rooms9_broken name check regex change)
+  string(JSON rows ${change} "${rows_json}" rooms ${shipped} ${ARGN})
+  set(broken ${rooms9}/broken/${name})
+  file(CONFIGURE OUTPUT ${broken}/rooms.json CONTENT "${rows}\n")
+  if(check STREQUAL "configure")
+    add_test(NAME rooms9.broken.${name}
+             COMMAND ${CMAKE_COMMAND} -DROWS=${broken}/rooms.json -DOUT=${broken}/headers
+                     -P ${PROJECT_SOURCE_DIR}/cmake/RoomRows.cmake)
+  else()
+    solemill_room_rows(${broken}/rooms.json ${broken}/headers)
+    file(CONFIGURE OUTPUT ${broken}/rows.cpp CONTENT "#include \"game/balance/RoomRowData.h\"\n")
+    add_test(NAME rooms9.broken.${name}
+             COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only
+                     -I${broken}/headers/game -I${broken}/headers/savefile
+                     -I${PROJECT_BINARY_DIR}/include-roots/game
+                     -I${PROJECT_BINARY_DIR}/include-roots/savefile ${broken}/rows.cpp)
+  endif()
+  # CMake wraps its messages at spaces.
+  string(REPLACE " " "[ \n]+" regex "${regex}")
+  set_tests_properties(rooms9.broken.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${regex}")
+endfunction()
+rooms9_broken(no_spot_cost configure "room 8 has no \"spotCost\"" REMOVE spotCost)
+rooms9_broken(make_times_short_of_tiers configure
+              "\"robotMakeTimeEnd\" has 2 entries for the room's 5 tiers"
+              SET robotMakeTimeEnd "[11.5, 16]")
+rooms9_broken(robot_costs_short configure "\"robotCost\" prices 3 robots; its tiers hold 22"
+              SET robotCost "[\"0/3\", \"0\", \"1\"]")
+rooms9_broken(prices_short_of_shoes compile "room 8: shoeSell must fill every slot of the table"
+              SET shoeSell "[1e17, 2e17]")

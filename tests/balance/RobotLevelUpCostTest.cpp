@@ -1,5 +1,7 @@
 #include "game/balance/StatManager.h"
 
+#include <iterator>
+
 #include "BalanceTest.h"
 
 using game::StatManager;
@@ -42,7 +44,8 @@ const BaseRow kBases[] = {
 };
 
 TEST_F(RobotLevelUpCostTest, BaseOfEveryRobotInEveryRoom) {
-  const int column[StatManager::roomCount] = {0, 1, 2, 3, 0, 1, 2, 4};
+  const int column[] = {0, 1, 2, 3, 0, 1, 2, 4};
+  ASSERT_EQ(std::size(column), static_cast<size_t>(StatManager::roomCount));
   for (int room = 0; room < StatManager::roomCount; ++room) {
     for (const BaseRow& row : kBases) {
       EXPECT_EQ(StatManager::RobotBaseCost(room, row.robot), row.bases[column[room]])

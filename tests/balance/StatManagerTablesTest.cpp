@@ -1,5 +1,6 @@
 #include "game/balance/StatManager.h"
 
+#include <iterator>
 #include <stdexcept>
 
 #include "game/balance/Utils.h"
@@ -40,18 +41,23 @@ TEST_F(StatManagerTablesTest, TierOfRobotIsFirstTierHoldingTheId) {
   }
 }
 
-// A spot's shoes are exactly the shoes its tier's robots make: every room has as many robot
-// tiers as spots, and its last spot sells shoe 28.
+// A spot's shoes are exactly the shoes its tier's robots make, in every room the rows give: as
+// many robot tiers as spots, rising, the last spot selling the last shoe, nothing past them.
 TEST_F(StatManagerTablesTest, EveryRoomHasMatchingSpotAndRobotTiers) {
-  const int tierCounts[] = {6, 4, 5, 4, 6, 4, 5, 4};
   for (int room = 0; room < StatManager::roomCount; ++room) {
-    const int tiers = tierCounts[room];
+    const int tiers = StatManager::Row(room).tiers;
+    ASSERT_GT(tiers, 0) << "room " << room;
     EXPECT_EQ(StatManager::shoeTiers[room][tiers - 1], 28) << "room " << room;
+    EXPECT_EQ(StatManager::Row(room).robots, StatManager::robotTiers[room][tiers - 1] + 1);
     for (int t = 0; t < StatManager::tierColumns; ++t) {
       const bool used = t < tiers;
       EXPECT_EQ(StatManager::shoeTiers[room][t] > 0, used) << "room " << room << " tier " << t;
       EXPECT_EQ(StatManager::robotTiers[room][t] > 0 || t == 0, used)
           << "room " << room << " tier " << t;
+      if (used && t > 0) {
+        EXPECT_GT(StatManager::shoeTiers[room][t], StatManager::shoeTiers[room][t - 1]);
+        EXPECT_GT(StatManager::robotTiers[room][t], StatManager::robotTiers[room][t - 1]);
+      }
     }
   }
 }
@@ -65,6 +71,7 @@ TEST_F(StatManagerTablesTest, TiersOfEveryRoom) {
   const Row robots[] = {{0, 2, 5, 9, 13, 19},  {1, 5, 9, 15, 0, 0},  {2, 6, 10, 15, 21, 0},
                         {1, 5, 9, 15, 0, 0},   {0, 2, 5, 9, 13, 19}, {1, 5, 9, 15, 0, 0},
                         {2, 6, 10, 15, 21, 0}, {1, 5, 9, 15, 0, 0}};
+  ASSERT_EQ(std::size(shoes), static_cast<size_t>(StatManager::roomCount)) << "a room unwritten";
   for (int room = 0; room < StatManager::roomCount; ++room) {
     EXPECT_EQ(StatManager::shoeTiers[room], shoes[room]) << "room " << room;
     EXPECT_EQ(StatManager::robotTiers[room], robots[room]) << "room " << room;
@@ -74,6 +81,7 @@ TEST_F(StatManagerTablesTest, TiersOfEveryRoom) {
 // What sets the rooms of the second round apart: their money, their factors and the shown tiers.
 TEST_F(StatManagerTablesTest, TheSecondRoundIsRoomsFourToSeven) {
   const int shownTierOffset[] = {0, 6, 10, 15, 19, 19, 19, 19};
+  ASSERT_EQ(std::size(shownTierOffset), static_cast<size_t>(StatManager::roomCount));
   for (int room = 0; room < StatManager::roomCount; ++room) {
     const game::RoomRow& row = StatManager::Row(room);
     EXPECT_EQ(StatManager::IsUpperRoom(room), room >= 4) << "room " << room;
