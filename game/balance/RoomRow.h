@@ -29,14 +29,6 @@ struct RoomRow {
     int idleLevel = -1;
     int factor = 0;
   };
-  // A room of the second round: its money reads in the second notation and its costs and prices
-  // carry these factors.
-  struct Upper {
-    bool is = false;
-    float costFactor = 1;
-    float blueprintFactor = 1;
-    int salePriceChange = 0;  // percent
-  };
 
   // Highest shoe id sold by each spot (tier), and highest robot id of each tier.
   std::array<int, Limits::tiers> shoeTiers{};
@@ -59,7 +51,12 @@ struct RoomRow {
   int shownTierOffset = 0;
   std::array<IdleLevelFactor, 4> bonusBoxBatchByIdleLevel{};
   int bonusBoxBatchOtherwise = 1;
-  Upper upper{};
+  // A room of the second round: its money reads in the second notation and its costs and prices
+  // carry these factors, which the rooms of the first round do without.
+  bool upper = false;
+  float costFactor = 1;
+  float blueprintFactor = 1;
+  int salePriceChange = 0;  // percent
   // How many tiers (spots) and robots the room has.
   int tiers = 0;
   int robots = 0;

@@ -36,6 +36,24 @@ float RobotLevelDivisor(int lvl) {
   return 0.2f;
 }
 
+// The first slot of a row's list of ids that holds `id`, or -1 when none does.
+template <std::size_t Slots>
+int SlotOf(const std::array<int, Slots>& ids, int id) {
+  for (std::size_t slot = 0; slot < Slots; ++slot) {
+    if (ids[slot] == id) return static_cast<int>(slot);
+  }
+  return -1;
+}
+
+// The first plateau slot of `id`, or -1 when the id has no jump.
+template <std::size_t Slots>
+int SlotOf(const std::array<RoomRow::Plateau, Slots>& slots, int id) {
+  for (std::size_t slot = 0; slot < Slots; ++slot) {
+    if (slots[slot].id == id) return static_cast<int>(slot);
+  }
+  return -1;
+}
+
 int BlueprintBand(int shoeId) {
   return shoeId >= 24 ? 4 : shoeId / 6;
 }
@@ -74,7 +92,7 @@ const RoomRow& StatManager::NearestRow(int room) {
 }
 
 bool StatManager::IsUpperRoom(int room) {
-  return NearestRow(room).upper.is;
+  return NearestRow(room).upper;
 }
 
 int StatManager::MostRobotsInARoom() {
@@ -86,27 +104,6 @@ int StatManager::MostRobotsInARoom() {
   }();
   return most;
 }
-
-template <typename Slots>
-int StatManager::PlateauSlot(const Slots& row, int id) {
-  for (std::size_t slot = 0; slot < row.size(); ++slot) {
-    if (row[slot] == id) return static_cast<int>(slot);
-  }
-  return -1;
-}
-
-namespace {
-
-// The slot of `id` among a row's plateau slots, or -1 when the id has no jump.
-template <std::size_t Slots>
-int PlateauSlotOf(const std::array<RoomRow::Plateau, Slots>& slots, int id) {
-  for (std::size_t slot = 0; slot < Slots; ++slot) {
-    if (slots[slot].id == id) return static_cast<int>(slot);
-  }
-  return -1;
-}
-
-}  // namespace
 
 int StatManager::IdleShoeAmount(int idleLvl) {
   return idleLvl * 20;
@@ -123,12 +120,12 @@ float StatManager::ShoeSpotLevelUpCost(int room, int spotId, int lvl) {
   const float base = row.spotCost[spotId];
   float cost = base;
   if (lvl == 1) {
-    const int slot = PlateauSlotOf(row.plateauUnlockSpots, spotId);
+    const int slot = SlotOf(row.plateauUnlockSpots, spotId);
     if (slot >= 0) cost = base * static_cast<float>(row.plateauUnlockSpots[slot].multiplier);
   } else {
     cost = base * static_cast<float>(lvl) / SpotLevelDivisor(lvl);
   }
-  if (row.upper.is) cost = cost * row.upper.costFactor;
+  if (row.upper) cost = cost * row.costFactor;
   return cost;
 }
 
@@ -169,13 +166,13 @@ int StatManager::RobotStatConcurrentPerLvl(int lvl) {
 float StatManager::ShoeSellPrice(int room, int shoeId) {
   const RoomRow& row = Row(room);
   float price = row.shoeSell[shoeId];
-  const int slot = PlateauSlotOf(row.plateauShoes, shoeId);
+  const int slot = SlotOf(row.plateauShoes, shoeId);
   if (slot >= 0) {
     const float jump = static_cast<float>(row.plateauShoes[slot].multiplier) / 50.0f;
     price = price + price * jump;
   }
-  if (row.upper.is) {
-    price = price + (price * static_cast<float>(row.upper.salePriceChange)) / 100.0f;
+  if (row.upper) {
+    price = price + (price * static_cast<float>(row.salePriceChange)) / 100.0f;
   }
   return price;
 }
@@ -187,15 +184,15 @@ float StatManager::BlueprintUnlockCost(int room, int shoeId) {
   const int share = band == 4 ? shoeId * shoeId * extra : extra * shoeId;
   const int priceId = shoeId == 0 ? 0 : shoeId - 1;
   float cost = ShoeSellPrice(room, priceId) * static_cast<float>(share + 20);
-  const int slot = PlateauSlotOf(row.plateauShoes, shoeId);
+  const int slot = SlotOf(row.plateauShoes, shoeId);
   if (slot >= 0) cost = cost * static_cast<float>(row.plateauShoes[slot].multiplier);
-  if (row.upper.is) cost = cost * row.upper.blueprintFactor;
+  if (row.upper) cost = cost * row.blueprintFactor;
   return cost;
 }
 
 bool StatManager::ShoeHasOrder(int room, int shoeId) {
   if (room < 0 || room >= roomCount) return true;
-  return PlateauSlot(kRoomRows[room].shoeIdsWithoutOrder, shoeId) < 0;
+  return SlotOf(kRoomRows[room].shoeIdsWithoutOrder, shoeId) < 0;
 }
 
 float StatManager::RobotBaseCost(int room, int robotId) {
@@ -212,11 +209,11 @@ float StatManager::RobotLevelUpCost(int room, int robotId, int lvl) {
   float cost = base;
   if (lvl == 1) {
     // The room's plateau robots are bought at five times their base.
-    if (PlateauSlot(row.plateauUnlockRobots, robotId) >= 0) cost = base * 5.0f;
+    if (SlotOf(row.plateauUnlockRobots, robotId) >= 0) cost = base * 5.0f;
   } else {
     cost = (base * static_cast<float>(lvl)) / RobotLevelDivisor(lvl);
   }
-  if (row.upper.is) cost = cost * row.upper.costFactor;
+  if (row.upper) cost = cost * row.costFactor;
   return cost;
 }
 

@@ -71,11 +71,6 @@ class StatManager {
   static int RobotTierOfRobot(int room, int robotId);
   // The base of a robot's price, before level and plateau.
   static float RobotBaseCost(int room, int robotId);
-
- private:
-  // The slot of `id` in a plateau row, or -1 when the id has no jump.
-  template <typename Slots>
-  static int PlateauSlot(const Slots& row, int id);
 };
 
 // The tables are sized by the limits of the game state.

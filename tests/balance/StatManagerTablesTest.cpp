@@ -88,9 +88,9 @@ TEST_F(StatManagerTablesTest, TheSecondRoundIsRoomsFourToSeven) {
     EXPECT_EQ(row.shownTierOffset, shownTierOffset[room]) << "room " << room;
     EXPECT_EQ(row.doorTakesAllCash, room == 3) << "room " << room;
   }
-  EXPECT_EQ(StatManager::Row(4).upper.costFactor, 1.5f);
-  EXPECT_EQ(StatManager::Row(7).upper.blueprintFactor, 5);
-  EXPECT_EQ(StatManager::Row(5).upper.salePriceChange, 20);
+  EXPECT_EQ(StatManager::Row(4).costFactor, 1.5f);
+  EXPECT_EQ(StatManager::Row(7).blueprintFactor, 5);
+  EXPECT_EQ(StatManager::Row(5).salePriceChange, 20);
   // Room 7's last two spots cost more than room 3's.
   EXPECT_EQ(StatManager::Row(3).spotCost, (std::array<float, 6>{2e27f, 4.5e28f, 1e31f, 3e32f}));
   EXPECT_EQ(StatManager::Row(7).spotCost, (std::array<float, 6>{2e27f, 4.5e28f, 1.5e31f, 4e32f}));
