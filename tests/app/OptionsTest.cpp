@@ -13,13 +13,43 @@ namespace {
 TEST(Options, EveryOptionSetsWhatItSays) {
   Options o;
   std::string error;
-  ASSERT_TRUE(Options::Parse(
-      {"--headless", "-h", "--script", "a.script", "--echo", "--data-dir", "data", "--root", "r",
-       "--seed", "18446744073709551615", "--clock", "2026-12-22T10:00:00", "--utc-offset",
-       "-05:30", "--locale", "de", "--fps", "240", "--scene", "2", "--screenshot", "s.png",
-       "--after", "1.5", "--offscreen", "--size", "540x960", "--font", "f.ttf", "--services",
-       "scripted", "--player-name", "Zoë", "--sign-in-fails", "NetworkError"},
-      o, error))
+  ASSERT_TRUE(Options::Parse({"--headless",
+                              "-h",
+                              "--script",
+                              "a.script",
+                              "--echo",
+                              "--data-dir",
+                              "data",
+                              "--root",
+                              "r",
+                              "--seed",
+                              "18446744073709551615",
+                              "--clock",
+                              "2026-12-22T10:00:00",
+                              "--utc-offset",
+                              "-05:30",
+                              "--locale",
+                              "de",
+                              "--fps",
+                              "240",
+                              "--scene",
+                              "2",
+                              "--screenshot",
+                              "s.png",
+                              "--after",
+                              "1.5",
+                              "--offscreen",
+                              "--size",
+                              "540x960",
+                              "--font",
+                              "f.ttf",
+                              "--services",
+                              "scripted",
+                              "--player-name",
+                              "Zoë",
+                              "--sign-in-fails",
+                              "NetworkError"},
+                             o, error))
       << error;
   EXPECT_TRUE(o.headless);
   EXPECT_TRUE(o.help);
