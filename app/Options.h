@@ -34,6 +34,8 @@ struct Options {
   // Reads the arguments; on failure `error` names the problem.
   static bool Parse(const std::vector<std::string>& arguments, Options& options,
                     std::string& error);
+  // What --help prints: every option with its value and what it does, from the one table of
+  // options that Parse reads.
   static const char* Usage();
 };
 

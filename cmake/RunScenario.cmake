@@ -1,12 +1,13 @@
 # Runs one driver script headless and compares what it prints with the expected lines.
 #   -DPROGRAM=solemill -DSCRIPT=x.script -DEXPECTED=x.out -DFPS=60 -DWORK=dir [-DRUNS=2]
-#   [-DPLAIN=ON]
+#   [-DPLAIN=ON] [-DOPTIONS=--root;DIR]
 # The first line of a script may give the options it runs with: "#! --seed 1 --clock ...".
 # The run echoes each command before its answer ("state cash: 51"); it must exit with 1 when
 # an error line is expected ("tap **/x: error: ...") and with 0 otherwise. With RUNS=2 the
 # script runs twice on one data directory and both runs must print the same.
 # scripts/scenarios shows and rewrites the expected lines. With PLAIN=ON the script runs
 # without --echo and each line must be the answer of the expected line, without its label.
+# OPTIONS are more options of the program, given before the script's own.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(STRINGS "${SCRIPT}" first LIMIT_COUNT 1)
@@ -67,7 +68,8 @@ endfunction()
 
 foreach(run RANGE 1 ${RUNS})
   execute_process(
-    COMMAND "${PROGRAM}" --headless ${echo} --data-dir "${WORK}/data" --fps ${FPS} ${args}
+    COMMAND "${PROGRAM}" --headless ${echo} --data-dir "${WORK}/data" --fps ${FPS} ${OPTIONS}
+            ${args}
             --script "${SCRIPT}"
     OUTPUT_VARIABLE actual
     ERROR_VARIABLE errors

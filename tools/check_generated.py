@@ -12,14 +12,13 @@ To mend a failure, run the generators (tools/generated.py lists them in order) a
 
 import difflib
 import os
-import subprocess
 import sys
 import tempfile
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from generated import GENERATORS, REPO, is_generated  # noqa: E402
+from generated import REPO, is_generated, run_generators  # noqa: E402
 
 FOLDERS = [os.path.join("assets", "sprites"), os.path.join("assets", "sounds"), "content"]
 SHOWN = 12        # differences shown in full
@@ -33,14 +32,6 @@ def files_under(root):
             for name in names:
                 found.add(os.path.relpath(os.path.join(parent, name), root))
     return found
-
-
-def regenerate(scratch):
-    for script in GENERATORS:
-        run = subprocess.run([sys.executable, "-B", os.path.join(REPO, script), "--out-root",
-                              scratch], capture_output=True, text=True)
-        if run.returncode != 0:
-            sys.exit("%s failed:\n%s%s" % (script, run.stdout, run.stderr))
 
 
 def difference(committed, written, rel):
@@ -58,7 +49,7 @@ def difference(committed, written, rel):
 
 def main():
     with tempfile.TemporaryDirectory(prefix="solemill-generated-") as scratch:
-        regenerate(scratch)
+        run_generators(scratch)
         written = files_under(scratch)
         missing = sorted(rel for rel in written if not os.path.exists(os.path.join(REPO, rel)))
         differ = []

@@ -30,9 +30,10 @@ using Args = std::vector<Value>;
 struct Operation {
   const char* name;
   std::vector<Arg> args;
-  // Reads the current room's tables, so the room must be one of the eight.
+  // Reads the current room's tables, so the room must be one of the factory's.
   bool readsRoomTables;
-  std::function<std::string(const Args&)> run;
+  // Each formula in the room the game state is in.
+  std::function<std::string(const GameState&, const Args&)> run;
 };
 
 std::string Print(int value) {
@@ -55,83 +56,107 @@ const std::vector<Operation>& Operations() {
       {"StatManager.IdleShoeAmount",
        {},
        false,
-       [](const Args&) { return Print(StatManager::IdleShoeAmount()); }},
+       [](const GameState& s, const Args&) {
+         return Print(StatManager::IdleShoeAmount(s.idleLvl));
+       }},
       {"StatManager.RoomDoorCost",
        {},
        true,
-       [](const Args&) { return Print(StatManager::RoomDoorCost()); }},
+       [](const GameState& s, const Args&) {
+         return Print(StatManager::RoomDoorCost(s.roomId, s.cash));
+       }},
       {"StatManager.ShoeSpotLevelUpCost",
        {A::SpotId, A::Level},
        true,
-       [](const Args& a) {
-         return Print(StatManager::ShoeSpotLevelUpCost(a[0].whole, a[1].whole));
+       [](const GameState& s, const Args& a) {
+         return Print(StatManager::ShoeSpotLevelUpCost(s.roomId, a[0].whole, a[1].whole));
        }},
       {"StatManager.ShoeSpotSellTimePerLvl",
        {A::SpotId, A::Level},
        false,
-       [](const Args& a) {
+       [](const GameState&, const Args& a) {
          return Print(StatManager::ShoeSpotSellTimePerLvl(a[0].whole, a[1].whole));
        }},
       {"StatManager.ShoeSpotBonusPercentagePerLvlPartial",
        {A::Level},
        false,
-       [](const Args& a) {
+       [](const GameState&, const Args& a) {
          return Print(StatManager::ShoeSpotBonusPercentagePerLvlPartial(a[0].whole));
        }},
       {"StatManager.ShoeSpotConcurrentPerLvl",
        {A::Level},
        false,
-       [](const Args& a) { return Print(StatManager::ShoeSpotConcurrentPerLvl(a[0].whole)); }},
+       [](const GameState&, const Args& a) {
+         return Print(StatManager::ShoeSpotConcurrentPerLvl(a[0].whole));
+       }},
       {"StatManager.RobotMakeTimePerLvl",
        {A::Tier, A::Level},
        true,
-       [](const Args& a) {
-         return Print(StatManager::RobotMakeTimePerLvl(a[0].whole, a[1].whole));
+       [](const GameState& s, const Args& a) {
+         return Print(StatManager::RobotMakeTimePerLvl(s.roomId, a[0].whole, a[1].whole));
        }},
       {"StatManager.RobotStatConcurrentPerLvl",
        {A::Level},
        false,
-       [](const Args& a) { return Print(StatManager::RobotStatConcurrentPerLvl(a[0].whole)); }},
+       [](const GameState&, const Args& a) {
+         return Print(StatManager::RobotStatConcurrentPerLvl(a[0].whole));
+       }},
       {"StatManager.ShoeSellPrice",
        {A::ShoeId},
        true,
-       [](const Args& a) { return Print(StatManager::ShoeSellPrice(a[0].whole)); }},
+       [](const GameState& s, const Args& a) {
+         return Print(StatManager::ShoeSellPrice(s.roomId, a[0].whole));
+       }},
       {"StatManager.BlueprintUnlockCost",
        {A::ShoeId},
        true,
-       [](const Args& a) { return Print(StatManager::BlueprintUnlockCost(a[0].whole)); }},
+       [](const GameState& s, const Args& a) {
+         return Print(StatManager::BlueprintUnlockCost(s.roomId, a[0].whole));
+       }},
       {"StatManager.ShoeHasOrder",
        {A::ShoeId},
        false,
-       [](const Args& a) { return Print(StatManager::ShoeHasOrder(a[0].whole)); }},
+       [](const GameState& s, const Args& a) {
+         return Print(StatManager::ShoeHasOrder(s.roomId, a[0].whole));
+       }},
       {"StatManager.RobotLevelUpCost",
        {A::RobotId, A::Level},
        true,
-       [](const Args& a) { return Print(StatManager::RobotLevelUpCost(a[0].whole, a[1].whole)); }},
+       [](const GameState& s, const Args& a) {
+         return Print(StatManager::RobotLevelUpCost(s.roomId, a[0].whole, a[1].whole));
+       }},
       {"StatManager.ShoeSpotOfShoe",
        {A::ShoeId},
        true,
-       [](const Args& a) { return Print(StatManager::ShoeSpotOfShoe(a[0].whole)); }},
+       [](const GameState& s, const Args& a) {
+         return Print(StatManager::ShoeSpotOfShoe(s.roomId, a[0].whole));
+       }},
       {"StatManager.RobotTierOfRobot",
        {A::RobotId},
        true,
-       [](const Args& a) { return Print(StatManager::RobotTierOfRobot(a[0].whole)); }},
+       [](const GameState& s, const Args& a) {
+         return Print(StatManager::RobotTierOfRobot(s.roomId, a[0].whole));
+       }},
       {"ShoeSpots.ShoeSpotBonusPercentagePerLvl",
        {A::Level},
        false,
-       [](const Args& a) { return Print(ShoeSpots::ShoeSpotBonusPercentagePerLvl(a[0].whole)); }},
+       [](const GameState&, const Args& a) {
+         return Print(ShoeSpots::ShoeSpotBonusPercentagePerLvl(a[0].whole));
+       }},
       {"Blueprinter.AddExtraVisualTier",
        {A::Room},
        false,
-       [](const Args& a) { return Print(Blueprinter::AddExtraVisualTier(a[0].whole)); }},
+       [](const GameState&, const Args& a) {
+         return Print(Blueprinter::AddExtraVisualTier(a[0].whole));
+       }},
       {"Utils.SufixMoney",
        {A::Amount},
        false,
-       [](const Args& a) { return Utils::SufixMoney(a[0].amount); }},
+       [](const GameState& s, const Args& a) { return Utils::SufixMoney(a[0].amount, s.roomId); }},
       {"Utils.TimePrefix",
        {A::Seconds},
        false,
-       [](const Args& a) { return Utils::TimePrefix(a[0].whole); }},
+       [](const GameState&, const Args& a) { return Utils::TimePrefix(a[0].whole); }},
   };
   return operations;
 }
@@ -145,7 +170,7 @@ bool InRange(Arg kind, int value) {
     case Arg::Tier:
       return value >= 0 && value < StatManager::tierColumns;
     case Arg::RobotId:
-      return value >= 0 && value < StatManager::robotBaseColumns;
+      return value >= 0 && value < StatManager::MostRobotsInARoom();
     default:
       return true;
   }
@@ -220,7 +245,7 @@ bool BalanceCalculator::Calculate(const std::string& name, const std::vector<std
       error = "room out of range: " + std::to_string(room);
       return false;
     }
-    out = operation.run(values);
+    out = operation.run(*SaveManager::Instance, values);
     return true;
   }
   error = "unknown calc name: " + name;

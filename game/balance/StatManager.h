@@ -3,13 +3,15 @@
 #include <array>
 #include <cstddef>
 
+#include "game/balance/RoomRow.h"
 #include "game/state/savefile/Limits.h"
 
 namespace game {
 
-// The game's economy: the fixed balance tables of the eight rooms and the formulas that turn
-// them into prices, costs, times and batch sizes. Every formula is a pure function of the room
-// it is for; the forms without a room read the room the player is in (SaveManager::roomId).
+// The game's economy: the rooms' balance tables and the formulas that turn them into prices,
+// costs, times and batch sizes. Each room's tables are its row of game/balance/rooms.json
+// (RoomRow); every formula is a pure function of the room it is for and its arguments, so the
+// rules can be asked outside a scene.
 //
 // Every money value and time is single precision and every formula rounds step by step in the
 // order it is written, so a price is the same on every device.
@@ -18,7 +20,6 @@ class StatManager {
   static constexpr int roomCount = Limits::rooms;
   static constexpr int shoeCount = Limits::shoes;
   static constexpr int tierColumns = Limits::tiers;
-  static constexpr int robotBaseColumns = 22;
 
   template <typename T, std::size_t Columns>
   using RoomTable = std::array<std::array<T, Columns>, roomCount>;
@@ -38,14 +39,30 @@ class StatManager {
   // Extra idle production of each robot skin.
   static const std::array<int, 4> robotSkinExtraBonus;
 
-  // Each formula for a given room (and, for the idle amount and the door, the one other value it
-  // reads), as a pure function; then the same for the room the player is in.
+  // The row of a room; a room id outside the factory is a fault of the caller (out_of_range).
+  static const RoomRow& Row(int room);
+  // The row of a room, or of the first or the last room for an id before or past them: for the
+  // rules that read any room id (the shown tier, the money's notation).
+  static const RoomRow& NearestRow(int room);
+  // A room of the second round: its money reads in the second notation and its costs and
+  // prices carry the round's factors. An id past the last room counts as the last room.
+  static bool IsUpperRoom(int room);
+  // The most robots a room has: robot ids below it exist in some room.
+  static int MostRobotsInARoom();
+
   static int IdleShoeAmount(int idleLvl);
+  // The door's price; `cash` is what the player holds (a door may take all of it).
   static float RoomDoorCost(int room, float cash);
   static float ShoeSpotLevelUpCost(int room, int spotId, int lvl);
+  static float ShoeSpotSellTimePerLvl(int spotId, int lvl);
+  static int ShoeSpotBonusPercentagePerLvlPartial(int lvl);
+  static int ShoeSpotConcurrentPerLvl(int lvl);
   static float RobotMakeTimePerLvl(int room, int tier, int lvl);
+  // The batch a robot ships at the end of each making cycle: the one rule for the batch size.
+  static int RobotStatConcurrentPerLvl(int lvl);
   static float ShoeSellPrice(int room, int shoeId);
   static float BlueprintUnlockCost(int room, int shoeId);
+  // True for a room id outside the factory.
   static bool ShoeHasOrder(int room, int shoeId);
   static float RobotLevelUpCost(int room, int robotId, int lvl);
   // The spot that sells a shoe (-1 past the room's last spot).
@@ -54,45 +71,6 @@ class StatManager {
   static int RobotTierOfRobot(int room, int robotId);
   // The base of a robot's price, before level and plateau.
   static float RobotBaseCost(int room, int robotId);
-
-  static int IdleShoeAmount();
-  static float RoomDoorCost();
-  static float ShoeSpotLevelUpCost(int spotId, int lvl);
-  static float ShoeSpotSellTimePerLvl(int spotId, int lvl);
-  static int ShoeSpotBonusPercentagePerLvlPartial(int lvl);
-  static int ShoeSpotConcurrentPerLvl(int lvl);
-  static float RobotMakeTimePerLvl(int tier, int lvl);
-  // The batch a robot ships at the end of each making cycle: the one rule for the batch size.
-  static int RobotStatConcurrentPerLvl(int lvl);
-  static float ShoeSellPrice(int shoeId);
-  static float BlueprintUnlockCost(int shoeId);
-  static bool ShoeHasOrder(int shoeId);
-  static float RobotLevelUpCost(int robotId, int lvl);
-  static int ShoeSpotOfShoe(int shoeId);
-  static int RobotTierOfRobot(int robotId);
-  static float RobotBaseCost(int robotId);
-
- private:
-  static const RoomTable<float, shoeCount> shoeSell;
-  static const RoomTable<float, tierColumns> spotCost;
-  static const std::array<float, roomCount> doorCost;
-  static const RoomTable<int, 10> plateauShoeIds;
-  static const RoomTable<int, 10> plateauShoeMultiplier;
-  static const RoomTable<int, 5> plateauUnlockSpots;
-  static const RoomTable<int, 5> plateauUnlockSpotsMultiplier;
-  static const RoomTable<int, 4> plateauUnlockRobots;
-  static const RoomTable<int, 5> blueprintUnlockExtraShoes;
-  static const RoomTable<int, 9> shoeIdsWithoutOrder;
-  static const RoomTable<float, tierColumns> robotMakeTimeStart;
-  static const RoomTable<float, tierColumns> robotMakeTimeEnd;
-
-  static int Room();
-  static bool IsUpperRoom(int room);
-  static float CostFactor(int room);
-  // The slot of `id` in a plateau row, or -1 when the id has no jump.
-  template <std::size_t Slots>
-  static int PlateauSlot(const std::array<int, Slots>& row, int id);
-  static RoomTable<float, robotBaseColumns> BuildRobotBases();
 };
 
 // The tables are sized by the limits of the game state.
@@ -104,6 +82,9 @@ static_assert(std::tuple_size_v<decltype(StatManager::handmadeMultiplierPerLvl)>
               Limits::handmadeMaxLevel);
 static_assert(std::tuple_size_v<decltype(StatManager::shoeSpotSkinExtraBonus)> == Limits::skins);
 static_assert(std::tuple_size_v<decltype(StatManager::robotSkinExtraBonus)> == Limits::skins);
-static_assert(StatManager::robotBaseColumns <= Limits::robots);
+// An order chain of room r's tier t asks for the sizes from r + t to three steps above: the last
+// room's dearest tier must still find its sizes in the table.
+static_assert(Limits::rooms - 1 + Limits::tiers - 1 + 3 < Limits::orderSizes,
+              "more rooms than the order sizes reach");
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/platform/NumberFormat.h"
+#include "game/balance/StatManager.h"
 #include "game/state/SaveManager.h"
 
 namespace game {
@@ -212,8 +213,12 @@ std::string MoneyTextOf(float num, bool ugli, const engine::NumberFormat& format
 }  // namespace
 
 std::string Utils::SufixMoney(float num) {
+  return SufixMoney(num, SaveManager::Instance->roomId);
+}
+
+std::string Utils::SufixMoney(float num, int room) {
   const engine::NumberFormat& format = engine::NumberFormat::Current();
-  const bool ugli = SaveManager::Instance->roomId > 3;
+  const bool ugli = StatManager::IsUpperRoom(room);
   // A sale sets the same amounts again and again (its price, the income per minute): a text
   // made once for these inputs is made the same way again, so it is kept.
   MoneyText& kept = KeptMoneyText(num, ugli);

@@ -13,13 +13,16 @@ class Utils {
 
   // The power of ten each suffix stands for.
   static const std::array<int, suffixCount> suffixPow;
-  // Suffix names of rooms 0 to 3.
+  // Suffix names of the rooms of the first round.
   static const std::array<const char*, suffixCount> suffixArray;
-  // Suffix names of rooms 4 to 7, the made-up currency.
+  // Suffix names of the rooms of the second round, the made-up currency.
   static const std::array<const char*, suffixCount> suffixArrayUgli;
 
-  // Below a million: the whole amount with group marks ("12,345", "12,345 ugli" in rooms 4 to 7).
-  // From a million: two decimals and the name of the power of a thousand ("123.46 mil").
+  // Below a million: the whole amount with group marks ("12,345", "12,345 ugli" in the rooms of
+  // the second round). From a million: two decimals and the name of the power of a thousand
+  // ("123.46 mil"), in the notation of the room.
+  static std::string SufixMoney(float num, int room);
+  // The same in the room the player is in, for the views of the main scene.
   static std::string SufixMoney(float num);
   // A clock reading: "mm:ss", or "hh:mm:ss" from an hour on; hours never wrap into days.
   static std::string TimePrefix(int seconds);

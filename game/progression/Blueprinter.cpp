@@ -32,11 +32,7 @@ std::string TierText(int room, int shoeId) {
 }  // namespace
 
 int Blueprinter::AddExtraVisualTier(int roomId) {
-  if (roomId <= 0) return 0;
-  if (roomId == 1) return 6;
-  if (roomId == 2) return 10;
-  if (roomId == 3) return 15;
-  return 19;
+  return StatManager::NearestRow(roomId).shownTierOffset;
 }
 
 void Blueprinter::Bind(engine::Binder& binder) {

@@ -1,21 +1,9 @@
 #include "game/progression/BonusBox.h"
 
+#include "game/balance/StatManager.h"
+#include "game/state/savefile/Limits.h"
+
 namespace game {
-
-namespace {
-
-// Rooms 0 to 3 triple the batch at a few idle levels and multiply it by six at one; from room
-// 4 on each room has a fixed factor.
-struct FactorRow {
-  int tripleFrom;
-  int tripleTo;
-  int sixfold;
-};
-constexpr FactorRow kFirstRooms[] = {{3, 4, 5}, {7, 7, 8}, {10, 11, 12}, {14, 14, 15}};
-constexpr int kFirstFixedRoom = 4;
-constexpr int kFixedFactorOfRoom4 = 5;
-
-}  // namespace
 
 bool BonusBox::CanShowUp(const GameState& state) {
   return !(state.roomId == 0 && state.shoeSpotLevels[1] <= 0);
@@ -26,12 +14,13 @@ bool BonusBox::ShowsUp(const GameState& state, int decisionDraw) {
 }
 
 int BonusBox::BatchFactor(int room, int idleLvl) {
-  if (room >= kFirstFixedRoom) return kFixedFactorOfRoom4 + (room - kFirstFixedRoom);
-  if (room < 0) return 1;
-  const FactorRow& row = kFirstRooms[room];
-  if (idleLvl >= row.tripleFrom && idleLvl <= row.tripleTo) return 3;
-  if (idleLvl == row.sixfold) return 6;
-  return 1;
+  if (room < 0 || room >= Limits::rooms) return 1;
+  // The room's row gives the factor at a few idle levels and at every other one.
+  const RoomRow& row = StatManager::Row(room);
+  for (const RoomRow::IdleLevelFactor& level : row.bonusBoxBatchByIdleLevel) {
+    if (level.factor > 0 && level.idleLevel == idleLvl) return level.factor;
+  }
+  return row.bonusBoxBatchOtherwise;
 }
 
 BonusBox::Offer BonusBox::MakeOffer(const GameState& state, int nextShoeIdToUnlock, int baseDraw) {

@@ -1,7 +1,10 @@
 #include "game/progression/Rooms.h"
 
+#include <string>
+
 #include "engine/Engine.h"
 #include "engine/content/Binder.h"
+#include "engine/content/ContentError.h"
 #include "engine/scene/Node.h"
 #include "game/balance/Utils.h"
 #include "game/hud/StaticUI.h"
@@ -47,6 +50,11 @@ void Rooms::Bind(engine::Binder& binder) {
 
 void Rooms::Awake() {
   Instance = this;
+  if (rooms.size() != static_cast<size_t>(Limits::rooms)) {
+    throw engine::ContentError("the scene has " + std::to_string(rooms.size()) +
+                               " room views for the factory's " + std::to_string(Limits::rooms) +
+                               " rooms");
+  }
   int current = SaveManager::Instance->roomId;
   for (size_t room = 0; room < rooms.size(); ++room) {
     rooms[room]->SetActive(static_cast<int>(room) == current);

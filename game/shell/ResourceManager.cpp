@@ -40,7 +40,13 @@ void ResourceManager::Awake() {
   handmadeSkin1 = resources.Load("handmade1-skin");
   handmadeSkin2 = resources.Load("handmade2-skin");
   for (int room = 0; room < kRooms; ++room) {
-    IconList icons = resources.LoadAll("Shoes/Room" + std::to_string(room));
+    const std::string folder = "Shoes/Room" + std::to_string(room);
+    IconList icons = resources.LoadAll(folder);
+    if (icons.size() != static_cast<size_t>(Limits::shoes)) {
+      // Every room has an icon for each shoe id; a room the art lacks is told by its folder.
+      throw engine::ContentError(folder + " holds " + std::to_string(icons.size()) +
+                                 " shoe icons, not " + std::to_string(Limits::shoes));
+    }
     std::sort(icons.begin(), icons.end(), IconComesFirst);
     Icons(room) = std::move(icons);
   }
@@ -65,24 +71,14 @@ ResourceManager::IconList& ResourceManager::Icons(int room) {
 }
 
 const ResourceManager::IconList& ResourceManager::Icons(int room) const {
-  switch (room) {
-    case 1:
-      return shoeIcons1;
-    case 2:
-      return shoeIcons2;
-    case 3:
-      return shoeIcons3;
-    case 4:
-      return shoeIcons4;
-    case 5:
-      return shoeIcons5;
-    case 6:
-      return shoeIcons6;
-    case 7:
-      return shoeIcons7;
-    default:
-      return shoeIcons0;
-  }
+  // A room id outside the factory shows the first room's icons.
+  return shoeIcons[room > 0 && room < kRooms ? static_cast<size_t>(room) : 0];
+}
+
+std::array<ResourceManager::IconList, ResourceManager::kRooms> ResourceManager::EmptyIconLists() {
+  std::array<IconList, kRooms> lists;
+  lists.fill(IconList(Limits::shoes));
+  return lists;
 }
 
 }  // namespace game

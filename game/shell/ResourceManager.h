@@ -5,26 +5,21 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Sprite.h"
+#include "game/state/savefile/Limits.h"
 
 namespace game {
 
-// The shoe icons of all eight rooms, loaded once when the main scene is created and kept in
-// the order of the numbers in their names, and the three shared sprites.
+// The shoe icons of every room, loaded once when the main scene is created and kept in the
+// order of the numbers in their names, and the three shared sprites.
 class ResourceManager : public engine::Behaviour {
  public:
-  static constexpr int kRooms = 8;
+  static constexpr int kRooms = Limits::rooms;
   using IconList = std::vector<engine::Sprite>;
 
   static ResourceManager*& Instance;
 
-  IconList shoeIcons0 = IconList(29);
-  IconList shoeIcons1 = IconList(29);
-  IconList shoeIcons2 = IconList(29);
-  IconList shoeIcons3 = IconList(29);
-  IconList shoeIcons4 = IconList(29);
-  IconList shoeIcons5 = IconList(29);
-  IconList shoeIcons6 = IconList(29);
-  IconList shoeIcons7 = IconList(29);
+  // The icons of room r ("Shoes/Room" r): each room's list starts with a place for every shoe.
+  std::array<IconList, kRooms> shoeIcons = EmptyIconLists();
   // The icon reward buttons show.
   engine::Sprite noAdsIcon;
   // The workshop station's skin and its second part.
@@ -42,6 +37,7 @@ class ResourceManager : public engine::Behaviour {
   static bool IconComesFirst(const engine::Sprite& x, const engine::Sprite& y);
 
  private:
+  static std::array<IconList, kRooms> EmptyIconLists();
   IconList& Icons(int room);
   const IconList& Icons(int room) const;
 };

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -99,9 +101,23 @@ std::function<FieldRef()> Of(Field T::*field) {
   };
 }
 
+using ClassValueMap = std::map<std::string, std::function<FieldRef()>>;
+
+// The map of the names given, each once: a name registered twice is a fault of this list, which
+// must not hide the first of the two.
+ClassValueMap Unique(std::initializer_list<ClassValueMap::value_type> entries) {
+  ClassValueMap values;
+  for (const auto& entry : entries) {
+    if (!values.insert(entry).second) {
+      throw std::logic_error("state inspector: " + entry.first + " is registered twice");
+    }
+  }
+  return values;
+}
+
 // Values of the controllers and class-wide values, as "Class.field".
-const std::map<std::string, std::function<FieldRef()>>& ClassValues() {
-  static const std::map<std::string, std::function<FieldRef()>> values = {
+const ClassValueMap& ClassValues() {
+  static const ClassValueMap values = Unique({
       {"AdBox.adBoxShoeId", Of(&AdBox::adBoxShoeId)},
       {"AdBox.adBoxShoeAmount", Of(&AdBox::adBoxShoeAmount)},
       {"ShoeSpots.finishedSetup", [] { return Ref(ShoeSpots::finishedSetup); }},
@@ -117,12 +133,11 @@ const std::map<std::string, std::function<FieldRef()>>& ClassValues() {
       {"Hourglass.hourglassActive", Of(&Hourglass::hourglassActive)},
       {"Hourglass.countdown", Of(&Hourglass::countdown)},
       {"Handmade.handMadeActive", Of(&Handmade::handMadeActive)},
-      {"Handmade.disableHandmade", Of(&Handmade::disableHandmade)},
       {"Handmade.handmadeComboCounter", Of(&Handmade::handmadeComboCounter)},
       {"Handmade.trashOpen", Of(&Handmade::trashOpen)},
       {"Handmade.adBlueprintId", Of(&Handmade::adBlueprintId)},
       {"Handmade.adBlueprintAmount", Of(&Handmade::adBlueprintAmount)},
-  };
+  });
   return values;
 }
 

@@ -1,5 +1,7 @@
 #include "game/balance/StatManager.h"
 
+#include <iterator>
+
 #include "BalanceTest.h"
 
 using game::StatManager;
@@ -42,11 +44,11 @@ const BaseRow kBases[] = {
 };
 
 TEST_F(RobotLevelUpCostTest, BaseOfEveryRobotInEveryRoom) {
-  const int column[StatManager::roomCount] = {0, 1, 2, 3, 0, 1, 2, 4};
+  const int column[] = {0, 1, 2, 3, 0, 1, 2, 4};
+  ASSERT_EQ(std::size(column), static_cast<size_t>(StatManager::roomCount));
   for (int room = 0; room < StatManager::roomCount; ++room) {
-    InRoom(room);
     for (const BaseRow& row : kBases) {
-      EXPECT_EQ(StatManager::RobotBaseCost(row.robot), row.bases[column[room]])
+      EXPECT_EQ(StatManager::RobotBaseCost(room, row.robot), row.bases[column[room]])
           << "room " << room << " robot " << row.robot;
     }
   }
@@ -89,18 +91,15 @@ TEST_F(RobotLevelUpCostTest, CostByLevel) {
       {7, 0, 2, 1.60000004e27f},
   };
   for (const CostCase& c : cases) {
-    InRoom(c.room);
-    EXPECT_EQ(StatManager::RobotLevelUpCost(c.robot, c.lvl), c.expected)
+    EXPECT_EQ(StatManager::RobotLevelUpCost(c.room, c.robot, c.lvl), c.expected)
         << "room " << c.room << " robot " << c.robot << " level " << c.lvl;
   }
 }
 
 TEST_F(RobotLevelUpCostTest, RoomSevenMiddleRobotsCostMoreThanRoomThrees) {
   for (int robot = 6; robot <= 15; ++robot) {
-    InRoom(3);
-    const float roomThree = StatManager::RobotLevelUpCost(robot, 2);
-    InRoom(7);
-    EXPECT_GT(StatManager::RobotLevelUpCost(robot, 2) / 4.0f, roomThree) << "robot " << robot;
+    const float roomThree = StatManager::RobotLevelUpCost(3, robot, 2);
+    EXPECT_GT(StatManager::RobotLevelUpCost(7, robot, 2) / 4.0f, roomThree) << "robot " << robot;
   }
 }
 

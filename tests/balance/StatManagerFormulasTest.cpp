@@ -8,7 +8,7 @@ using game::StatManager;
 
 namespace {
 
-// One case of a formula of the current room: its arguments and the exact single-precision result.
+// One case of a formula of a room: its arguments and the exact single-precision result.
 struct RoomCase {
   int room;
   int a;
@@ -26,8 +26,7 @@ class StatManagerFormulasTest : public BalanceTest {};
 TEST_F(StatManagerFormulasTest, IdleShoeAmountIsTwentyPerIdleLevel) {
   const LevelCase cases[] = {{0, 0}, {1, 20}, {7, 140}};
   for (const LevelCase& c : cases) {
-    State().idleLvl = c.lvl;
-    EXPECT_EQ(StatManager::IdleShoeAmount(), c.expected) << "idle level " << c.lvl;
+    EXPECT_EQ(StatManager::IdleShoeAmount(c.lvl), c.expected) << "idle level " << c.lvl;
   }
 }
 
@@ -43,9 +42,8 @@ TEST_F(StatManagerFormulasTest, RoomDoorCostTakesAllCashOnlyInRoomThree) {
       {6, 0, 2e27f},     {7, 0, 9.999e36f}, {7, 2e37f, 9.999e36f},
   };
   for (const DoorCase& c : cases) {
-    InRoom(c.room);
-    State().cash = c.cash;
-    EXPECT_EQ(StatManager::RoomDoorCost(), c.expected) << "room " << c.room << " cash " << c.cash;
+    EXPECT_EQ(StatManager::RoomDoorCost(c.room, c.cash), c.expected)
+        << "room " << c.room << " cash " << c.cash;
   }
 }
 
@@ -62,8 +60,7 @@ TEST_F(StatManagerFormulasTest, ShoeSpotLevelUpCost) {
       {7, 2, 20, 1.2e33f}, {3, 3, 1, 2.99999975e33f}, {7, 3, 1, 1.60000011e34f},
   };
   for (const RoomCase& c : cases) {
-    InRoom(c.room);
-    EXPECT_EQ(StatManager::ShoeSpotLevelUpCost(c.a, c.b), c.expected)
+    EXPECT_EQ(StatManager::ShoeSpotLevelUpCost(c.room, c.a, c.b), c.expected)
         << "room " << c.room << " spot " << c.a << " level " << c.b;
   }
 }
@@ -74,7 +71,6 @@ TEST_F(StatManagerFormulasTest, ShoeSpotSellTimeFallsATenthPerLevel) {
       {0, 0, 25, 6.5f}, {0, 0, 50, 4},         {7, 1, 50, 4},
   };
   for (const RoomCase& c : cases) {
-    InRoom(c.room);
     EXPECT_EQ(StatManager::ShoeSpotSellTimePerLvl(c.a, c.b), c.expected) << "level " << c.b;
   }
 }
@@ -117,8 +113,7 @@ TEST_F(StatManagerFormulasTest, RobotMakeTimeFallsLinearlyToLevelThirty) {
       {2, 3, 30, 17.5f}, {3, 0, 30, 7.5f},     {4, 0, 1, 9.783334f},  {6, 4, 0, 40},
   };
   for (const RoomCase& c : cases) {
-    InRoom(c.room);
-    EXPECT_EQ(StatManager::RobotMakeTimePerLvl(c.a, c.b), c.expected)
+    EXPECT_EQ(StatManager::RobotMakeTimePerLvl(c.room, c.a, c.b), c.expected)
         << "room " << c.room << " tier " << c.a << " level " << c.b;
   }
 }
@@ -143,8 +138,8 @@ TEST_F(StatManagerFormulasTest, ShoeSellPrice) {
       {7, 1, 0, 2.26800007e26f},
   };
   for (const RoomCase& c : cases) {
-    InRoom(c.room);
-    EXPECT_EQ(StatManager::ShoeSellPrice(c.a), c.expected) << "room " << c.room << " shoe " << c.a;
+    EXPECT_EQ(StatManager::ShoeSellPrice(c.room, c.a), c.expected)
+        << "room " << c.room << " shoe " << c.a;
   }
 }
 
@@ -164,8 +159,7 @@ TEST_F(StatManagerFormulasTest, BlueprintUnlockCost) {
       {7, 1, 0, 4.70400026e28f},
   };
   for (const RoomCase& c : cases) {
-    InRoom(c.room);
-    EXPECT_EQ(StatManager::BlueprintUnlockCost(c.a), c.expected)
+    EXPECT_EQ(StatManager::BlueprintUnlockCost(c.room, c.a), c.expected)
         << "room " << c.room << " shoe " << c.a;
   }
 }
@@ -181,8 +175,7 @@ TEST_F(StatManagerFormulasTest, ShoeHasOrder) {
       {3, 25, false}, {3, 0, true}, {4, 7, false},  {7, 25, false}, {8, 7, true},  {-1, 7, true},
   };
   for (const OrderCase& c : cases) {
-    InRoom(c.room);
-    EXPECT_EQ(StatManager::ShoeHasOrder(c.shoe), c.expected)
+    EXPECT_EQ(StatManager::ShoeHasOrder(c.room, c.shoe), c.expected)
         << "room " << c.room << " shoe " << c.shoe;
   }
 }

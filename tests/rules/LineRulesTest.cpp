@@ -7,7 +7,6 @@
 #include "game/production/Batch.h"
 #include "game/production/RobotLevelUp.h"
 #include "game/selling/Sale.h"
-#include "game/selling/SpotEconomy.h"
 #include "game/selling/SpotLevelUp.h"
 #include "game/selling/Warehouse.h"
 #include "game/state/GameState.h"
@@ -57,15 +56,16 @@ TEST(Sale, ASpotSellsUpToItsConcurrencyAtItsLevelsPrice) {
   state.shoeSpotLevels[0] = 15;
   state.shoeSpotsWarehouseAmounts[0][3] = 3;
   Sale sale(0, 3);
-  float unit = SpotEconomy::UnitPrice(state, 3, 15);
+  // Shoe 3 sells for 400 in room 0; a level-15 spot adds 4 x 15 = 60 %: 640 a shoe.
   ASSERT_TRUE(sale.Check(state));
   SaleResult first = sale.Apply(state);
   EXPECT_EQ(first.sold, 2);
   EXPECT_EQ(first.left, 1);
-  EXPECT_EQ(first.money, unit * 2);
+  EXPECT_EQ(first.money, 1280);
   SaleResult second = sale.Apply(state);
   EXPECT_EQ(second.sold, 1);
-  EXPECT_EQ(state.cash, unit * 2 + unit);
+  EXPECT_EQ(second.money, 640);
+  EXPECT_EQ(state.cash, 1920);
   EXPECT_FALSE(sale.Check(state)) << "nothing left";
 }
 

@@ -18,6 +18,7 @@ REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.dirname(HERE))
 
 from generated import load_json  # noqa: E402
+import room_rows  # noqa: E402
 
 SPRITES = os.path.join(REPO, "assets", "sprites")
 CONTENT = os.path.join(REPO, "content")
@@ -228,7 +229,7 @@ SET_SIZES = {1: 5, 2: 7, 3: 8}
 SKINS = ["Default", "Violet", "Stylized", "Gold"]
 SPOT_LOOKS = ["shoeSpot0", "shoeSpot1", "shoeSpot2", "shoeSpot3", "shoeSpot4",
               "shoeSpot4violet", "shoeSpot4stylized", "shoeSpot4gold"]
-ROOMS = ["rooms/room%d" % r for r in range(8)]
+ROOMS = ["rooms/room%d" % r for r in range(room_rows.count())]
 
 
 def check_layouts(name, root):

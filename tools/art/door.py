@@ -4,9 +4,11 @@ two other apps); and the clips that swing the door half open and wide open.
 
 A door view is the door button (its own image is the frame round a lit doorway) holding, in
 this order: the leaf that swings, the lock, the end sign and the three poster slots, each of
-them hidden until the game shows it. One part per room: content/parts/door0.json ... door7.json.
+them hidden until the game shows it. One part per room: content/parts/door0.json, door1.json,
+and so on.
 """
 
+import room_rows
 from common import clip, img, node, sprite, text
 from svg.pen import Pen, darken, fmt, lighten, mix, poly, rrect, sparkle, star
 
@@ -17,33 +19,33 @@ POSTER = (130, 130)
 POSTER_Y = -(H / 2 + 14 + POSTER[1] / 2)
 END_SIGN = (140, 124)   # two lines of its text
 
-# Each room's door: leaf, its dark edge, the trim, an accent and the light beyond the doorway.
-LOOKS = [
+# Each look's door: leaf, its dark edge, the trim, an accent and the light beyond the doorway.
+LOOKS = {
     # Bright canvas sneakers: blue canvas, white rubber trim, red laces.
-    {"leaf": "#2f6fd6", "edge": "#1f3f86", "trim": "#f4f1ea", "accent": "#e0453a",
-     "glow": "#fff4c2", "kind": "canvas"},
+    "street": {"leaf": "#2f6fd6", "edge": "#1f3f86", "trim": "#f4f1ea", "accent": "#e0453a",
+               "glow": "#fff4c2", "kind": "canvas"},
     # Brown leather with brass studs.
-    {"leaf": "#7a4a2c", "edge": "#3b2216", "trim": "#c9a043", "accent": "#e9be4f",
-     "glow": "#ffd98a", "kind": "leather"},
+    "atelier": {"leaf": "#7a4a2c", "edge": "#3b2216", "trim": "#c9a043", "accent": "#e9be4f",
+                "glow": "#ffd98a", "kind": "leather"},
     # Neon on graphite.
-    {"leaf": "#2c2f38", "edge": "#15161b", "trim": "#27d3f2", "accent": "#a6f03a",
-     "glow": "#b8f6ff", "kind": "neon"},
+    "sport": {"leaf": "#2c2f38", "edge": "#15161b", "trim": "#27d3f2", "accent": "#a6f03a",
+              "glow": "#b8f6ff", "kind": "neon"},
     # Patent black and gold.
-    {"leaf": "#1d1a24", "edge": "#0b0a0e", "trim": "#e0b54a", "accent": "#fff0b8",
-     "glow": "#ffe9a8", "kind": "patent"},
+    "luxury": {"leaf": "#1d1a24", "edge": "#0b0a0e", "trim": "#e0b54a", "accent": "#fff0b8",
+               "glow": "#ffe9a8", "kind": "patent"},
     # Pastel candy plastic.
-    {"leaf": "#ff8fb1", "edge": "#c9557a", "trim": "#ffffff", "accent": "#b5e8d0",
-     "glow": "#fff0f6", "kind": "candy"},
+    "candy": {"leaf": "#ff8fb1", "edge": "#c9557a", "trim": "#ffffff", "accent": "#b5e8d0",
+              "glow": "#fff0f6", "kind": "candy"},
     # Frosted crystal.
-    {"leaf": "#a8d4f4", "edge": "#5f8fc0", "trim": "#f2fbff", "accent": "#ffffff",
-     "glow": "#e8f8ff", "kind": "crystal"},
+    "frost": {"leaf": "#a8d4f4", "edge": "#5f8fc0", "trim": "#f2fbff", "accent": "#ffffff",
+              "glow": "#e8f8ff", "kind": "crystal"},
     # Dark stone with orange seams.
-    {"leaf": "#3a2e2e", "edge": "#1a1416", "trim": "#5a4646", "accent": "#ff7a1a",
-     "glow": "#ffb02e", "kind": "stone"},
+    "lava": {"leaf": "#3a2e2e", "edge": "#1a1416", "trim": "#5a4646", "accent": "#ff7a1a",
+             "glow": "#ffb02e", "kind": "stone"},
     # Holographic purple foil.
-    {"leaf": "#7a4cff", "edge": "#3a1e8a", "trim": "#c8f4ff", "accent": "#ff5ac8",
-     "glow": "#e6d8ff", "kind": "holo"},
-]
+    "cosmic": {"leaf": "#7a4cff", "edge": "#3a1e8a", "trim": "#c8f4ff", "accent": "#ff5ac8",
+               "glow": "#e6d8ff", "kind": "holo"},
+}
 
 
 def frame(look):
@@ -174,10 +176,15 @@ def poster_brannick():
     return p.svg()
 
 
+def look(row):
+    """The look of a room's door and shelves, by its row."""
+    return room_rows.look_of(row, LOOKS, "tools/art/door.py LOOKS")
+
+
 def write_sprites():
-    for room, look in enumerate(LOOKS):
-        sprite("rooms/door%d" % room, frame(look))
-        sprite("rooms/doorLeaf%d" % room, leaf(look))
+    for row in room_rows.rows():
+        sprite("rooms/door%d" % row.id, frame(look(row)))
+        sprite("rooms/doorLeaf%d" % row.id, leaf(look(row)))
     sprite("rooms/endSign", end_sign())
     sprite("rooms/posterRate", poster_rate())
     sprite("rooms/posterQuorvel", poster_quorvel())
@@ -202,7 +209,7 @@ def poster(name, sprite_path, caption, color):
 
 
 def write_parts(part):
-    for room in range(len(LOOKS)):
+    for room in range(room_rows.count()):
         part("door%d" % room, node("Door", 0, 0, W, H, button=True, image="rooms/door%d" % room,
                                    animator={"clips": ["DoorSemiOpen", "DoorOpen"]}, children=[
             node("leaf", 0, 2, LEAF_W, LEAF_H, image="rooms/doorLeaf%d" % room),

@@ -29,6 +29,7 @@ CONTENT = os.path.join(REPO, "content")
 sys.path.insert(0, os.path.dirname(HERE))
 
 from generated import load_json  # noqa: E402
+import room_rows  # noqa: E402
 
 LOCKED = {"looks/locked": True}
 BAND1 = {"looks/locked": False, "looks/band1": True, "status/ring": True, "status/level": True}
@@ -43,7 +44,7 @@ SHEETS = {
               for skin in ("Violet", "Stylized", "Gold")
               for band, looks in (("locked", LOCKED), ("b1", BAND1), ("b2", BAND2),
                                   ("b3", BAND3))],
-    "mock": [("room%d" % r, "_mock%d" % r, {}, {}, None) for r in range(8)],
+    "mock": [("room%d" % r, "_mock%d" % r, {}, {}, None) for r in range(room_rows.count())],
     "workshop": [
         ("mirra", "assistant", {}, {}, None),
         ("chat", "chatCloud", {}, {"text": "Idle Production is the max amount of shoes the "

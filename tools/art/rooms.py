@@ -1,4 +1,5 @@
-"""The eight room backgrounds, 1080 x 1920 each, in the materials of their rooms' shoes.
+"""The room backgrounds, 1080 x 1920 each, in the materials of their rooms' shoes: one for each
+look, drawn for every room whose row (tools/room_rows.py) has that look.
 
 Every room has the same bands: a top strip under the heads-up bar (0 to 180), a back wall
 (180 to 460), the factory floor (460 to 1560), where the robots, belts and spots stand and so
@@ -8,6 +9,7 @@ only a quiet pattern is drawn, and the workshop area (1560 to 1920) for the assi
 import math
 import random
 
+import room_rows
 from common import sprite
 from svg.pen import Pen, darken, fmt, lighten, mix, poly, rrect, sparkle, star
 
@@ -55,7 +57,7 @@ def shoe_glyph(p, x, y, s, color, opacity=1):
     p.path(d, color, None, None, opacity)
 
 
-def room0():
+def street():
     """Street workshop: cream brick, sky windows, primary posters, concrete, a canvas rug."""
     p = Pen(W, H)
     brick = "#e6d6bc"
@@ -99,7 +101,7 @@ def room0():
     return p.svg()
 
 
-def room1():
+def atelier():
     """Leather atelier: walnut panels with brass lamps, herringbone parquet, a studded rug."""
     p = Pen(W, H)
     walnut = "#5a3220"
@@ -141,7 +143,7 @@ def room1():
     return p.svg()
 
 
-def room2():
+def sport():
     """Sport lab: graphite with neon strips, a rubber floor with a grid, a neon-edged mat."""
     p = Pen(W, H)
     g = "#24262e"
@@ -171,7 +173,7 @@ def room2():
     return p.svg()
 
 
-def room3():
+def luxury():
     """Luxury salon: black lacquer with gold deco fans, dark marble, a velvet carpet."""
     p = Pen(W, H)
     black, gold = "#1d1a24", "#e0b54a"
@@ -200,7 +202,7 @@ def room3():
     return p.svg()
 
 
-def room4():
+def candy():
     """Candy works: pink walls with white stripes and lollipops, mint floor with sprinkles."""
     p = Pen(W, H)
     pink = "#ffc8dc"
@@ -235,7 +237,7 @@ def room4():
     return p.svg()
 
 
-def room5():
+def frost():
     """Ice hall: frosted blue walls of crystal facets, ice tiles with sparkles, a snow dais."""
     p = Pen(W, H)
     p.rect(0, TOP, W, WALL - TOP, p.linear([(0, "#7fa8e0"), (1, "#bfe0f8")]))
@@ -262,7 +264,7 @@ def room5():
     return p.svg()
 
 
-def room6():
+def lava():
     """The forge: basalt blocks with glowing cracks, dark slabs with orange seams, a grating."""
     p = Pen(W, H)
     stone = "#2a2326"
@@ -298,7 +300,7 @@ def room6():
     return p.svg()
 
 
-def room7():
+def cosmic():
     """Star dock: deep space with stars and holographic panels, a glowing grid, a holo pad."""
     p = Pen(W, H)
     p.rect(0, TOP, W, WALL - TOP, p.linear([(0, "#0c0822"), (1, "#2a1e5a")]))
@@ -331,12 +333,14 @@ def room7():
     return p.svg()
 
 
-ROOMS = [room0, room1, room2, room3, room4, room5, room6, room7]
+BACKGROUNDS = {"street": street, "atelier": atelier, "sport": sport, "luxury": luxury,
+               "candy": candy, "frost": frost, "lava": lava, "cosmic": cosmic}
 
 
 def write_sprites():
-    for i, draw in enumerate(ROOMS):
-        sprite("rooms/room%d" % i, draw())
+    for row in room_rows.rows():
+        draw = room_rows.look_of(row, BACKGROUNDS, "tools/art/rooms.py BACKGROUNDS")
+        sprite("rooms/room%d" % row.id, draw())
 
 
 def write_parts(part):

@@ -1,14 +1,15 @@
 """The shelves beside each room's door, in the room's material, where the trophy of the room
-before stands on the top board and the bonus box shows up on the bottom one; the seven trophies;
-and the bonus box itself, which bobs while it waits to be tapped.
+before stands on the top board and the bonus box shows up on the bottom one; a trophy for every
+room but the last; and the bonus box itself, which bobs while it waits to be tapped.
 
-A shelves view holds `trophies` (trophy0 ... trophy6, hidden until the game shows the one of the
-room just completed) and `adsContent`, the layer the game puts a box in. The box stands at
+A shelves view holds `trophies` (trophy0, trophy1 and so on, one for each room but the last,
+hidden until the game shows the one of the room just completed) and `adsContent`, the layer the game puts a box in. The box stands at
 (-207, -920) of that layer, so the layer sits that far from the bottom board's middle.
 """
 
+import door
+import room_rows
 from common import clip, img, node, sprite, text
-from door import LOOKS
 from svg.pen import Pen, darken, fmt, lighten, mix, poly, rrect, sparkle, star
 
 W, H = 124, 160
@@ -91,10 +92,12 @@ def box():
 
 
 def write_sprites():
-    for room, look in enumerate(LOOKS):
-        sprite("rooms/shelves%d" % room, shelves(look))
-        if room < len(LOOKS) - 1:
-            sprite("rooms/trophy%d" % room, trophy(look))
+    rows = room_rows.rows()
+    for row in rows:
+        sprite("rooms/shelves%d" % row.id, shelves(door.look(row)))
+        # Every room but the last is won, and its trophy shows in the next.
+        if row.id < len(rows) - 1:
+            sprite("rooms/trophy%d" % row.id, trophy(door.look(row)))
     sprite("rooms/adBox", box())
 
 
@@ -109,9 +112,10 @@ def write_parts(part):
     top_y = TOP_BOARD - H / 2 - TROPHY[1] / 2 + 2
     # The target's foot is the crate's: it stands on the bottom board.
     bottom_y = BOTTOM_BOARD - H / 2 - BOX_TARGET / 2 + 2
-    for room in range(len(LOOKS)):
+    rooms = room_rows.count()
+    for room in range(rooms):
         trophies = [node("trophy%d" % k, 0, top_y, TROPHY[0], TROPHY[1], active=False,
-                         image="rooms/trophy%d" % k) for k in range(len(LOOKS) - 1)]
+                         image="rooms/trophy%d" % k) for k in range(rooms - 1)]
         part("shelves%d" % room, node("Shelves", 0, 0, W, H, image="rooms/shelves%d" % room,
                                       children=[
             node("trophies", 0, 0, W, H, children=trophies),

@@ -1,18 +1,20 @@
 #!/usr/bin/env python3
-"""Writes content/main.json: the main scene with the eight rooms' production lines.
+"""Writes content/main.json: the main scene with the rooms' production lines.
 
-Each room is laid out from its tiers: one column per tier, a vertical belt in each column with
-the tier's robots stacked beside it in robot-id order, turning at the bottom into the tier's
-box, with the tier's selling spot below. A robot puts each shoe down at its view's `drop` point,
-to its left (view `robot`) or, for the robots of RIGHT_SIDE, to its right (view `robotRight`);
-which view a robot gets is the one place that rule is written, and the game reads the point
-from the view. The belt of its tier catches the shoe there: the layout is checked so every
-landing point falls in its own belt's catch area and in no other.
+Each room is laid out from its row (game/balance/rooms.json, the rows the game's balance
+tables are compiled from; tools/room_rows.py) and its tiers: one column per tier, a vertical
+belt in each column with the tier's robots stacked beside it in robot-id order, turning at the
+bottom into the tier's box, with the tier's selling spot below. A robot puts each shoe down at
+its view's `drop` point, to its left (view `robot`) or, for the robots of the row's
+`line.rightSide`, to its right (view `robotRight`); which view a robot gets is written only
+there, and the game reads the point from the view. The belt of its tier catches the shoe there:
+the layout is checked so every landing point falls in its own belt's catch area and in no
+other.
 
 The views themselves (robots, spots, belts, windows, the heads-up bar) are content of their own
 in content/parts/, written by tools/art/make_art.py; this script only places them, and reads the
 robot views' drop points from them. Run it again after changing a layout rule or those views:
-    python3 tools/content/make_main.py [--out-root DIR]
+    python3 tools/content/make_main.py [--out-root DIR] [--rooms FILE]
 
 With DIR it reads the parts from DIR/content/parts/ and writes DIR/content/main.json.
 """
@@ -32,17 +34,12 @@ import skin_views  # noqa: E402
 import workshop_views  # noqa: E402
 
 import offline_views  # noqa: E402
+import room_rows  # noqa: E402
 import room_views  # noqa: E402
 import sound_views  # noqa: E402
 
 WIDTH, HEIGHT = 1080, 1920
 CENTER = (WIDTH / 2, HEIGHT / 2)
-
-# Highest robot id and highest shoe id of each tier (rooms 4 to 7 repeat rooms 0 to 3). The
-# game's balance tables hold the same rows; a test checks that the scene matches them.
-ROBOT_TIERS = [[0, 2, 5, 9, 13, 19], [1, 5, 9, 15], [2, 6, 10, 15, 21], [1, 5, 9, 15]]
-# The robots that put their shoes down to their right (they get the robotRight view).
-RIGHT_SIDE = [{0}, {1, 4, 5, 8, 9, 13, 14, 15}, set(), {1, 4, 5, 8, 9, 13, 14, 15}]
 
 ROBOT_SIZE = (150, 170)  # touch target of a robot: at least 48 dp on a phone
 ROW_TOP = 280          # centre of the first robot row
@@ -63,21 +60,12 @@ def local(x, y):
     return round(x - CENTER[0], 1), round(y - CENTER[1], 1)
 
 
-def tier_ranges(room):
-    bounds = ROBOT_TIERS[room % 4]
-    first = 0
-    for last in bounds:
-        yield first, last
-        first = last + 1
-
-
-def columns(room):
+def columns(row):
     """Left edge, width and belt x of each tier's column, by tier."""
-    tiers = len(ROBOT_TIERS[room % 4])
-    base = room % 4
-    if base == 0:
-        # Robot 0 alone puts its shoes to its right: its tier stands at the right edge with the
-        # belt beside the wall, the other tiers share the rest from the left.
+    tiers = row.tiers
+    if row.first_tier_at_wall:
+        # The first tier's lone robot puts its shoes to its right: its tier stands at the right
+        # edge with the belt beside the wall, the other tiers share the rest from the left.
         last_width = 250
         width = (WIDTH - last_width) / (tiers - 1)
         result = {0: (WIDTH - last_width, last_width, WIDTH - 40)}
@@ -87,24 +75,24 @@ def columns(room):
         return result
     width = WIDTH / tiers
     result = {}
-    for t, (first, last) in enumerate(tier_ranges(room)):
+    for t, (first, last) in enumerate(row.tier_ranges()):
         left = t * width
         # Robots on both sides: the belt down the middle; on one side only: near the left edge.
-        belt = left + width / 2 if RIGHT_SIDE[base] else left + 28
+        belt = left + width / 2 if row.right_side else left + 28
         # Robots beside the belt must stay on the screen.
         reach = ROBOT_SIZE[0] + 24
         ids = range(first, last + 1)
-        if any(r in RIGHT_SIDE[base] for r in ids):
+        if any(r in row.right_side for r in ids):
             belt = max(belt, reach)
-        if any(r not in RIGHT_SIDE[base] for r in ids):
+        if any(r not in row.right_side for r in ids):
             belt = min(belt, WIDTH - reach)
         result[t] = (left, width, belt)
     return result
 
 
-def robot_part(room, robot):
+def robot_part(row, robot):
     """The view of a robot: robotRight for one that puts its shoes down to its right."""
-    return "robotRight" if robot in RIGHT_SIDE[room % 4] else "robot"
+    return "robotRight" if robot in row.right_side else "robot"
 
 
 def drop_points(parts):
@@ -122,9 +110,9 @@ def drop_points(parts):
     return points
 
 
-def robot_place(room, robot, belt_x, row, drops):
+def robot_place(room_row, robot, belt_x, row, drops):
     """A robot's centre beside its belt, and the point where it puts its shoes down."""
-    dx, dy = drops[robot_part(room, robot)]
+    dx, dy = drops[robot_part(room_row, robot)]
     gap = ROBOT_SIZE[0] / 2 + 22
     # A robot stands on the far side of the belt from the point it reaches to.
     x = belt_x - gap if dx > 0 else belt_x + gap
@@ -194,15 +182,16 @@ def conveyor(room, tier, column, catch):
     }
 
 
-def room_view(room, drops):
-    cols = columns(room)
+def room_view(room_row, drops):
+    room = room_row.id
+    cols = columns(room_row)
     catches = catch_bounds(cols)
     robots, spots, conveyors, landings = [], [], [], []
-    for tier, (first, last) in enumerate(tier_ranges(room)):
+    for tier, (first, last) in enumerate(room_row.tier_ranges()):
         left, width, belt_x = cols[tier]
         for row, robot in enumerate(range(first, last + 1)):
-            x, y, landing = robot_place(room, robot, belt_x, row, drops)
-            view = {"include": "parts/%s.json" % robot_part(room, robot),
+            x, y, landing = robot_place(room_row, robot, belt_x, row, drops)
+            view = {"include": "parts/%s.json" % robot_part(room_row, robot),
                     "name": "Robot%d" % robot}
             view["x"], view["y"] = local(x, y)
             robots.append(view)
@@ -228,7 +217,7 @@ def room_view(room, drops):
             {"name": "Spots", "w": WIDTH, "h": HEIGHT, "children": spots},
             {"name": "Robots", "w": WIDTH, "h": HEIGHT, "children": robots},
             {"name": "Shoes", "w": WIDTH, "h": HEIGHT},
-        ] + room_views.door_area(room, blocked),
+        ] + room_views.door_area(room_row, blocked),
     }
 
 
@@ -370,7 +359,7 @@ def scene(drops):
         "objects": [
             {"name": "Game", "behaviours": [{"type": "SaveManager", "order": -1000}]},
             controllers(),
-            {"name": "Rooms", "children": [room_view(r, drops) for r in range(8)]},
+            {"name": "Rooms", "children": [room_view(row, drops) for row in room_rows.rows()]},
             workshop,
             hud,
             offline_views.hud_views(),

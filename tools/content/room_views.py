@@ -2,20 +2,20 @@
 room before and the bonus box), the door window and the bonus box window, and the references of
 the rooms, bonus box and outside-links controllers.
 
-Each room's door stands in the strip of floor its line leaves free: beside the belt of the
-first tier in rooms with the first tier on the left, in the empty column of the lone first robot
-in the rooms laid out like room 0. The check keeps the door, its poster and the shelves clear of
-every robot and belt. The views themselves are content parts drawn by tools/art/door.py,
+Each room's door stands in the strip of floor its line leaves free (its row's `line.doorStrip`):
+beside the belt of the first tier in rooms with the first tier on the left, in the empty column
+of the lone first robot in the rooms whose first tier stands at the wall. The check keeps the
+door, its poster and the shelves clear of every robot and belt. The views themselves are content parts drawn by tools/art/door.py,
 shelves.py and room_windows.py.
 """
 
 import sys
 
+import room_rows
+
 WIDTH, HEIGHT = 1080, 1920
 CENTER = (WIDTH / 2, HEIGHT / 2)
 
-# By the room's layout (room id mod 4): the strip's centre and its top on the screen.
-STRIPS = {0: (937, 385), 1: (71, 550), 2: (136, 720), 3: (71, 550)}
 BOTTOM = 1228          # the strip ends above the row of boxes
 DOOR = (130, 200)
 POSTER_H, POSTER_GAP = 130, 14
@@ -27,10 +27,11 @@ def local(x, y):
     return round(x - CENTER[0], 1), round(y - CENTER[1], 1)
 
 
-def layout(room):
+def layout(row):
     """Screen centres of the door and the shelves, and the rectangles they and the poster
     cover, as (left, top, right, bottom)."""
-    cx, top = STRIPS[room % 4]
+    room = row.id
+    cx, top = row.door_strip
     shelves_y = BOTTOM - SHELVES[1] / 2
     free = BOTTOM - top - (POSTER_H + POSTER_GAP + DOOR[1] + SHELVES[1])
     if free < 0:
@@ -45,10 +46,11 @@ def layout(room):
     return (cx, door_y), (cx, shelves_y), covered
 
 
-def door_area(room, blocked):
+def door_area(row, blocked):
     """The room's door and shelves, after checking they stand clear of `blocked`: the screen
     rectangles of the room's robots and belts."""
-    door_at, shelves_at, covered = layout(room)
+    room = row.id
+    door_at, shelves_at, covered = layout(row)
     for a in covered:
         for b in blocked:
             if a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]:
@@ -71,7 +73,7 @@ def templates():
 
 def rooms_fields():
     return {
-        "rooms": ["Rooms/Room%d" % r for r in range(8)],
+        "rooms": ["Rooms/Room%d" % r for r in range(room_rows.count())],
         "doorWindow": "Windows/doorWindow", "buyBtn": "**/doorWindow/buyBtn",
         "loader": "Overlay/loader", "staticUI": "Controllers/StaticUI",
         "outsideLinks": "Controllers/OutsideLinks",

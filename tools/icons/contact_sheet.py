@@ -13,6 +13,10 @@ import struct
 import sys
 import zlib
 
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import room_rows  # noqa: E402
+
 ABGR8888 = 0x16762004  # bytes in memory: R, G, B, A
 BACKGROUNDS = [(236, 232, 224), (214, 222, 232)]
 
@@ -77,9 +81,10 @@ def main():
         os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "sprites")
     sdl, image = libraries()
     pad = 4
-    width, height = 29 * (size + pad) + pad, 8 * (size + pad) + pad
+    rooms = room_rows.count()
+    width, height = 29 * (size + pad) + pad, rooms * (size + pad) + pad
     canvas = [bytearray([58, 64, 78] * width) for _ in range(height)]
-    for room in range(8):
+    for room in range(rooms):
         for shoe in range(29):
             path = os.path.join(root, "Shoes", "Room%d" % room, "shoe%d.svg" % shoe)
             rows = over(rasterise(sdl, image, path, size), BACKGROUNDS[room % 2])

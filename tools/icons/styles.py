@@ -1,5 +1,7 @@
-"""The eight rooms' looks. Rooms 4 to 7 reuse the shoe types of rooms 0 to 3, in their order,
-in materials of their own: candy plastic, frost crystal, lava stone and cosmic holographic."""
+"""The rooms' looks, by the names the rows of the rooms give them (tools/room_rows.py). The
+looks of the second round (candy, frost, lava, cosmic) reuse the shoe types of the first four, in
+their order, in materials of their own: candy plastic, frost crystal, lava stone and cosmic
+holographic."""
 
 
 class Style:
@@ -131,4 +133,5 @@ COSMIC = Style(
     wood="#2a1e5a", jute="#3a2a7a", elastic="#7af0ff", strap="#ff8ad8", bubble="#7af0ff",
     badge="#ffe08a", foam="#2a1e5a")
 
-STYLES = [STREET, ATELIER, SPORT, LUXURY, CANDY, FROST, LAVA, COSMIC]
+STYLES = {"street": STREET, "atelier": ATELIER, "sport": SPORT, "luxury": LUXURY, "candy": CANDY,
+          "frost": FROST, "lava": LAVA, "cosmic": COSMIC}

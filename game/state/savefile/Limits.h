@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "game/state/savefile/RoomCount.h"
+
 namespace game {
 
 // The values a number may take, both ends included. Not-a-number is outside every range.
@@ -20,7 +22,8 @@ struct ValueRange {
 // the range of every value the game can hold. Everything else takes its counts from here, so a
 // table or an array that disagrees fails to compile instead of indexing past its end.
 struct Limits {
-  static constexpr int rooms = 8;
+  // The rows of game/balance/rooms.json, counted by the build (cmake/RoomRows.cmake).
+  static constexpr int rooms = kRoomCount;
   // Shoe ids 0 to 28: every room has its own 29 shoe types.
   static constexpr int shoes = 29;
   static constexpr int robots = 30;
