@@ -160,8 +160,9 @@ std::vector<uint8_t> StreamBuilder::Build(const GameData& data) const {
     auto typeOf = [&](const std::string& name) {
       if (types.count(name)) return types.at(name);
       auto found = values.find(name);
-      return found != values.end() ? found->second.type
-                                   : MemberType{nrbf::binary::kPrimitive, nrbf::primitive::kInt32, {}};
+      return found != values.end()
+                 ? found->second.type
+                 : MemberType{nrbf::binary::kPrimitive, nrbf::primitive::kInt32, {}};
     };
     if (withTypes) {
       for (const std::string& name : order)

@@ -54,8 +54,8 @@ constexpr MemberType MemberTypeOf(const GameDataMember& member) {
     return {nrbf::binary::kSystemClass, 0, "System.Int32[,]"};
   }
   uint8_t primitive = PrimitiveOf(member.type);
-  return {member.IsArray() ? nrbf::binary::kPrimitiveArray : nrbf::binary::kPrimitive, primitive,
-          {}};
+  return {
+      member.IsArray() ? nrbf::binary::kPrimitiveArray : nrbf::binary::kPrimitive, primitive, {}};
 }
 
 // The size of one raw value of a primitive type the record uses, or 0 for any other type.

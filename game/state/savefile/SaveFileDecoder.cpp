@@ -51,8 +51,8 @@ SaveFileDecoder::SaveFileDecoder(std::span<const uint8_t> bytes,
   types_.reserve(members.size());
   for (const GameDataMember& member : members) {
     types_.push_back(MemberTypeOf(member));
-    maxArrayEntries_ = std::max<int64_t>(
-        maxArrayEntries_, int64_t{member.Rows()} * std::max(1, member.Columns()));
+    maxArrayEntries_ =
+        std::max<int64_t>(maxArrayEntries_, int64_t{member.Rows()} * std::max(1, member.Columns()));
   }
   values_.resize(members.size());
   objects_.reserve(members.size());
@@ -66,8 +66,9 @@ int SaveFileDecoder::FirstOf(SavedRecord record) const {
 }
 
 int SaveFileDecoder::CountOf(SavedRecord record) const {
-  return static_cast<int>(std::count_if(members_.begin(), members_.end(),
-                                        [&](const GameDataMember& m) { return m.record == record; }));
+  return static_cast<int>(
+      std::count_if(members_.begin(), members_.end(),
+                    [&](const GameDataMember& m) { return m.record == record; }));
 }
 
 int SaveFileDecoder::IndexOf(std::string_view name) const {
@@ -227,8 +228,7 @@ void SaveFileDecoder::ReadClass(bool withTypes) {
   }
   int32_t library = in_.Int32("the library id");
   const std::vector<int32_t>& libraries = stream_.libraries;
-  if (!in_.Failed() &&
-      std::find(libraries.begin(), libraries.end(), library) == libraries.end()) {
+  if (!in_.Failed() && std::find(libraries.begin(), libraries.end(), library) == libraries.end()) {
     in_.Fail("the " + cls + " refers to library " + std::to_string(library) +
              ", which the stream has not named");
     return;
@@ -586,9 +586,10 @@ const SaveFileDecoder::Object* SaveFileDecoder::ArrayFor(int index, uint8_t prim
   // An array of the second record may have grown since the file was written: a shorter one is
   // an older build's, its missing end keeps the starting value.
   bool mayBeShorter = member.record == SavedRecord::kMoreGameData && rank == 1;
-  bool rowsFit = mayBeShorter ? array->lengths[0] <= member.Rows()
-                              : array->lengths[0] == member.Rows();
-  bool fits = array->rank == rank && rowsFit && (rank == 1 || array->lengths[1] == member.Columns());
+  bool rowsFit =
+      mayBeShorter ? array->lengths[0] <= member.Rows() : array->lengths[0] == member.Rows();
+  bool fits =
+      array->rank == rank && rowsFit && (rank == 1 || array->lengths[1] == member.Columns());
   if (!fits) {
     std::string shape;
     for (size_t i = 0; i < static_cast<size_t>(array->rank); ++i) {
