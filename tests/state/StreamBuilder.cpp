@@ -206,7 +206,7 @@ std::vector<uint8_t> StreamBuilder::Build(const GameData& data) const {
   stream(members.empty() ? FileOrder(data, SavedRecord::kGameData) : members, className, true);
   if (second) {
     stream(moreMembers.empty() ? FileOrder(data, SavedRecord::kMoreGameData) : moreMembers,
-           "MoreGameData", false);
+           moreClassName, false);
   }
   for (uint8_t byte : afterEnd)
     out.Byte(byte);

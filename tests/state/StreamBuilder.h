@@ -23,6 +23,7 @@ struct StreamBuilder {
   int32_t libraryId = 2;
   std::string libraryName = "SomeoneElse, Version=2.3.0.0, Culture=neutral, PublicKeyToken=null";
   std::string className = "GameData";
+  std::string moreClassName = "MoreGameData";
   bool withTypes = true;
   // Member names of the GameData in stream order; empty means the file's own order. A name the
   // record does not know is written as an Int32.
