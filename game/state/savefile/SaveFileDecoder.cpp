@@ -48,9 +48,7 @@ bool IsText(const GameDataMember& member) {
 SaveFileDecoder::SaveFileDecoder(std::span<const uint8_t> bytes,
                                  std::span<const GameDataMember> members)
     : in_(bytes), members_(members) {
-  types_.reserve(members.size());
   for (const GameDataMember& member : members) {
-    types_.push_back(MemberTypeOf(member));
     maxArrayEntries_ =
         std::max<int64_t>(maxArrayEntries_, int64_t{member.Rows()} * std::max(1, member.Columns()));
   }
@@ -237,7 +235,6 @@ void SaveFileDecoder::ReadClass(bool withTypes) {
 }
 
 void SaveFileDecoder::ReadMemberNames(std::vector<int>& order) {
-  std::vector<bool> seen(members_.size());
   int first = FirstOf(stream_.record);
   int last = first + CountOf(stream_.record);
   for (size_t position = 0; position < order.size() && !in_.Failed(); ++position) {
@@ -250,10 +247,10 @@ void SaveFileDecoder::ReadMemberNames(std::vector<int>& order) {
     int index = guess < last && members_[guess].name == name ? guess : IndexOf(name);
     if (index < 0) {
       in_.Fail("member " + Quoted(name) + " is not part of a " + std::string(stream_.className));
-    } else if (seen[index]) {
+    } else if (values_[index].named) {
       in_.Fail("member " + Quoted(name) + " appears twice");
     } else {
-      seen[index] = true;
+      values_[index].named = true;
       order[position] = index;
     }
   }
@@ -283,7 +280,7 @@ void SaveFileDecoder::ReadMemberTypes(const std::vector<int>& order) {
         break;
     }
     found.systemClass = className;
-    const MemberType& expected = types_[order[position]];
+    MemberType expected = MemberTypeOf(members_[order[position]]);
     if (!in_.Failed() && !(found == expected)) {
       in_.Fail("member " + Quoted(members_[order[position]].name) + " is stored as " +
                found.Describe() + ", not as " + expected.Describe());
@@ -296,7 +293,7 @@ void SaveFileDecoder::ReadMemberValues(const std::vector<int>& order) {
     int index = order[position];
     Value& value = values_[index];
     value.present = true;
-    if (types_[index].binaryType == nrbf::binary::kPrimitive) {
+    if (MemberTypeOf(members_[index]).binaryType == nrbf::binary::kPrimitive) {
       ReadPrimitiveValue(members_[index], value);
     } else {
       ReadRecordValue(members_[index], value);

@@ -57,6 +57,7 @@ class SaveFileDecoder {
  private:
   // A member's value as the stream gave it: raw bits for primitives, an object id for the rest.
   struct Value {
+    bool named = false;  // its name was in the class record
     bool present = false;
     bool null = false;
     uint64_t bits = 0;
@@ -153,7 +154,6 @@ class SaveFileDecoder {
 
   NrbfReader in_;
   std::span<const GameDataMember> members_;
-  std::vector<MemberType> types_;
   int64_t maxArrayEntries_ = 0;
   Stream stream_;
   // A stream holds a handful of each: plain lists, searched from end to end.
