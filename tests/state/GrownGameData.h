@@ -13,7 +13,7 @@
 
 namespace game {
 
-static_assert(MembersFingerprint(kGrownGameDataMembers) == 0xdb1991384e578586ull,
+static_assert(MembersFingerprint(kGrownGameDataMembers) == 0x78a9b37e232a5180ull,
               "GrownGameData is not what its table says: build the target save_record_files");
 
 // The game's record with the members its table adds, as a later build would have it.

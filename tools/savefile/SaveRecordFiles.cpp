@@ -38,7 +38,6 @@ std::string Hex(uint64_t value) {
 std::string CppElement(SavedType type) {
   switch (type) {
     case SavedType::kDateText:
-    case SavedType::kText:
       return "std::string";
     case SavedType::kFlag:
       return "bool";
@@ -82,7 +81,7 @@ std::string CppField(const GameDataMember& row) {
   if (row.IsArray()) {
     return "std::array<" + element + ", " + CppCount(row.shape) + "> " + name + "{};";
   }
-  if (row.type == SavedType::kDateText || row.type == SavedType::kText) {
+  if (row.type == SavedType::kDateText) {
     return element + " " + name + ";";
   }
   return element + " " + name + (row.type == SavedType::kFlag ? " = false;" : " = 0;");
@@ -150,7 +149,6 @@ std::string RecordHeader(Rows rows, const std::string& name, const std::string& 
 std::string CsElement(SavedType type) {
   switch (type) {
     case SavedType::kDateText:
-    case SavedType::kText:
       return "string";
     case SavedType::kFlag:
       return "bool";

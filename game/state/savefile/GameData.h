@@ -12,7 +12,7 @@
 
 namespace game {
 
-static_assert(MembersFingerprint(kGameDataMembers) == 0x4c43d75eea1a8b47ull,
+static_assert(MembersFingerprint(kGameDataMembers) == 0xfc297c36772c0868ull,
               "GameData is not what its table says: build the target save_record_files");
 
 // The saved part of the game state, one field for each member of the table, in its

@@ -13,7 +13,6 @@ namespace game {
 // What one value of a saved member is.
 enum class SavedType : uint8_t {
   kDateText,  // the moment of a save as its decimal date text (LastDate)
-  kText,
   kFlag,
   kInt,
   kLong,
@@ -116,7 +115,7 @@ constexpr std::array<GameDataMember, A + B> AddMembers(const GameDataMember (&ba
 }
 
 // Why a table of members cannot be a record, or empty when it can: names unique and short
-// enough for the reader, the members of GameData first, texts and grids only where the record
+// enough for the reader, the members of GameData first, dates and grids only where the record
 // can hold them.
 constexpr std::string_view MembersProblem(std::span<const GameDataMember> rows) {
   bool added = false;
@@ -130,8 +129,7 @@ constexpr std::string_view MembersProblem(std::span<const GameDataMember> rows) 
     if (row.record == SavedRecord::kMoreGameData) added = true;
     if (added && row.record == SavedRecord::kGameData)
       return "a member of GameData comes after the added members";
-    bool text = row.type == SavedType::kDateText || row.type == SavedType::kText;
-    if (text && row.IsArray()) return "a text member is an array";
+    if (row.type == SavedType::kDateText && row.IsArray()) return "a date member is an array";
     if (row.shape == SavedShape::kSpotShoeGrid && row.type != SavedType::kInt)
       return "the spot by shoe grid holds anything but Int32";
   }

@@ -47,7 +47,7 @@ constexpr uint8_t PrimitiveOf(SavedType type) {
 // How the class record describes a member of the table: a text as a String, a single value as
 // its primitive, an array as a primitive array, the grid as the system class of an Int32 grid.
 constexpr MemberType MemberTypeOf(const GameDataMember& member) {
-  if (member.type == SavedType::kDateText || member.type == SavedType::kText) {
+  if (member.type == SavedType::kDateText) {
     return {nrbf::binary::kString, 0, {}};
   }
   if (member.shape == SavedShape::kSpotShoeGrid) {

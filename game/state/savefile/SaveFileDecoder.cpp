@@ -40,7 +40,7 @@ std::string RecordName(uint8_t type) {
 }
 
 bool IsText(const GameDataMember& member) {
-  return member.type == SavedType::kDateText || member.type == SavedType::kText;
+  return member.type == SavedType::kDateText;
 }
 
 }  // namespace
@@ -535,7 +535,7 @@ void SaveFileDecoder::Take(int index, std::string& field) {
     return;
   }
   const GameDataMember& member = members_[index];
-  if (member.type == SavedType::kDateText && !LastDate::Parse(text->text)) {
+  if (!LastDate::Parse(text->text)) {
     in_.Fail(std::string(member.name) + " " + Quoted(text->text) + " is not a saved date");
     return;
   }
