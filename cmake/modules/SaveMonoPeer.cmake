@@ -1,10 +1,12 @@
 # The save file's real peer: a small C# program whose BinaryFormatter reads the game's files and
-# writes files for the game to read. Built with Mono's compiler when Mono is installed (Debian:
+# writes files for the game to read, with the record's classes written from the game's table of
+# members (SavePeerRecords.cs). Built with Mono's compiler when Mono is installed (Debian:
 # mono-mcs, mono-runtime); without it the peer tests report themselves skipped.
 find_program(SOLEMILL_MCS mcs)
 find_program(SOLEMILL_MONO mono)
 if(TARGET state_tests AND SOLEMILL_MCS AND SOLEMILL_MONO)
-  set(save_peer_source ${PROJECT_SOURCE_DIR}/tests/state/mono/SavePeer.cs)
+  set(save_peer_source ${PROJECT_SOURCE_DIR}/tests/state/mono/SavePeer.cs
+                       ${PROJECT_SOURCE_DIR}/tests/state/mono/SavePeerRecords.cs)
   set(save_peer ${CMAKE_BINARY_DIR}/tests/state/SavePeer.exe)
   add_custom_command(
     OUTPUT ${save_peer}

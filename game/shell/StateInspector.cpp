@@ -28,7 +28,7 @@ namespace game {
 
 namespace {
 
-enum class Type { kInt, kFloat, kBool, kLong, kText };
+enum class Type { kInt, kFloat, kBool, kLong, kDouble, kText };
 
 // One field of the game state: where its values live, and their shape.
 struct FieldRef {
@@ -50,6 +50,9 @@ FieldRef Ref(bool& v) {
 FieldRef Ref(int64_t& v) {
   return {Type::kLong, &v};
 }
+FieldRef Ref(double& v) {
+  return {Type::kDouble, &v};
+}
 FieldRef Ref(std::string& v) {
   return {Type::kText, &v};
 }
@@ -60,6 +63,14 @@ FieldRef Ref(std::array<int, N>& v) {
 template <size_t N>
 FieldRef Ref(std::array<bool, N>& v) {
   return {Type::kBool, v.data(), static_cast<int>(N)};
+}
+template <size_t N>
+FieldRef Ref(std::array<int64_t, N>& v) {
+  return {Type::kLong, v.data(), static_cast<int>(N)};
+}
+template <size_t N>
+FieldRef Ref(std::array<double, N>& v) {
+  return {Type::kDouble, v.data(), static_cast<int>(N)};
 }
 FieldRef Ref(SaveManager::WarehouseGrid& v) {
   return {Type::kInt, v[0].data(), static_cast<int>(v.size()), static_cast<int>(v[0].size())};
@@ -150,6 +161,8 @@ double AsNumber(Type type, const void* data) {
       return *static_cast<const float*>(data);
     case Type::kLong:
       return static_cast<double>(*static_cast<const int64_t*>(data));
+    case Type::kDouble:
+      return *static_cast<const double*>(data);
     default:
       return 0;
   }
@@ -174,6 +187,9 @@ std::string FormatOne(Type type, const void* data, int index) {
       return static_cast<const bool*>(data)[index] ? "true" : "false";
     case Type::kLong:
       return std::to_string(static_cast<const int64_t*>(data)[index]);
+    case Type::kDouble:
+      std::snprintf(text, sizeof text, "%.17g", static_cast<const double*>(data)[index]);
+      return text;
     case Type::kText:
       return static_cast<const std::string*>(data)[index];
   }
@@ -203,6 +219,13 @@ bool ParseOne(Type type, const std::string& text, void* data, int index, std::st
       float value = std::strtof(first, &end);
       if (text.empty() || end != last) break;
       static_cast<float*>(data)[index] = value;
+      return true;
+    }
+    case Type::kDouble: {
+      char* end = nullptr;
+      double value = std::strtod(first, &end);
+      if (text.empty() || end != last) break;
+      static_cast<double*>(data)[index] = value;
       return true;
     }
     case Type::kBool:

@@ -10,8 +10,8 @@ namespace game {
 // controllers ("Time.timeScale").
 class StateInspector {
  public:
-  // Numbers print as integers or with up to 9 significant digits, booleans as true/false,
-  // arrays as their values separated by spaces. On failure `error` says why.
+  // Numbers print as integers or with up to 9 significant digits (17 for a double), booleans
+  // as true/false, arrays as their values separated by spaces. On failure `error` says why.
   static bool Read(const std::string& name, std::string& out, std::string& error);
   // A whole array takes as many values as it holds, separated by spaces.
   static bool Write(const std::string& name, const std::string& value, std::string& error);

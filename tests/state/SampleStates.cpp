@@ -21,6 +21,12 @@ float FromBits(uint32_t bits) {
   return value;
 }
 
+double DoubleFromBits(uint64_t bits) {
+  double value = 0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
 }  // namespace
 
 GameData NewPlayer() {
@@ -74,14 +80,70 @@ GameData LateGame() {
   data.spotSelectedSkin = 3;
   data.robotSelectedSkin = 2;
   data.hourglassAmount = 17;
+  // The factory's record, the goals and the gift, far into the game.
+  data.timePlayed = 98765.4375;
+  data.timeAwayCollected = 3'456'789;
+  data.shoesMadeByRobots = 12'345'678'901;
+  data.shoesMadeByHand = 54'321;
+  data.shoesSold = 12'345'000'002;
+  for (int room = 0; room < Limits::rooms; ++room) {
+    data.cashEarned[room] = room <= 6 ? 1.5e12 * (room + 1) * (room >= 4 ? 1e20 : 1) : 0;
+    data.roomReachedAt[room] = room <= 6 ? kSavedAt - (7 - room) * 864'000'000'000 : 0;
+  }
+  data.ordersSent = 4'242;
+  data.extraOrdersSent = 311;
+  data.bestCombo = 9;
+  data.perfectHits = 7'070;
+  data.blueprintsPrinted = 160;
+  data.hourglassesUsed = 58;
+  data.boxesClaimed = 93;
+  data.spotSkinsWorn = {true, false, true, true};
+  data.robotSkinsWorn = {true, true, true, false};
+  for (int goal = 0; goal < Limits::goals; ++goal) {
+    data.goalsReached[goal] = goal < 31;
+    data.goalsClaimed[goal] = goal < 27 && goal != 5;
+  }
+  data.dailyGiftDay = static_cast<int>(kSavedAt / LastDate::kTicksPerDay) + 1;
+  data.dailyGiftStreak = 4;
+  data.dailyGiftClaimedAt = kSavedAt - 3'600'000'000;
   return data;
 }
 
 namespace {
 
+// Every member added since the first record set by its type: numbers to `number`, `wide` or
+// `real`, flags to `flag`.
+struct FillAdded {
+  int number;
+  int64_t wide;
+  double real;
+  bool flag;
+
+  template <class Field>
+  void Set(Field& field) const {
+    if constexpr (std::is_same_v<Field, int>) {
+      field = number;
+    } else if constexpr (std::is_same_v<Field, int64_t>) {
+      field = wide;
+    } else if constexpr (std::is_same_v<Field, double>) {
+      field = real;
+    } else if constexpr (std::is_same_v<Field, bool>) {
+      field = flag;
+    } else if constexpr (!std::is_same_v<Field, std::string> && !std::is_same_v<Field, float>) {
+      for (auto& element : field)
+        Set(element);
+    }
+  }
+  template <class Field>
+  void operator()(const GameDataMember& member, Field& field) const {
+    if (member.record == SavedRecord::kMoreGameData) Set(field);
+  }
+};
+
 // Every number of the record set to one value, every flag to one value.
-GameData Filled(int number, bool flag, int64_t highestDate) {
+GameData Filled(int number, bool flag, int64_t highestDate, double real) {
   GameData data;
+  VisitGameDataMembers(data, FillAdded{number, highestDate, real, flag});
   data.roomId = data.handmadeActiveId = data.handmadeLevel = data.handmadeExp = number;
   data.idleLvl = data.totalSpotsUnlocked = data.hourglassAmount = number;
   data.spotSelectedSkin = data.robotSelectedSkin = number;
@@ -102,8 +164,9 @@ GameData Filled(int number, bool flag, int64_t highestDate) {
 }  // namespace
 
 GameData HighExtremes() {
-  GameData data =
-      Filled(std::numeric_limits<int>::max(), true, std::numeric_limits<int64_t>::max());
+  GameData data = Filled(std::numeric_limits<int>::max(), true, std::numeric_limits<int64_t>::max(),
+                         std::numeric_limits<double>::max());
+  data.timePlayed = DoubleFromBits(0x7ff80000deadbeef);  // a NaN with a payload
   data.lastDate = LastDate::Format(LastDate::kMaxTicks);
   data.cash = FromBits(0x7fc12345);  // a NaN with a payload
   return data;
@@ -111,7 +174,9 @@ GameData HighExtremes() {
 
 GameData LowExtremes() {
   GameData data =
-      Filled(std::numeric_limits<int>::min(), false, std::numeric_limits<int64_t>::min());
+      Filled(std::numeric_limits<int>::min(), false, std::numeric_limits<int64_t>::min(),
+             -std::numeric_limits<double>::infinity());
+  data.cashEarned[3] = -0.0;
   data.lastDate = LastDate::Format(0);  // "-9223372036854775808"
   data.cash = -std::numeric_limits<float>::infinity();
   data.robotActiveShoeId.fill(-1);
@@ -125,10 +190,11 @@ struct IntoRange {
   template <class Value>
   static void Clamp(Value& value, const Limits::Range& range) {
     if constexpr (std::is_arithmetic_v<Value>) {
+      // Only a value outside is changed: a 64-bit count at its top reads as 2^63, which it may
+      // not be set to.
       double v = static_cast<double>(value);
-      if (!(v >= range.low)) v = range.low;  // not-a-number too
-      if (v > range.high) v = range.high;
-      value = static_cast<Value>(v);
+      if (!(v >= range.low)) value = static_cast<Value>(range.low);  // not-a-number too
+      if (v > range.high) value = static_cast<Value>(range.high);
     } else {
       for (auto& element : value)
         Clamp(element, range);
@@ -147,6 +213,13 @@ struct IntoRange {
 GameData Playable(GameData data) {
   VisitGameDataMembers(data, IntoRange{});
   data.idleLvl = std::min(data.idleLvl, std::max(1, data.totalSpotsUnlocked));
+  return data;
+}
+
+GameData FirstRecordOnly(GameData data) {
+  VisitGameDataMembers(data, [](const GameDataMember& member, auto& field) {
+    if (member.record == SavedRecord::kMoreGameData) field = {};
+  });
   return data;
 }
 

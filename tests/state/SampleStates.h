@@ -16,6 +16,9 @@ GameData HighExtremes();
 GameData LowExtremes();
 // The same values with ids, levels and order sizes brought into what the game can hold.
 GameData Playable(GameData data);
+// The same state as a build from before the second record knew it: every member of
+// MoreGameData at its starting value.
+GameData FirstRecordOnly(GameData data);
 
 struct Named {
   std::string name;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -52,12 +54,21 @@ std::vector<std::string> Reversed() {
   return names;
 }
 
+// The second record's members in the file's order.
+std::vector<std::string> AddedMembers() {
+  std::vector<std::string> names;
+  for (const GameDataMember& member : kGameDataMembers) {
+    if (member.record == SavedRecord::kMoreGameData) names.emplace_back(member.name);
+  }
+  return names;
+}
+
 TEST(SaveFileCodec, ReadsTheOtherEncodingsAFormatterMayChoose) {
   struct Case {
     const char* name;
     StreamBuilder stream;
   };
-  std::vector<Case> cases(9);
+  std::vector<Case> cases(10);
   cases[0].name = "another library name and ids";
   cases[0].stream.libraryId = 40;
   cases[0].stream.rootId = 77;
@@ -81,6 +92,9 @@ TEST(SaveFileCodec, ReadsTheOtherEncodingsAFormatterMayChoose) {
   cases[7].stream.sharedArrays = {{"handmadeOrdersAmounts", "handmadeShoeAmounts"}};
   cases[8].name = "a library with a long name";
   cases[8].stream.libraryName = std::string(300, 'L');
+  cases[9].name = "the second record's members in another order";
+  cases[9].stream.moreMembers = AddedMembers();
+  std::reverse(cases[9].stream.moreMembers.begin(), cases[9].stream.moreMembers.end());
 
   for (const Case& test : cases) {
     GameData data = samples::LateGame();
@@ -97,13 +111,47 @@ std::vector<uint8_t> Record(std::initializer_list<uint8_t> bytes) {
   return bytes;
 }
 
+// Saves from builds that knew fewer members: what a file lacks keeps its starting value.
+TEST(SaveFileCodec, ASaveFromBeforeAMemberExistedLoadsWithItAtItsStart) {
+  const GameData data = samples::LateGame();
+  struct Case {
+    const char* name;
+    StreamBuilder stream;
+    std::function<void(GameData&)> older;
+  };
+  std::vector<Case> cases(3);
+  cases[0].name = "no second record";
+  cases[0].stream.second = false;
+  cases[0].older = [](GameData& d) { d = samples::FirstRecordOnly(d); };
+  cases[1].name = "a second record without its last members";
+  cases[1].stream.moreMembers = AddedMembers();
+  cases[1].stream.moreMembers.resize(cases[1].stream.moreMembers.size() - 3);
+  cases[1].older = [](GameData& d) {
+    d.dailyGiftDay = d.dailyGiftStreak = 0;
+    d.dailyGiftClaimedAt = 0;
+  };
+  cases[2].name = "an array that has grown since";
+  cases[2].stream.arrayLengths = {{"goalsReached", 20}};
+  cases[2].older = [](GameData& d) {
+    std::fill(d.goalsReached.begin() + 20, d.goalsReached.end(), false);
+  };
+
+  for (const Case& test : cases) {
+    SaveFileCodec::DecodeResult read = SaveFileCodec::Decode(test.stream.Build(data));
+    ASSERT_TRUE(read.ok) << test.name << ": " << read.error;
+    GameData expected = data;
+    test.older(expected);
+    EXPECT_EQ(SaveText(read.data), SaveText(expected)) << test.name;
+  }
+}
+
 TEST(SaveFileCodec, RefusesWhatIsNotASavedGameWithItsReason) {
   struct Case {
     const char* name;
     StreamBuilder stream;
     const char* reason;
   };
-  std::vector<Case> cases(19);
+  std::vector<Case> cases(26);
   cases[0] = {"another class", {}, "'PlayerData', not a GameData"};
   cases[0].stream.className = "PlayerData";
   cases[1] = {"an array one short", {}, "'robotLevels' has 29 entries, not 30"};
@@ -148,6 +196,25 @@ TEST(SaveFileCodec, RefusesWhatIsNotASavedGameWithItsReason) {
   cases[18] = {"an array of the wrong element type", {}, "'unlockedShoes' holds Int32 values"};
   cases[18].stream.withTypes = false;
   cases[18].stream.sharedArrays = {{"unlockedShoes", "robotLevels"}};
+  // The second record.
+  cases[19] = {"an unknown added member", {}, "'coins' is not part of a MoreGameData"};
+  cases[19].stream.moreMembers = AddedMembers();
+  cases[19].stream.moreMembers[2] = "coins";
+  cases[20] = {
+      "a member of the first record in the second", {}, "'cash' is not part of a MoreGameData"};
+  cases[20].stream.moreMembers = {"cash"};
+  cases[21] = {"more added members than there are", {}, "22 members, not 0 to 21"};
+  cases[21].stream.moreMembers = AddedMembers();
+  cases[21].stream.moreMembers.push_back("coins");
+  cases[22] = {"an added array longer than today's", {}, "'cashEarned' has 9 entries, not up to 8"};
+  cases[22].stream.arrayLengths = {{"cashEarned", 9}};
+  cases[23] = {
+      "an added member of another type", {}, "'shoesSold' is stored as Int32, not as Int64"};
+  cases[23].stream.types = {{"shoesSold", {nrbf::binary::kPrimitive, nrbf::primitive::kInt32, {}}}};
+  cases[24] = {"a GameData where the second record goes", {}, "'GameData', not a MoreGameData"};
+  cases[24].stream.moreClassName = "GameData";
+  cases[25] = {"a null added array", {}, "'goalsClaimed' is empty (null)"};
+  cases[25].stream.nullMembers = {"goalsClaimed"};
 
   for (Case& test : cases) {
     std::vector<uint8_t> bytes = test.stream.Build(samples::LateGame());
@@ -172,11 +239,21 @@ TEST(SaveFileCodec, RefusesWhatIsNotASavedGameWithItsReason) {
   }
 }
 
-TEST(SaveFileCodec, RefusesEveryCutOfAValidFile) {
-  std::vector<uint8_t> bytes = SaveFileCodec::Encode(samples::LateGame());
+// A cut at the end of the first record leaves a whole save of the first record alone, as an
+// older build wrote it; every other cut is refused.
+TEST(SaveFileCodec, RefusesEveryCutOfAValidFileButAtTheEndOfItsFirstRecord) {
+  const GameData data = samples::LateGame();
+  std::vector<uint8_t> bytes = SaveFileCodec::Encode(data);
+  const size_t firstEnd = SaveFileCodec::Encode(samples::FirstRecordOnly(data)).size();
+  ASSERT_LT(firstEnd, bytes.size());
   for (size_t length = 0; length < bytes.size(); ++length) {
     std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + length);
     SaveFileCodec::DecodeResult read = SaveFileCodec::Decode(cut);
+    if (length == firstEnd) {
+      ASSERT_TRUE(read.ok) << read.error;
+      EXPECT_EQ(SaveText(read.data), SaveText(samples::FirstRecordOnly(data)));
+      continue;
+    }
     ASSERT_FALSE(read.ok) << "cut at " << length;
     const char* expected = length == 0 ? "the file is empty" : "the file ends early";
     ASSERT_NE(read.error.find(expected), std::string::npos) << length << ": " << read.error;

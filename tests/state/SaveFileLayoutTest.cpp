@@ -1,7 +1,9 @@
 // The file the game writes, byte for byte, laid out record by record as the save format says,
-// so a reader can hold this test beside the format's description.
+// so a reader can hold this test beside the format's description; then the second record of the
+// members added since, which follows it whenever one of them holds anything.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -189,7 +191,28 @@ TEST(SaveFileLayout, LateGameFileIsTheRecordByteForByte) {
   // 6. Message end.
   file.Byte(11);
 
-  EXPECT_EQ(SaveFileCodec::Encode(data), file.bytes);
+  // With the added members at their start, that is the whole file.
+  EXPECT_EQ(SaveFileCodec::Encode(samples::FirstRecordOnly(data)), file.bytes);
+
+  // Otherwise the second record follows: a stream of its own, the same header and library,
+  // then the class "MoreGameData" with the added members, ending with its own end record.
+  std::vector<uint8_t> both = SaveFileCodec::Encode(data);
+  ASSERT_GT(both.size(), file.bytes.size());
+  EXPECT_EQ(std::vector<uint8_t>(both.begin(), both.begin() + file.bytes.size()), file.bytes);
+  Expected second;
+  second.bytes.assign(file.bytes.begin(), file.bytes.begin() + 17 + 69);  // header, library
+  second.Byte(5);
+  second.Int32(1);
+  second.String("MoreGameData");
+  // Its member count grows with the table; its first member stays the first added.
+  second.Int32(static_cast<int32_t>(std::count_if(
+      kGameDataMembers.begin(), kGameDataMembers.end(),
+      [](const GameDataMember& m) { return m.record == SavedRecord::kMoreGameData; })));
+  second.String("timePlayed");
+  std::vector<uint8_t> start(both.begin() + file.bytes.size(),
+                             both.begin() + file.bytes.size() + second.bytes.size());
+  EXPECT_EQ(start, second.bytes);
+  EXPECT_EQ(both.back(), 11);
 }
 
 }  // namespace

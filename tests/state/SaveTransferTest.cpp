@@ -35,8 +35,10 @@ TEST(SaveTransfer, ASaveComesBackAsItWent) {
 
 TEST(SaveTransfer, ADamagedTextIsRefusedWithAReason) {
   std::string good = SaveTransfer::ToText(samples::LateGame());
+  // A letter of the class name "GameData" (bytes 92 to 99, letters 122 on): a changed count in
+  // an array would still be a save.
   std::string flipped = good;
-  flipped[good.size() / 2] = flipped[good.size() / 2] == 'A' ? 'B' : 'A';
+  flipped[124] = flipped[124] == 'A' ? 'B' : 'A';
   struct Case {
     const char* damage;
     std::string text;

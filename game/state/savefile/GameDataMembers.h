@@ -1,57 +1,91 @@
 #pragma once
 
-#include <string_view>
-
-#include "game/state/savefile/GameData.h"
+#include "game/state/savefile/GameDataMember.h"
 #include "game/state/savefile/Limits.h"
 
 namespace game {
 
-// One member of the saved record: its name in the file, the values the game can hold in it
-// (each element's, for an array), and the game state's name for it where that differs. It
-// reads as its file name wherever a name is asked for.
-struct GameDataMember {
-  std::string_view name;
-  Limits::Range range;
-  std::string_view stateName;
+// The saved record, member by member: the one place a saved field is declared. The record
+// `GameData` (GameData.h, written from this table by tools/savefile/SaveRecordFiles.cpp), the
+// file's member lists, the reader's expectations, the damage check's ranges, the driver's
+// `state`/`set` names and the Mono peer's classes all come from these rows.
+// docs/save-file.md says how to add one.
 
-  constexpr GameDataMember(std::string_view fileName, Limits::Range values = Limits::any,
-                           std::string_view fieldName = {})
-      : name(fileName), range(values), stateName(fieldName.empty() ? fileName : fieldName) {}
-  constexpr operator std::string_view() const { return name; }
+namespace members {
+using T = SavedType;
+using S = SavedShape;
+using L = Limits;
+
+// The first record of the file, as every reader of the game's saves knows it: these rows, their
+// order and their types never change.
+inline constexpr GameDataMember kGameData[] = {
+    {"lastDate", T::kDateText},
+    {"cash", T::kSingle, S::kOne, L::cash},
+    {"roomId", T::kInt, S::kOne, L::roomId},
+    {"nextRoomUnlocked", T::kFlag},
+    {"unlockedShoes", T::kFlag, S::kPerShoe},
+    {"handmadeShoeAmounts", T::kInt, S::kPerShoe, L::count},
+    {"handmadeOrdersAmounts", T::kInt, S::kPerShoe, L::orderSize, "handmadeOrdersAmountTier"},
+    {"handmadeActiveId", T::kInt, S::kOne, L::shoeId},
+    {"handmadeLevel", T::kInt, S::kOne, L::handmadeLevel},
+    {"handmadeExp", T::kInt, S::kOne, L::count},
+    {"robotLevels", T::kInt, S::kPerRobot, L::robotLevel},
+    {"robotActiveShoeId", T::kInt, S::kPerRobot, L::chosenShoeId},
+    {"shoeSpotLevels", T::kInt, S::kPerSpot, L::spotLevel},
+    {"shoeSpotActiveShoeId", T::kInt, S::kPerSpot, L::chosenShoeId},
+    {"shoeSpotsWarehouseAmounts", T::kInt, S::kSpotShoeGrid, L::count},
+    {"idleLvl", T::kInt, S::kOne, L::count},
+    {"totalSpotsUnlocked", T::kInt, S::kOne, L::count},
+    {"newPlayer", T::kFlag},
+    {"highestDate", T::kLong},
+    {"cheater", T::kFlag},
+    {"spotSelectedSkin", T::kInt, S::kOne, L::skin},
+    {"robotSelectedSkin", T::kInt, S::kOne, L::skin},
+    {"hourglassAmount", T::kInt, S::kOne, L::count},
 };
 
-// Calls `visit(member, field)` for every member of the record, in the file's order. The
-// encoder, the decoder, the damage check and the driver's state names all walk the record
-// through this one list.
-template <class Data, class Visitor>
-void VisitGameDataMembers(Data& data, Visitor&& visit) {
-  using M = GameDataMember;
-  using L = Limits;
-  visit(M("lastDate"), data.lastDate);
-  visit(M("cash", L::cash), data.cash);
-  visit(M("roomId", L::roomId), data.roomId);
-  visit(M("nextRoomUnlocked"), data.nextRoomUnlocked);
-  visit(M("unlockedShoes"), data.unlockedShoes);
-  visit(M("handmadeShoeAmounts", L::count), data.handmadeShoeAmounts);
-  visit(M("handmadeOrdersAmounts", L::orderSize, "handmadeOrdersAmountTier"),
-        data.handmadeOrdersAmountTier);
-  visit(M("handmadeActiveId", L::shoeId), data.handmadeActiveId);
-  visit(M("handmadeLevel", L::handmadeLevel), data.handmadeLevel);
-  visit(M("handmadeExp", L::count), data.handmadeExp);
-  visit(M("robotLevels", L::robotLevel), data.robotLevels);
-  visit(M("robotActiveShoeId", L::chosenShoeId), data.robotActiveShoeId);
-  visit(M("shoeSpotLevels", L::spotLevel), data.shoeSpotLevels);
-  visit(M("shoeSpotActiveShoeId", L::chosenShoeId), data.shoeSpotActiveShoeId);
-  visit(M("shoeSpotsWarehouseAmounts", L::count), data.shoeSpotsWarehouseAmounts);
-  visit(M("idleLvl", L::count), data.idleLvl);
-  visit(M("totalSpotsUnlocked", L::count), data.totalSpotsUnlocked);
-  visit(M("newPlayer"), data.newPlayer);
-  visit(M("highestDate"), data.highestDate);
-  visit(M("cheater"), data.cheater);
-  visit(M("spotSelectedSkin", L::skin), data.spotSelectedSkin);
-  visit(M("robotSelectedSkin", L::skin), data.robotSelectedSkin);
-  visit(M("hourglassAmount", L::count), data.hourglassAmount);
-}
+// Every member added since, in the second record `MoreGameData`. Add new rows at the end. A
+// save written before a member existed loads with it at zero, false or empty, so its meaning
+// must start there; an array here may grow at its end (a shorter one loads, the rest at zero).
+inline constexpr GameDataMember kMoreGameData[] = {
+    // The factory's record, and what the goals count.
+    // Real seconds the game has run in the foreground.
+    {"timePlayed", T::kDouble, S::kOne, L::sum},
+    // Seconds of time away settled on coming back.
+    {"timeAwayCollected", T::kLong, S::kOne, L::total},
+    {"shoesMadeByRobots", T::kLong, S::kOne, L::total},
+    {"shoesMadeByHand", T::kLong, S::kOne, L::total},
+    {"shoesSold", T::kLong, S::kOne, L::total},
+    // By room id: all the cash earned in that room, in its own money.
+    {"cashEarned", T::kDouble, S::kPerRoom, L::sum},
+    {"ordersSent", T::kLong, S::kOne, L::total},
+    {"extraOrdersSent", T::kLong, S::kOne, L::total},
+    // The most handmade hits in a row.
+    {"bestCombo", T::kInt, S::kOne, L::count},
+    {"perfectHits", T::kLong, S::kOne, L::total},
+    {"blueprintsPrinted", T::kLong, S::kOne, L::total},
+    {"hourglassesUsed", T::kLong, S::kOne, L::total},
+    {"boxesClaimed", T::kLong, S::kOne, L::total},
+    // By room id: the moment the room was first reached (UTC ticks); 0 when not reached, or
+    // reached before the record was kept.
+    {"roomReachedAt", T::kLong, S::kPerRoom, L::moment},
+    // By skin number: the skin has been worn.
+    {"spotSkinsWorn", T::kFlag, S::kPerSkin},
+    {"robotSkinsWorn", T::kFlag, S::kPerSkin},
+    // The goals, by goal id: reached (and announced), and its reward claimed.
+    {"goalsReached", T::kFlag, S::kPerGoal},
+    {"goalsClaimed", T::kFlag, S::kPerGoal},
+    // The daily gift: the local day of the last claim (Limits::day), the day of the streak it
+    // was (1 to 7; 0 for none), and its true moment (UTC ticks), so a clock or a zone moved
+    // back gives nothing again.
+    {"dailyGiftDay", T::kInt, S::kOne, L::day},
+    {"dailyGiftStreak", T::kInt, S::kOne, L::giftStreak},
+    {"dailyGiftClaimedAt", T::kLong, S::kOne, L::moment},
+};
+}  // namespace members
+
+inline constexpr auto kGameDataMembers = AddMembers(members::kGameData, members::kMoreGameData);
+
+static_assert(MembersProblem(kGameDataMembers).empty(), "the saved record's table is not one");
 
 }  // namespace game

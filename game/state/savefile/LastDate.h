@@ -16,6 +16,7 @@ class LastDate {
   // The largest tick count a date can have: the last tick of 31 December 9999.
   static constexpr int64_t kMaxTicks = 3155378975999999999;
   static constexpr int64_t kTicksPerSecond = 10'000'000;
+  static constexpr int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
 
   // The text saved for the moment whose UTC reading is `utcTicks` (0 to kMaxTicks).
   static std::string Format(int64_t utcTicks);

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "game/state/savefile/LastDate.h"
 #include "game/state/savefile/RoomCount.h"
 
 namespace game {
@@ -41,6 +42,26 @@ struct Limits {
   using Range = ValueRange;
 
   static constexpr double kMaxInt = std::numeric_limits<int>::max();
+
+  // ---- The goals, the daily gift and the factory's record ----
+  // Goal ids 0 to 63: the goals table may grow to that many; the saved flags go by goal id.
+  static constexpr int goals = 64;
+  // The daily gift's streak runs over seven days.
+  static constexpr int giftStreakDays = 7;
+  // 2^63 as a double: every 64-bit count is at most this.
+  static constexpr double kMaxLong = 9223372036854775808.0;
+  static constexpr double kMaxDouble = std::numeric_limits<double>::max();
+  // A count over the whole game.
+  static constexpr Range total{0, kMaxLong};
+  // Seconds, or cash in a room's own money, summed over the whole game: finite, never negative.
+  // A double holds every room's amounts (the rooms' money reaches far past a float's range).
+  static constexpr Range sum{0, kMaxDouble};
+  // A moment as UTC ticks (LastDate's units); 0 for none.
+  static constexpr Range moment{0, static_cast<double>(LastDate::kMaxTicks)};
+  // A local calendar day, numbered from 1 January of year 1 as day 1; 0 for none.
+  static constexpr Range day{0, LastDate::kMaxTicks / LastDate::kTicksPerDay + 1};
+  static constexpr Range giftStreak{0, giftStreakDays};
+  // ---- end of the goals, the daily gift and the factory's record ----
 
   static constexpr Range any{};
   static constexpr Range count{0, kMaxInt};

@@ -10,6 +10,7 @@ int PrimitiveSize(uint8_t primitive) {
     case nrbf::primitive::kSingle:
       return 4;
     case nrbf::primitive::kInt64:
+    case nrbf::primitive::kDouble:
       return 8;
     default:
       return 0;
@@ -26,6 +27,8 @@ std::string PrimitiveName(uint8_t primitive) {
       return "Single";
     case nrbf::primitive::kInt64:
       return "Int64";
+    case nrbf::primitive::kDouble:
+      return "Double";
     default:
       return "primitive type " + std::to_string(primitive);
   }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "game/state/savefile/GameData.h"
+#include "game/state/savefile/GameDataMember.h"
 #include "game/state/savefile/Nrbf.h"
 #include "game/state/savefile/NrbfWriter.h"
 
@@ -27,31 +26,36 @@ struct MemberType {
   void WriteAdditionalInfo(NrbfWriter& out) const;
 };
 
-inline MemberType MemberTypeOf(const std::string&) {
-  return {nrbf::binary::kString, 0, {}};
+// The primitive type of one value of a member (0 for a text).
+constexpr uint8_t PrimitiveOf(SavedType type) {
+  switch (type) {
+    case SavedType::kFlag:
+      return nrbf::primitive::kBoolean;
+    case SavedType::kInt:
+      return nrbf::primitive::kInt32;
+    case SavedType::kLong:
+      return nrbf::primitive::kInt64;
+    case SavedType::kSingle:
+      return nrbf::primitive::kSingle;
+    case SavedType::kDouble:
+      return nrbf::primitive::kDouble;
+    default:
+      return 0;
+  }
 }
-inline MemberType MemberTypeOf(const float&) {
-  return {nrbf::binary::kPrimitive, nrbf::primitive::kSingle, {}};
-}
-inline MemberType MemberTypeOf(const int&) {
-  return {nrbf::binary::kPrimitive, nrbf::primitive::kInt32, {}};
-}
-inline MemberType MemberTypeOf(const bool&) {
-  return {nrbf::binary::kPrimitive, nrbf::primitive::kBoolean, {}};
-}
-inline MemberType MemberTypeOf(const int64_t&) {
-  return {nrbf::binary::kPrimitive, nrbf::primitive::kInt64, {}};
-}
-template <size_t N>
-MemberType MemberTypeOf(const std::array<bool, N>&) {
-  return {nrbf::binary::kPrimitiveArray, nrbf::primitive::kBoolean, {}};
-}
-template <size_t N>
-MemberType MemberTypeOf(const std::array<int, N>&) {
-  return {nrbf::binary::kPrimitiveArray, nrbf::primitive::kInt32, {}};
-}
-inline MemberType MemberTypeOf(const GameData::WarehouseGrid&) {
-  return {nrbf::binary::kSystemClass, 0, "System.Int32[,]"};
+
+// How the class record describes a member of the table: a text as a String, a single value as
+// its primitive, an array as a primitive array, the grid as the system class of an Int32 grid.
+constexpr MemberType MemberTypeOf(const GameDataMember& member) {
+  if (member.type == SavedType::kDateText) {
+    return {nrbf::binary::kString, 0, {}};
+  }
+  if (member.shape == SavedShape::kSpotShoeGrid) {
+    return {nrbf::binary::kSystemClass, 0, "System.Int32[,]"};
+  }
+  uint8_t primitive = PrimitiveOf(member.type);
+  return {
+      member.IsArray() ? nrbf::binary::kPrimitiveArray : nrbf::binary::kPrimitive, primitive, {}};
 }
 
 // The size of one raw value of a primitive type the record uses, or 0 for any other type.

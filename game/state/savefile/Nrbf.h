@@ -36,6 +36,7 @@ constexpr uint8_t kPrimitiveArray = 7;
 
 namespace primitive {
 constexpr uint8_t kBoolean = 1;
+constexpr uint8_t kDouble = 6;
 constexpr uint8_t kInt32 = 8;
 constexpr uint8_t kInt64 = 9;
 constexpr uint8_t kSingle = 11;

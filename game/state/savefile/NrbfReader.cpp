@@ -71,6 +71,13 @@ float NrbfReader::Single(What what) {
   return value;
 }
 
+double NrbfReader::Double(What what) {
+  uint64_t bits = LittleEndian<uint64_t>(what);
+  double value = 0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
 uint32_t NrbfReader::LengthPrefix(What what) {
   // At most five bytes of seven bits each; the result must fit a positive 32-bit number.
   uint32_t length = 0;

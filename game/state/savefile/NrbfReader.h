@@ -37,6 +37,7 @@ class NrbfReader {
   int32_t Int32(What what);
   int64_t Int64(What what);
   float Single(What what);
+  double Double(What what);
   // A length-prefixed string of at most `maxBytes` bytes.
   std::string String(What what, size_t maxBytes);
   // The same, as a view of the bytes read (valid as long as they are).
@@ -45,6 +46,8 @@ class NrbfReader {
   std::span<const uint8_t> Bytes(size_t count, What what);
 
   size_t Offset() const { return offset_; }
+  // The next byte without reading it, or 0 when there is none.
+  uint8_t Peek() const { return Remaining() > 0 ? bytes_[offset_] : 0; }
   size_t Remaining() const { return bytes_.size() - offset_; }
 
   bool Failed() const { return !error_.empty(); }

@@ -33,6 +33,16 @@ void NrbfWriter::Booleans(const bool* values, size_t count) {
     bytes_[at + i] = values[i] ? 1 : 0;
 }
 
+void NrbfWriter::Int64s(const int64_t* values, size_t count) {
+  for (size_t i = 0; i < count; ++i)
+    Int64(values[i]);
+}
+
+void NrbfWriter::Doubles(const double* values, size_t count) {
+  for (size_t i = 0; i < count; ++i)
+    Double(values[i]);
+}
+
 void NrbfWriter::Int32(int32_t value) {
   LittleEndian(static_cast<uint32_t>(value), 4);
 }
@@ -45,6 +55,12 @@ void NrbfWriter::Single(float value) {
   uint32_t bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
   LittleEndian(bits, 4);
+}
+
+void NrbfWriter::Double(double value) {
+  uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  LittleEndian(bits, 8);
 }
 
 void NrbfWriter::String(std::string_view text) {

@@ -19,9 +19,12 @@ class NrbfWriter {
   // Many at once, as an array's values are written.
   void Int32s(const int* values, size_t count);
   void Booleans(const bool* values, size_t count);
+  void Int64s(const int64_t* values, size_t count);
+  void Doubles(const double* values, size_t count);
   void Int64(int64_t value);
-  // The float's own bits, so NaN payloads and negative zero survive.
+  // The float's own bits, so NaN payloads and negative zero survive; the same for a double.
   void Single(float value);
+  void Double(double value);
   // The UTF-8 byte count as a 7-bit variable-length number, then the bytes.
   void String(std::string_view text);
 

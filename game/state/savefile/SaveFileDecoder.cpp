@@ -1,9 +1,7 @@
 #include "game/state/savefile/SaveFileDecoder.h"
 
 #include <algorithm>
-#include <cstring>
 
-#include "game/state/savefile/GameDataMembers.h"
 #include "game/state/savefile/LastDate.h"
 #include "game/state/savefile/Nrbf.h"
 
@@ -11,11 +9,9 @@ namespace game {
 
 namespace {
 
-// What a GameData stream can hold at most: the object, its date text and its eight arrays;
-// one library per code library it names; the longest array is the warehouse grid.
-constexpr size_t kMaxObjects = 10;
+// One library per code library a record names; names, texts and classes no longer than the
+// record's own ever are.
 constexpr size_t kMaxLibraries = 8;
-constexpr int64_t kMaxArrayEntries = GameData::spotCount * GameData::shoeCount;
 constexpr size_t kMaxLibraryName = 4096;
 constexpr size_t kMaxClassName = 256;
 constexpr size_t kMaxMemberName = 64;
@@ -43,52 +39,72 @@ std::string RecordName(uint8_t type) {
   }
 }
 
+bool IsText(const GameDataMember& member) {
+  return member.type == SavedType::kDateText;
+}
+
 }  // namespace
 
-SaveFileDecoder::SaveFileDecoder(std::span<const uint8_t> bytes) : in_(bytes) {
-  libraries_.reserve(kMaxLibraries);
-  ids_.reserve(kMaxObjects);
-  objects_.reserve(kMaxObjects);
+SaveFileDecoder::SaveFileDecoder(std::span<const uint8_t> bytes,
+                                 std::span<const GameDataMember> members)
+    : in_(bytes), members_(members) {
+  for (const GameDataMember& member : members) {
+    maxArrayEntries_ =
+        std::max<int64_t>(maxArrayEntries_, int64_t{member.Rows()} * std::max(1, member.Columns()));
+  }
+  values_.resize(members.size());
+  objects_.reserve(members.size());
 }
 
-const std::array<SaveFileDecoder::Expected, SaveFileDecoder::kMemberCount>&
-SaveFileDecoder::ExpectedMembers() {
-  static const std::array<Expected, kMemberCount> members = [] {
-    std::array<Expected, kMemberCount> list{};
-    GameData shape;
-    int index = 0;
-    VisitGameDataMembers(shape, [&](std::string_view name, const auto& field) {
-      Expected& member = list[index++];
-      member.name = name;
-      member.type = MemberTypeOf(field);
-      using Field = std::decay_t<decltype(field)>;
-      if constexpr (std::is_same_v<Field, GameData::WarehouseGrid>) {
-        member.rows = GameData::spotCount;
-        member.columns = GameData::shoeCount;
-      } else if constexpr (!std::is_arithmetic_v<Field> && !std::is_same_v<Field, std::string>) {
-        member.rows = static_cast<int>(field.size());
-      }
-    });
-    return list;
-  }();
-  return members;
+int SaveFileDecoder::FirstOf(SavedRecord record) const {
+  for (size_t i = 0; i < members_.size(); ++i) {
+    if (members_[i].record == record) return static_cast<int>(i);
+  }
+  return static_cast<int>(members_.size());
 }
 
-int SaveFileDecoder::IndexOf(std::string_view name) {
-  const auto& members = ExpectedMembers();
-  for (int i = 0; i < kMemberCount; ++i) {
-    if (members[i].name == name) {
-      return i;
+int SaveFileDecoder::CountOf(SavedRecord record) const {
+  return static_cast<int>(
+      std::count_if(members_.begin(), members_.end(),
+                    [&](const GameDataMember& m) { return m.record == record; }));
+}
+
+int SaveFileDecoder::IndexOf(std::string_view name) const {
+  for (size_t i = 0; i < members_.size(); ++i) {
+    if (members_[i].record == stream_.record && members_[i].name == name) {
+      return static_cast<int>(i);
     }
   }
   return -1;
 }
 
-bool SaveFileDecoder::Decode(GameData& data) {
+bool SaveFileDecoder::Read() {
   if (in_.Remaining() == 0) {
     in_.Fail("the file is empty");
     return false;
   }
+  ReadStream(SavedRecord::kGameData);
+  // A second stream after the first one's end holds the members added since.
+  if (!in_.Failed() && in_.Remaining() > 0 && in_.Peek() == nrbf::record::kHeader) {
+    ReadStream(SavedRecord::kMoreGameData);
+  }
+  if (!in_.Failed() && in_.Remaining() > 0) {
+    in_.Fail(std::to_string(in_.Remaining()) + " bytes follow the end of the stream");
+  }
+  return !in_.Failed();
+}
+
+void SaveFileDecoder::ReadStream(SavedRecord record) {
+  stream_ = Stream{};
+  stream_.record = record;
+  stream_.className = ClassNameOf(record);
+  // The object, and its texts and arrays.
+  stream_.maxObjects = 1;
+  for (const GameDataMember& member : members_) {
+    if (member.record == record && (member.IsArray() || IsText(member))) ++stream_.maxObjects;
+  }
+  stream_.libraries.reserve(kMaxLibraries);
+  stream_.ids.reserve(stream_.maxObjects);
   ReadHeader();
   while (!in_.Failed()) {
     uint8_t type = in_.Byte("the next record");
@@ -97,24 +113,7 @@ bool SaveFileDecoder::Decode(GameData& data) {
     }
     ReadTopRecord(type);
   }
-  if (!in_.Failed() && in_.Remaining() > 0) {
-    in_.Fail(std::to_string(in_.Remaining()) + " bytes follow the end of the stream");
-  }
-  Check();
-  if (in_.Failed()) {
-    return false;
-  }
-  int index = 0;
-  VisitGameDataMembers(data, [&](std::string_view, auto& field) { Assign(index++, field); });
-  if (!in_.Failed()) {
-    // Named by the lowest id, whatever order they came in.
-    const Object* stray = nullptr;
-    for (const Object& object : objects_) {
-      if (!object.used && (!stray || object.id < stray->id)) stray = &object;
-    }
-    if (stray) in_.Fail("object " + std::to_string(stray->id) + " is not part of the GameData");
-  }
-  return !in_.Failed();
+  CheckStream();
 }
 
 void SaveFileDecoder::ReadHeader() {
@@ -123,7 +122,7 @@ void SaveFileDecoder::ReadHeader() {
     in_.Fail("this is not a saved game: it does not begin with a stream header");
     return;
   }
-  rootId_ = in_.Int32("the root id");
+  stream_.rootId = in_.Int32("the root id");
   in_.Int32("the header id");
   int32_t major = in_.Int32("the major version");
   int32_t minor = in_.Int32("the minor version");
@@ -134,6 +133,7 @@ void SaveFileDecoder::ReadHeader() {
 }
 
 void SaveFileDecoder::ReadTopRecord(uint8_t type) {
+  std::string_view cls = stream_.className;
   switch (type) {
     case nrbf::record::kLibrary:
       ReadLibrary();
@@ -157,14 +157,14 @@ void SaveFileDecoder::ReadTopRecord(uint8_t type) {
       in_.Fail("the stream has a second header");
       return;
     case nrbf::record::kClassWithId:
-      in_.Fail(sawClass_ ? "the stream holds more than one GameData"
-                         : "the root object refers to a class the stream never describes");
+      in_.Fail(stream_.sawClass ? "the stream holds more than one " + std::string(cls)
+                                : "the root object refers to a class the stream never describes");
       return;
     case nrbf::record::kSystemClassWithMembers:
     case nrbf::record::kSystemClassWithMembersAndTypes: {
       in_.Int32("the object id");
       std::string name = in_.String("the class name", kMaxClassName);
-      in_.Fail("the stream holds a " + Quoted(name) + ", not a GameData");
+      in_.Fail("the stream holds a " + Quoted(name) + ", not a " + std::string(cls));
       return;
     }
     default:
@@ -179,83 +179,89 @@ void SaveFileDecoder::ReadLibrary() {
   if (in_.Failed()) {
     return;
   }
-  if (libraries_.size() >= kMaxLibraries) {
-    in_.Fail("the stream names more code libraries than a GameData needs");
-  } else if (std::find(libraries_.begin(), libraries_.end(), id) != libraries_.end()) {
+  std::vector<int32_t>& libraries = stream_.libraries;
+  if (libraries.size() >= kMaxLibraries) {
+    in_.Fail("the stream names more code libraries than a " + std::string(stream_.className) +
+             " needs");
+  } else if (std::find(libraries.begin(), libraries.end(), id) != libraries.end()) {
     in_.Fail("library id " + std::to_string(id) + " is named twice");
   } else {
-    libraries_.push_back(id);
+    libraries.push_back(id);
   }
 }
 
 void SaveFileDecoder::ReadClass(bool withTypes) {
+  std::string cls(stream_.className);
   int32_t id = in_.Int32("the object id");
   std::string name = in_.String("the class name", kMaxClassName);
   if (in_.Failed()) {
     return;
   }
-  if (name != "GameData") {
-    in_.Fail("the saved object is a " + Quoted(name) + ", not a GameData");
+  if (name != cls) {
+    in_.Fail("the saved object is a " + Quoted(name) + ", not a " + cls);
     return;
   }
-  if (sawClass_) {
-    in_.Fail("the stream holds more than one GameData");
+  if (stream_.sawClass) {
+    in_.Fail("the stream holds more than one " + cls);
     return;
   }
-  sawClass_ = true;
-  classId_ = id;
+  stream_.sawClass = true;
+  stream_.classId = id;
   if (!TakeId(id)) {
     return;
   }
   int32_t count = in_.Int32("the member count");
-  if (!in_.Failed() && count != kMemberCount) {
-    in_.Fail("the GameData has " + std::to_string(count) + " members, not " +
-             std::to_string(kMemberCount));
+  // The first record has every one of its members; the second those its writer knew.
+  int members = CountOf(stream_.record);
+  bool exact = stream_.record == SavedRecord::kGameData;
+  if (!in_.Failed() && (exact ? count != members : count < 0 || count > members)) {
+    in_.Fail("the " + cls + " has " + std::to_string(count) + " members, not " +
+             (exact ? "" : "0 to ") + std::to_string(members));
     return;
   }
-  std::array<int, kMemberCount> order{};
+  std::vector<int> order(static_cast<size_t>(std::max(0, count)));
   ReadMemberNames(order);
   if (withTypes) {
     ReadMemberTypes(order);
   }
   int32_t library = in_.Int32("the library id");
-  if (!in_.Failed() &&
-      std::find(libraries_.begin(), libraries_.end(), library) == libraries_.end()) {
-    in_.Fail("the GameData refers to library " + std::to_string(library) +
+  const std::vector<int32_t>& libraries = stream_.libraries;
+  if (!in_.Failed() && std::find(libraries.begin(), libraries.end(), library) == libraries.end()) {
+    in_.Fail("the " + cls + " refers to library " + std::to_string(library) +
              ", which the stream has not named");
     return;
   }
   ReadMemberValues(order);
 }
 
-void SaveFileDecoder::ReadMemberNames(std::array<int, kMemberCount>& order) {
-  std::array<bool, kMemberCount> seen{};
-  for (int position = 0; position < kMemberCount && !in_.Failed(); ++position) {
+void SaveFileDecoder::ReadMemberNames(std::vector<int>& order) {
+  int first = FirstOf(stream_.record);
+  int last = first + CountOf(stream_.record);
+  for (size_t position = 0; position < order.size() && !in_.Failed(); ++position) {
     std::string_view name = in_.StringView("a member name", kMaxMemberName);
     if (in_.Failed()) {
       return;
     }
     // BinaryFormatter writes the members in the order they are declared: look there first.
-    int index = ExpectedMembers()[position].name == name ? position : IndexOf(name);
+    int guess = first + static_cast<int>(position);
+    int index = guess < last && members_[guess].name == name ? guess : IndexOf(name);
     if (index < 0) {
-      in_.Fail("member " + Quoted(name) + " is not part of a GameData");
-    } else if (seen[index]) {
+      in_.Fail("member " + Quoted(name) + " is not part of a " + std::string(stream_.className));
+    } else if (values_[index].named) {
       in_.Fail("member " + Quoted(name) + " appears twice");
     } else {
-      seen[index] = true;
+      values_[index].named = true;
       order[position] = index;
     }
   }
-  // 23 distinct known names are every member, so none can be missing here.
 }
 
-void SaveFileDecoder::ReadMemberTypes(const std::array<int, kMemberCount>& order) {
-  std::array<uint8_t, kMemberCount> binaryTypes{};
-  for (int position = 0; position < kMemberCount; ++position) {
-    binaryTypes[position] = in_.Byte("a member type");
+void SaveFileDecoder::ReadMemberTypes(const std::vector<int>& order) {
+  std::vector<uint8_t> binaryTypes(order.size());
+  for (uint8_t& type : binaryTypes) {
+    type = in_.Byte("a member type");
   }
-  const auto& members = ExpectedMembers();
-  for (int position = 0; position < kMemberCount && !in_.Failed(); ++position) {
+  for (size_t position = 0; position < order.size() && !in_.Failed(); ++position) {
     MemberType found{binaryTypes[position], 0, {}};
     std::string_view className;
     switch (found.binaryType) {
@@ -274,40 +280,44 @@ void SaveFileDecoder::ReadMemberTypes(const std::array<int, kMemberCount>& order
         break;
     }
     found.systemClass = className;
-    const Expected& member = members[order[position]];
-    if (!in_.Failed() && !(found == member.type)) {
-      in_.Fail("member " + Quoted(member.name) + " is stored as " + found.Describe() + ", not as " +
-               member.type.Describe());
+    MemberType expected = MemberTypeOf(members_[order[position]]);
+    if (!in_.Failed() && !(found == expected)) {
+      in_.Fail("member " + Quoted(members_[order[position]].name) + " is stored as " +
+               found.Describe() + ", not as " + expected.Describe());
     }
   }
 }
 
-void SaveFileDecoder::ReadMemberValues(const std::array<int, kMemberCount>& order) {
-  const auto& members = ExpectedMembers();
-  for (int position = 0; position < kMemberCount && !in_.Failed(); ++position) {
-    const Expected& member = members[order[position]];
-    Value& value = values_[order[position]];
+void SaveFileDecoder::ReadMemberValues(const std::vector<int>& order) {
+  for (size_t position = 0; position < order.size() && !in_.Failed(); ++position) {
+    int index = order[position];
+    Value& value = values_[index];
     value.present = true;
-    if (member.type.binaryType == nrbf::binary::kPrimitive) {
-      ReadPrimitiveValue(member, value);
+    if (MemberTypeOf(members_[index]).binaryType == nrbf::binary::kPrimitive) {
+      ReadPrimitiveValue(members_[index], value);
     } else {
-      ReadRecordValue(member, value);
+      ReadRecordValue(members_[index], value);
     }
   }
 }
 
-void SaveFileDecoder::ReadPrimitiveValue(const Expected& member, Value& value) {
+void SaveFileDecoder::ReadPrimitiveValue(const GameDataMember& member, Value& value) {
   NrbfReader::What what("the value of ", member.name);
-  switch (member.type.primitive) {
-    case nrbf::primitive::kBoolean:
+  switch (member.type) {
+    case SavedType::kFlag:
       value.bits = in_.Boolean(what) ? 1 : 0;
       return;
-    case nrbf::primitive::kInt32:
+    case SavedType::kInt:
       value.bits = static_cast<uint32_t>(in_.Int32(what));
       return;
-    case nrbf::primitive::kInt64:
+    case SavedType::kLong:
       value.bits = static_cast<uint64_t>(in_.Int64(what));
       return;
+    case SavedType::kDouble: {
+      double number = in_.Double(what);
+      std::memcpy(&value.bits, &number, sizeof number);
+      return;
+    }
     default: {
       float single = in_.Single(what);
       uint32_t bits = 0;
@@ -317,7 +327,7 @@ void SaveFileDecoder::ReadPrimitiveValue(const Expected& member, Value& value) {
   }
 }
 
-void SaveFileDecoder::ReadRecordValue(const Expected& member, Value& value) {
+void SaveFileDecoder::ReadRecordValue(const GameDataMember& member, Value& value) {
   NrbfReader::What what("the value of ", member.name);
   uint8_t type = in_.Byte(what);
   // A library record may stand before any object record.
@@ -350,28 +360,30 @@ void SaveFileDecoder::ReadRecordValue(const Expected& member, Value& value) {
 }
 
 bool SaveFileDecoder::TakeId(int32_t id) {
-  if (ids_.size() >= kMaxObjects) {
-    in_.Fail("the stream holds more objects than a GameData has");
+  std::vector<int32_t>& ids = stream_.ids;
+  if (ids.size() >= stream_.maxObjects) {
+    in_.Fail("the stream holds more objects than a " + std::string(stream_.className) + " has");
     return false;
   }
-  if (std::find(ids_.begin(), ids_.end(), id) != ids_.end()) {
+  if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
     in_.Fail("object id " + std::to_string(id) + " is used twice");
     return false;
   }
-  ids_.push_back(id);
+  ids.push_back(id);
   return true;
 }
 
 void SaveFileDecoder::Define(int32_t id, Object object) {
   if (!in_.Failed() && TakeId(id)) {
+    object.record = stream_.record;
     object.id = id;
     objects_.push_back(object);
   }
 }
 
-SaveFileDecoder::Object* SaveFileDecoder::Find(int32_t id) {
+SaveFileDecoder::Object* SaveFileDecoder::Find(SavedRecord record, int32_t id) {
   for (Object& object : objects_) {
-    if (object.id == id) return &object;
+    if (object.record == record && object.id == id) return &object;
   }
   return nullptr;
 }
@@ -411,7 +423,7 @@ int32_t SaveFileDecoder::ReadBinaryArray() {
   }
   if (rank < 1 || rank > 2) {
     in_.Fail("array " + std::to_string(id) + " has " + std::to_string(rank) +
-             " dimensions; a GameData's arrays have 1 or 2");
+             " dimensions; a saved game's arrays have 1 or 2");
     return id;
   }
   Object array;
@@ -444,17 +456,18 @@ void SaveFileDecoder::ReadArrayValues(Object& array, uint8_t primitive, int64_t 
   if (in_.Failed()) {
     return;
   }
-  if (primitive != nrbf::primitive::kBoolean && primitive != nrbf::primitive::kInt32) {
-    in_.Fail("an array holds " + PrimitiveName(primitive) +
-             " values; a GameData's arrays hold Boolean or Int32");
+  int size = PrimitiveSize(primitive);
+  if (size == 0) {
+    in_.Fail("an array holds " + PrimitiveName(primitive) + " values, which no saved member holds");
     return;
   }
-  if (count < 0 || count > kMaxArrayEntries) {
-    in_.Fail("an array of " + std::to_string(count) + " entries is not one a GameData can hold");
+  if (count < 0 || count > maxArrayEntries_) {
+    in_.Fail("an array of " + std::to_string(count) + " entries is not one a " +
+             std::string(stream_.className) + " can hold");
     return;
   }
-  size_t size = static_cast<size_t>(count) * static_cast<size_t>(PrimitiveSize(primitive));
-  std::span<const uint8_t> raw = in_.Bytes(size, "the array's values");
+  std::span<const uint8_t> raw =
+      in_.Bytes(static_cast<size_t>(count) * static_cast<size_t>(size), "the array's values");
   if (primitive == nrbf::primitive::kBoolean) {
     for (uint8_t flag : raw) {
       if (flag > 1) {
@@ -467,37 +480,41 @@ void SaveFileDecoder::ReadArrayValues(Object& array, uint8_t primitive, int64_t 
   array.raw = raw;
 }
 
-void SaveFileDecoder::Check() {
+void SaveFileDecoder::CheckStream() {
   if (in_.Failed()) {
     return;
   }
-  if (!sawClass_) {
-    in_.Fail("the stream holds no GameData");
+  std::string cls(stream_.className);
+  if (!stream_.sawClass) {
+    in_.Fail("the stream holds no " + cls);
     return;
   }
-  if (rootId_ != classId_) {
-    in_.Fail("the stream's root is object " + std::to_string(rootId_) + ", not the GameData");
+  if (stream_.rootId != stream_.classId) {
+    in_.Fail("the stream's root is object " + std::to_string(stream_.rootId) + ", not the " + cls);
     return;
   }
-  const auto& members = ExpectedMembers();
-  for (int i = 0; i < kMemberCount; ++i) {
-    if (!values_[i].present) {
-      in_.Fail("member " + Quoted(members[i].name) + " is missing");
+  if (stream_.record != SavedRecord::kGameData) {
+    return;
+  }
+  for (size_t i = 0; i < members_.size(); ++i) {
+    if (members_[i].record == SavedRecord::kGameData && !values_[i].present) {
+      in_.Fail("member " + Quoted(members_[i].name) + " is missing");
       return;
     }
   }
 }
 
-const SaveFileDecoder::Object* SaveFileDecoder::Referenced(const Expected& member,
-                                                           const Value& value, bool wantText) {
-  if (in_.Failed()) {
+const SaveFileDecoder::Object* SaveFileDecoder::Referenced(int index, bool wantText) {
+  const GameDataMember& member = members_[index];
+  const Value& value = values_[index];
+  if (in_.Failed() || !value.present) {
     return nullptr;
   }
   if (value.null) {
     in_.Fail("member " + Quoted(member.name) + " is empty (null)");
     return nullptr;
   }
-  Object* found = Find(value.objectId);
+  Object* found = Find(member.record, value.objectId);
   if (found == nullptr) {
     in_.Fail("member " + Quoted(member.name) + " refers to object " +
              std::to_string(value.objectId) + ", which the stream does not hold");
@@ -512,38 +529,48 @@ const SaveFileDecoder::Object* SaveFileDecoder::Referenced(const Expected& membe
   return found;
 }
 
-void SaveFileDecoder::Assign(int index, std::string& field) {
-  const Object* text = Referenced(ExpectedMembers()[index], values_[index], true);
+void SaveFileDecoder::Take(int index, std::string& field) {
+  const Object* text = Referenced(index, true);
   if (text == nullptr) {
     return;
   }
+  const GameDataMember& member = members_[index];
   if (!LastDate::Parse(text->text)) {
-    in_.Fail("lastDate " + Quoted(text->text) + " is not a saved date");
+    in_.Fail(std::string(member.name) + " " + Quoted(text->text) + " is not a saved date");
     return;
   }
   field.assign(text->text);
 }
 
-void SaveFileDecoder::Assign(int index, float& field) {
+void SaveFileDecoder::Take(int index, float& field) {
+  if (!values_[index].present) return;
   uint32_t bits = static_cast<uint32_t>(values_[index].bits);
   std::memcpy(&field, &bits, sizeof field);
 }
 
-void SaveFileDecoder::Assign(int index, int& field) {
+void SaveFileDecoder::Take(int index, double& field) {
+  if (!values_[index].present) return;
+  std::memcpy(&field, &values_[index].bits, sizeof field);
+}
+
+void SaveFileDecoder::Take(int index, int& field) {
+  if (!values_[index].present) return;
   field = static_cast<int32_t>(static_cast<uint32_t>(values_[index].bits));
 }
 
-void SaveFileDecoder::Assign(int index, bool& field) {
+void SaveFileDecoder::Take(int index, bool& field) {
+  if (!values_[index].present) return;
   field = values_[index].bits != 0;
 }
 
-void SaveFileDecoder::Assign(int index, int64_t& field) {
+void SaveFileDecoder::Take(int index, int64_t& field) {
+  if (!values_[index].present) return;
   field = static_cast<int64_t>(values_[index].bits);
 }
 
 const SaveFileDecoder::Object* SaveFileDecoder::ArrayFor(int index, uint8_t primitive) {
-  const Expected& member = ExpectedMembers()[index];
-  const Object* array = Referenced(member, values_[index], false);
+  const GameDataMember& member = members_[index];
+  const Object* array = Referenced(index, false);
   if (array == nullptr) {
     return nullptr;
   }
@@ -552,70 +579,45 @@ const SaveFileDecoder::Object* SaveFileDecoder::ArrayFor(int index, uint8_t prim
              " values, not " + PrimitiveName(primitive));
     return nullptr;
   }
-  int rank = member.columns > 0 ? 2 : 1;
-  bool fits = array->rank == rank && array->lengths[0] == member.rows &&
-              (rank == 1 || array->lengths[1] == member.columns);
+  int rank = member.Columns() > 0 ? 2 : 1;
+  // An array of the second record may have grown since the file was written: a shorter one is
+  // an older build's, its missing end keeps the starting value.
+  bool mayBeShorter = member.record == SavedRecord::kMoreGameData && rank == 1;
+  bool rowsFit =
+      mayBeShorter ? array->lengths[0] <= member.Rows() : array->lengths[0] == member.Rows();
+  bool fits =
+      array->rank == rank && rowsFit && (rank == 1 || array->lengths[1] == member.Columns());
   if (!fits) {
-    std::string name = Quoted(member.name);
     std::string shape;
     for (size_t i = 0; i < static_cast<size_t>(array->rank); ++i) {
       shape += (i > 0 ? " x " : "") + std::to_string(array->lengths[i]);
     }
-    std::string want = std::to_string(member.rows);
-    if (member.columns > 0) {
-      want += " x " + std::to_string(member.columns);
+    std::string want = (mayBeShorter ? "up to " : "") + std::to_string(member.Rows());
+    if (member.Columns() > 0) {
+      want += " x " + std::to_string(member.Columns());
     }
-    in_.Fail("member " + name + " has " + shape + " entries, not " + want);
+    in_.Fail("member " + Quoted(member.name) + " has " + shape + " entries, not " + want);
     return nullptr;
   }
   return array;
 }
 
-template <size_t N>
-void SaveFileDecoder::Assign(int index, std::array<bool, N>& field) {
-  const Object* array = ArrayFor(index, nrbf::primitive::kBoolean);
-  if (array == nullptr) {
-    return;
-  }
-  for (size_t i = 0; i < N; ++i) {
-    field[i] = array->raw[i] != 0;
-  }
-}
-
-namespace {
-
-int Int32At(std::span<const uint8_t> raw, size_t index) {
-  uint32_t value = 0;
-  for (size_t byte = 0; byte < 4; ++byte) {
-    value |= static_cast<uint32_t>(raw[4 * index + byte]) << (8 * byte);
-  }
-  return static_cast<int32_t>(value);
-}
-
-}  // namespace
-
-template <size_t N>
-void SaveFileDecoder::Assign(int index, std::array<int, N>& field) {
-  const Object* array = ArrayFor(index, nrbf::primitive::kInt32);
-  if (array == nullptr) {
-    return;
-  }
-  for (size_t i = 0; i < N; ++i) {
-    field[i] = Int32At(array->raw, i);
-  }
-}
-
-void SaveFileDecoder::Assign(int index, GameData::WarehouseGrid& field) {
-  const Object* array = ArrayFor(index, nrbf::primitive::kInt32);
-  if (array == nullptr) {
-    return;
-  }
-  size_t at = 0;
-  for (auto& row : field) {
-    for (int& value : row) {
-      value = Int32At(array->raw, at++);
+bool SaveFileDecoder::Finish() {
+  for (SavedRecord record : {SavedRecord::kGameData, SavedRecord::kMoreGameData}) {
+    if (in_.Failed()) break;
+    // Named by the lowest id, whatever order they came in.
+    const Object* stray = nullptr;
+    for (const Object& object : objects_) {
+      if (object.record == record && !object.used && (!stray || object.id < stray->id)) {
+        stray = &object;
+      }
+    }
+    if (stray) {
+      in_.Fail("object " + std::to_string(stray->id) + " is not part of the " +
+               std::string(ClassNameOf(record)));
     }
   }
+  return !in_.Failed();
 }
 
 }  // namespace game

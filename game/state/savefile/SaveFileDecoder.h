@@ -2,51 +2,71 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
-#include "game/state/savefile/GameData.h"
+#include "game/state/savefile/GameDataMember.h"
 #include "game/state/savefile/MemberType.h"
 #include "game/state/savefile/NrbfReader.h"
 
 namespace game {
 
-// Reads one GameData from a binary object stream written by any BinaryFormatter: any library
-// name, any object ids, members in any order, values inline or by reference, arrays before or
-// after the object, with or without member types. Everything else is refused with the reason.
+// Reads a save of the members of a table from the binary object streams written by any
+// BinaryFormatter: the `GameData` record, then, when the file goes on, the `MoreGameData`
+// record of the members added since. Any library name, any object ids, members in any order,
+// values inline or by reference, arrays before or after the object, with or without member
+// types. A file without the second record, or whose second record lacks members or holds an
+// array shorter than today's, was written before those existed: what it lacks keeps its
+// starting value. Everything else is refused with the reason.
 //
 // The stream comes from outside: every count and length is checked against the bytes left and
-// against what a GameData can hold before anything is made from it.
+// against what the record can hold before anything is made from it.
 class SaveFileDecoder {
  public:
-  explicit SaveFileDecoder(std::span<const uint8_t> bytes);
+  SaveFileDecoder(std::span<const uint8_t> bytes, std::span<const GameDataMember> members);
 
-  // Fills `data` and says whether the bytes are a valid save; `Error()` says why not.
-  bool Decode(GameData& data);
+  // Reads the records; false when the bytes are not a save, with the reason in Error().
+  bool Read();
+  // Then each member's value into its field, in the table's order (`index` is the member's
+  // row). A member the file does not hold leaves its field as it is.
+  void Take(int index, std::string& field);
+  void Take(int index, float& field);
+  void Take(int index, double& field);
+  void Take(int index, int& field);
+  void Take(int index, bool& field);
+  void Take(int index, int64_t& field);
+  template <class Element, size_t N>
+  void Take(int index, std::array<Element, N>& field) {
+    TakeEntries(index, std::span<Element>(field), 0);
+  }
+  template <size_t Rows, size_t Columns>
+  void Take(int index, std::array<std::array<int, Columns>, Rows>& grid) {
+    for (size_t row = 0; row < Rows; ++row)
+      TakeEntries(index, std::span<int>(grid[row]), row * Columns);
+  }
+  // Last: whether every object of the file belonged to its record.
+  bool Finish();
+
+  bool Failed() const { return in_.Failed(); }
   const std::string& Error() const { return in_.Error(); }
 
-  static constexpr int kMemberCount = 23;
-
  private:
-  // A member as the record expects it.
-  struct Expected {
-    std::string_view name;
-    MemberType type;
-    int rows = 0;     // entries of a one-dimensional array, rows of the grid
-    int columns = 0;  // columns of the grid
-  };
   // A member's value as the stream gave it: raw bits for primitives, an object id for the rest.
   struct Value {
+    bool named = false;  // its name was in the class record
     bool present = false;
     bool null = false;
     uint64_t bits = 0;
     int32_t objectId = 0;
   };
-  // A string or an array defined somewhere in the stream; its values stay in the stream's
-  // bytes.
+  // A string or an array defined somewhere in a record's stream; its values stay in the
+  // stream's bytes.
   struct Object {
+    SavedRecord record = SavedRecord::kGameData;
     int32_t id = 0;
     bool isText = false;
     std::string_view text;
@@ -57,49 +77,88 @@ class SaveFileDecoder {
     bool used = false;
   };
 
-  static const std::array<Expected, kMemberCount>& ExpectedMembers();
-  static int IndexOf(std::string_view name);
+  // What the stream of the record being read has shown so far.
+  struct Stream {
+    SavedRecord record = SavedRecord::kGameData;
+    std::string_view className;
+    int32_t rootId = 0;
+    bool sawClass = false;
+    int32_t classId = 0;
+    size_t maxObjects = 0;
+    std::vector<int32_t> libraries;
+    std::vector<int32_t> ids;
+  };
 
+  int IndexOf(std::string_view name) const;
+  // The members' rows of one record: the first and how many.
+  int FirstOf(SavedRecord record) const;
+  int CountOf(SavedRecord record) const;
+
+  void ReadStream(SavedRecord record);
   void ReadHeader();
   void ReadTopRecord(uint8_t type);
   void ReadLibrary();
   void ReadClass(bool withTypes);
-  void ReadMemberNames(std::array<int, kMemberCount>& order);
-  void ReadMemberTypes(const std::array<int, kMemberCount>& order);
-  void ReadMemberValues(const std::array<int, kMemberCount>& order);
-  void ReadPrimitiveValue(const Expected& member, Value& value);
-  void ReadRecordValue(const Expected& member, Value& value);
+  void ReadMemberNames(std::vector<int>& order);
+  void ReadMemberTypes(const std::vector<int>& order);
+  void ReadMemberValues(const std::vector<int>& order);
+  void ReadPrimitiveValue(const GameDataMember& member, Value& value);
+  void ReadRecordValue(const GameDataMember& member, Value& value);
   int32_t ReadString();
   int32_t ReadArraySinglePrimitive();
   int32_t ReadBinaryArray();
   void ReadArrayValues(Object& array, uint8_t primitive, int64_t count);
   void Define(int32_t id, Object object);
-  Object* Find(int32_t id);
+  Object* Find(SavedRecord record, int32_t id);
   bool TakeId(int32_t id);
+  void CheckStream();
 
-  void Check();
-  const Object* Referenced(const Expected& member, const Value& value, bool wantText);
-  void Assign(int index, std::string& field);
-  void Assign(int index, float& field);
-  void Assign(int index, int& field);
-  void Assign(int index, bool& field);
-  void Assign(int index, int64_t& field);
-  template <size_t N>
-  void Assign(int index, std::array<bool, N>& field);
-  template <size_t N>
-  void Assign(int index, std::array<int, N>& field);
-  void Assign(int index, GameData::WarehouseGrid& field);
+  const Object* Referenced(int index, bool wantText);
+  // The array of a member, checked against its row; null (and failed) when it does not fit,
+  // null without failing when the file does not hold the member.
   const Object* ArrayFor(int index, uint8_t primitive);
 
+  template <class Element>
+  void TakeEntries(int index, std::span<Element> entries, size_t first) {
+    const Object* array = ArrayFor(index, PrimitiveOf(TypeOf<Element>()));
+    if (array == nullptr) return;
+    size_t count = array->raw.size() / sizeof(Element);
+    for (size_t i = 0; i < entries.size() && first + i < count; ++i)
+      entries[i] = Entry<Element>(array->raw, first + i);
+  }
+  template <class Element>
+  static constexpr SavedType TypeOf() {
+    if constexpr (std::is_same_v<Element, bool>) return SavedType::kFlag;
+    if constexpr (std::is_same_v<Element, int>) return SavedType::kInt;
+    if constexpr (std::is_same_v<Element, int64_t>) return SavedType::kLong;
+    if constexpr (std::is_same_v<Element, double>) return SavedType::kDouble;
+    return SavedType::kSingle;
+  }
+  template <class Element>
+  static Element Entry(std::span<const uint8_t> raw, size_t index) {
+    if constexpr (std::is_same_v<Element, bool>) {
+      return raw[index] != 0;
+    } else {
+      uint64_t bits = 0;
+      for (size_t byte = 0; byte < sizeof(Element); ++byte)
+        bits |= static_cast<uint64_t>(raw[sizeof(Element) * index + byte]) << (8 * byte);
+      if constexpr (std::is_same_v<Element, int>) {
+        return static_cast<int32_t>(static_cast<uint32_t>(bits));
+      } else {
+        Element value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+      }
+    }
+  }
+
   NrbfReader in_;
-  int32_t rootId_ = 0;
-  bool sawClass_ = false;
-  int32_t classId_ = 0;
+  std::span<const GameDataMember> members_;
+  int64_t maxArrayEntries_ = 0;
+  Stream stream_;
   // A stream holds a handful of each: plain lists, searched from end to end.
-  std::vector<int32_t> libraries_;
-  std::vector<int32_t> ids_;
   std::vector<Object> objects_;
-  std::array<Value, kMemberCount> values_{};
+  std::vector<Value> values_;
 };
 
 }  // namespace game
