@@ -5,7 +5,9 @@
 if(NOT CMAKE_CROSSCOMPILING)
   add_executable(save_record_writer EXCLUDE_FROM_ALL
                  ${PROJECT_SOURCE_DIR}/tools/savefile/SaveRecordFiles.cpp)
-  target_include_directories(save_record_writer PRIVATE ${PROJECT_SOURCE_DIR})
+  # The room count comes from the rooms' rows, counted by the build (cmake/modules/Rooms.cmake).
+  target_include_directories(save_record_writer PRIVATE ${PROJECT_SOURCE_DIR}
+                             ${PROJECT_BINARY_DIR}/room-rows/savefile)
   add_custom_target(save_record_files
     COMMAND save_record_writer --write ${PROJECT_SOURCE_DIR}
     COMMENT "Writing the files of the saved record's table")
