@@ -407,6 +407,7 @@ void Engine::LayoutList(Node& viewport) {
   ScrollList& list = *viewport.GetScrollList();
   Node* content = viewport.Child(0);
   if (!content) return;
+  list.Glide(scheduler_.RealTime());
   bool vertical = list.direction == ScrollDirection::kVertical;
   Vec2 view = viewport.Size();
   float across = vertical ? view.x : view.y;
@@ -438,10 +439,9 @@ void Engine::LayoutList(Node& viewport) {
   }
   extent += list.padding;
   float maxOffset = std::max(0.0f, extent - along);
-  if (list.offset > maxOffset) {
-    list.offset = maxOffset;
-    LayoutList(viewport);
-  }
+  bool beyond = list.offset > maxOffset;
+  list.StopAtEnd(maxOffset);
+  if (beyond) LayoutList(viewport);
 }
 
 void Engine::Render(Renderer& renderer) {
@@ -460,17 +460,22 @@ void Engine::RunGui(Gui& gui) {
 
 void Engine::PointerDown(Vec2 point) {
   SyncVisuals();
-  input_.PointerDown(Scenes(), point);
+  input_.PointerDown(Scenes(), point, scheduler_.RealTime());
   AfterEvent();
 }
 
 void Engine::PointerMove(Vec2 point) {
-  input_.PointerMove(point);
+  input_.PointerMove(point, scheduler_.RealTime());
 }
 
 void Engine::PointerUp(Vec2 point) {
   SyncVisuals();
-  input_.PointerUp(Scenes(), point);
+  input_.PointerUp(Scenes(), point, scheduler_.RealTime());
+  AfterEvent();
+}
+
+void Engine::PointerCancel() {
+  input_.PointerCancel();
   AfterEvent();
 }
 

@@ -110,6 +110,8 @@ class Engine {
   void PointerDown(Vec2 point);
   void PointerMove(Vec2 point);
   void PointerUp(Vec2 point);
+  // The system took the touch away (a call, a system gesture): no tap, no fling.
+  void PointerCancel();
   Node* ButtonAt(Vec2 point) const { return input_.ButtonAt(Scenes(), point); }
 
   // Used by the scene objects and the content builder.

@@ -174,8 +174,17 @@ void SdlWindowHost::HandlePointer(const SDL_Event& event) {
       engine.PointerUp(canvas_.WindowFractionToDesign(event.tfinger.x, event.tfinger.y));
       break;
     default:
+      if (event.type == TouchCancelEvent() && event.user.code == finger_) {
+        finger_ = -1;
+        engine.PointerCancel();
+      }
       break;
   }
+}
+
+uint32_t SdlWindowHost::TouchCancelEvent() {
+  static const uint32_t type = SDL_RegisterEvents(1);
+  return type;
 }
 
 void SdlWindowHost::SetBackground(bool background) {
