@@ -1,6 +1,9 @@
 #include "app/web/WebHost.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <SDL.h>
 
 #include "app/HostSettings.h"
 #include "engine/platform/NumberFormat.h"
@@ -31,6 +34,10 @@ std::unique_ptr<WebHost> WebHost::Start(const Setup& setup, std::string& error) 
   canvas.fonts = setup.fonts;
   host->canvas_ = engine::SdlCanvas::OpenWindow(canvas, error);
   if (!host->canvas_) return nullptr;
+  // SDL ends the app when the page is about to be left, and a page that has ended can only
+  // start again; but leaving is the page's own to manage (hidden first: the game saves), and a
+  // player may still stay. Only the page's hiding and showing count.
+  emscripten_set_beforeunload_callback(nullptr, nullptr);
 
   host->speaker_ = std::make_unique<engine::MixerAudio>(setup.root + "/assets/sounds");
   settings.speaker = host->speaker_.get();
@@ -82,6 +89,13 @@ void WebHost::SetHidden(bool hidden) {
   // Going away runs the pause step here and now: a hidden page may get no more frames.
   window_->SetBackground(hidden);
   if (hidden) IdbFileSystem::Persist();
+}
+
+void WebHost::TouchCancelled(int finger) {
+  SDL_Event event{};
+  event.type = engine::SdlWindowHost::TouchCancelEvent();
+  event.user.code = finger;
+  SDL_PushEvent(&event);
 }
 
 std::vector<double> WebHost::FrameTimes() const {

@@ -40,6 +40,9 @@ class WebHost {
   bool Frame();
   void SetHidden(bool hidden);
   bool Hidden() const { return hidden_; }
+  // The system cancelled a touch of this finger (the page's `touchcancel`, heard before SDL
+  // reports it as a lift): it ends without a tap, in order with the touches before it.
+  static void TouchCancelled(int finger);
 
   engine::HeadlessHost& Game() { return *game_; }
   engine::SdlCanvas& Canvas() { return *canvas_; }
