@@ -458,19 +458,21 @@ void Engine::RunGui(Gui& gui) {
 
 // Touches --------------------------------------------------------------------------------
 
-void Engine::PointerDown(Vec2 point) {
+void Engine::PointerDown(Vec2 point, double at) {
   SyncVisuals();
-  input_.PointerDown(Scenes(), point, scheduler_.RealTime());
+  double now = scheduler_.RealTime();
+  input_.PointerDown(Scenes(), point, now, at < 0 ? now : at);
   AfterEvent();
 }
 
-void Engine::PointerMove(Vec2 point) {
-  input_.PointerMove(point, scheduler_.RealTime());
+void Engine::PointerMove(Vec2 point, double at) {
+  input_.PointerMove(point, at < 0 ? scheduler_.RealTime() : at);
 }
 
-void Engine::PointerUp(Vec2 point) {
+void Engine::PointerUp(Vec2 point, double at) {
   SyncVisuals();
-  input_.PointerUp(Scenes(), point, scheduler_.RealTime());
+  double now = scheduler_.RealTime();
+  input_.PointerUp(Scenes(), point, now, at < 0 ? now : at);
   AfterEvent();
 }
 

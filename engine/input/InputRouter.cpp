@@ -61,15 +61,16 @@ float InputRouter::Along(Vec2 point) const {
   return vertical ? point.y : point.x;
 }
 
-void InputRouter::Record(Vec2 point, double now) {
+void InputRouter::Record(Vec2 point, double at) {
   if (!dragList_) return;
-  // Moves handled in one frame share its moment: the last of them stands for it.
-  if (!samples_.empty() && samples_.back().time >= now) {
+  // Moves at one moment (a host without times of its own handles a frame's moves at the
+  // frame's): the last of them stands for it.
+  if (!samples_.empty() && samples_.back().time >= at) {
     samples_.back().along = Along(point);
     return;
   }
   if (samples_.size() == kSamplesKept) samples_.erase(samples_.begin());
-  samples_.push_back({now, Along(point)});
+  samples_.push_back({at, Along(point)});
 }
 
 float InputRouter::ReleaseSpeed() const {
@@ -86,7 +87,8 @@ float InputRouter::ReleaseSpeed() const {
   return static_cast<float>((last.along - from->along) / (last.time - from->time));
 }
 
-void InputRouter::PointerDown(const std::vector<Scene*>& scenes, Vec2 point, double now) {
+void InputRouter::PointerDown(const std::vector<Scene*>& scenes, Vec2 point, double now,
+                              double at) {
   Hit hit = HitAt(scenes, point);
   Node* button = ButtonAt(scenes, point);
   downAt_ = point;
@@ -100,15 +102,15 @@ void InputRouter::PointerDown(const std::vector<Scene*>& scenes, Vec2 point, dou
     list.Glide(now);
     caughtList_ = list.Flinging();
     list.StopFling();
-    Record(point, now);
+    Record(point, at);
   }
   dragStartOffset_ = dragList_ ? dragList_->GetScrollList()->offset : 0;
   pressed_ = button && button->GetButton()->interactable ? button : nullptr;
   if (pressed_) pressed_->GetButton()->onPointerDown.Invoke();
 }
 
-void InputRouter::PointerMove(Vec2 point, double now) {
-  Record(point, now);
+void InputRouter::PointerMove(Vec2 point, double at) {
+  Record(point, at);
   Vec2 moved = point - downAt_;
   if (!dragging_ && std::hypot(moved.x, moved.y) < kDragThreshold) return;
   dragging_ = true;
@@ -118,9 +120,9 @@ void InputRouter::PointerMove(Vec2 point, double now) {
   list.offset = std::max(0.0f, dragStartOffset_ - along);
 }
 
-void InputRouter::PointerUp(const std::vector<Scene*>& scenes, Vec2 point, double now) {
+void InputRouter::PointerUp(const std::vector<Scene*>& scenes, Vec2 point, double now, double at) {
   if (dragging_ && dragList_) {
-    Record(point, now);
+    Record(point, at);
     // The finger moves one way, the entries with it: the offset runs the other way.
     float speed = -ReleaseSpeed();
     if (std::fabs(speed) >= kMinFlingSpeed) {

@@ -15,7 +15,9 @@ class Scene;
 // letting go of it while moving flings it. A touch the system cancels (a call, a system
 // gesture) ends its press without a tap and leaves the list where it is.
 //
-// `now` is the engine's real time in seconds, which the speed of a drag is measured in.
+// `now` is the engine's real time in seconds, which a fling glides in; `at` is when the touch
+// did it, on the host's own steady clock, which the speed of a drag is measured in (a frame
+// may bring several moves and the lift at once).
 class InputRouter {
  public:
   // How far a finger may move before a touch becomes a drag, in design units.
@@ -30,9 +32,9 @@ class InputRouter {
   // The button a touch at this screen point reaches, or nothing.
   Node* ButtonAt(const std::vector<Scene*>& scenes, Vec2 point) const;
 
-  void PointerDown(const std::vector<Scene*>& scenes, Vec2 point, double now);
-  void PointerMove(Vec2 point, double now);
-  void PointerUp(const std::vector<Scene*>& scenes, Vec2 point, double now);
+  void PointerDown(const std::vector<Scene*>& scenes, Vec2 point, double now, double at);
+  void PointerMove(Vec2 point, double at);
+  void PointerUp(const std::vector<Scene*>& scenes, Vec2 point, double now, double at);
   void PointerCancel();
   bool Pressing() const { return pressed_ != nullptr; }
   // An object is going away: drop any touch that refers to it.
@@ -54,7 +56,7 @@ class InputRouter {
   static void Collect(Node& node, Vec2 point, bool clipped, Hit& hit);
   static Node* ListAt(Node* hit);
   float Along(Vec2 point) const;
-  void Record(Vec2 point, double now);
+  void Record(Vec2 point, double at);
   // The finger's speed over the last stretch of the drag, in design units a second.
   float ReleaseSpeed() const;
   void EndTouch();

@@ -523,6 +523,16 @@ async function checkSideways(page, options) {
   console.log("sideways: \"Turn your phone upright\" over the game; upright again, the game");
 }
 
+// A start after time away may greet the player over the factory: the greeting goes first.
+async function settle(page) {
+  await waitFor(page, "get **/loader active", "false", 20000);
+  await sleep(300);
+  if (await driver(page, "get **/welcomeBackWindow active") === "true") {
+    await driver(page, "tap **/welcomeBackWindow/continue");
+    await waitFor(page, "get **/welcomeBackWindow active", "false");
+  }
+}
+
 // Touches through the DevTools protocol, with real time between them.
 async function touchInput(page) {
   const client = await page.target().createCDPSession();
@@ -531,6 +541,7 @@ async function touchInput(page) {
 
 // Phones cancel touches for system gestures and calls: a cancelled touch taps nothing.
 async function checkCancelledTouch(page) {
+  await settle(page);
   const touch = await touchInput(page);
   const robot = centre(await driver(page, "get **/Room0/Robots/#0 rect"));
   await expectLine(page, "get **/robotWindow active", "false");
@@ -556,6 +567,7 @@ function top(rect) {
 // A flick on the licences list: it glides on past the finger and comes to rest; a hard one
 // stops at the list's end.
 async function checkFling(page) {
+  await settle(page);
   await driver(page, "tap **/HUD/settingsBtn");
   await waitFor(page, "get **/settingsWindow active", "true");
   await sleep(500);  // the window's opening
@@ -563,19 +575,13 @@ async function checkFling(page) {
   const [left, listTop, width, height] = list.split(",").map(Number);
   const first = "get **/licencesContent/#0 rect";
   const before = top(await driver(page, first));
-  const touch = await touchInput(page);
-  const flick = async (distance, id) => {
-    const x = left + width / 2;
-    const from = listTop + height * 0.75;
-    await touch("touchStart", [{x, y: from, id}]);
-    for (let step = 1; step <= 4; ++step) {
-      await sleep(10);
-      await touch("touchMove", [{x, y: from - distance * step / 4, id}]);
-    }
-    await touch("touchEnd", []);
-  };
-  await flick(60, 0);
-  await sleep(50);
+  const client = await page.target().createCDPSession();
+  // Chromium's own touch gesture: the finger moves `distance` up at `speed` CSS px a second and
+  // lifts while moving (a flick), with the touch slop a phone has before it.
+  const flick = (distance, speed) => client.send("Input.synthesizeScrollGesture", {
+    x: left + width / 2, y: listTop + height * 0.8, xDistance: 0, yDistance: -distance, speed,
+    gestureSourceType: "touch", preventFling: false});
+  await flick(60, 1500);
   const lifted = before - top(await driver(page, first));
   await sleep(1500);
   const rested = before - top(await driver(page, first));
@@ -584,8 +590,8 @@ async function checkFling(page) {
   assert.ok(rested > 90, `a 60-px flick moved the list ${rested} px (${lifted} px as the finger lifted)`);
   // Hard flicks stop at the end: the last licence's bottom at the list's bottom edge or above.
   for (let i = 0; i < 3; ++i) {
-    await flick(400, 10 + i);
-    await sleep(800);
+    await flick(200, 5000);
+    await sleep(1500);
   }
   const last = (await driver(page, "get **/licencesContent rect")).split(",").map(Number);
   const entries = Number(await driver(page, "get **/licencesContent children"));
@@ -597,7 +603,8 @@ async function checkFling(page) {
             `the list at ${listTop + height} (${last})`);
   await driver(page, "tap **/settingsWindow/close");
   await waitFor(page, "get **/settingsWindow active", "false");
-  console.log(`fling: a 60-px flick glided ${Math.round(rested)} px and rested; hard flicks stop at the end`);
+  console.log(`fling: a 60-px flick at 1500 px/s moved the list ${Math.round(rested)} px ` +
+              `(${Math.round(lifted)} px as the finger lifted) and rested; hard flicks stop at the end`);
 }
 
 // The driver hook takes or refuses a line of any length, and the page lives on.
