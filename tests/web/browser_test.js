@@ -231,6 +231,11 @@ async function sleep(ms) {
 // The page loaded and its first frame drawn; the milliseconds from navigation to that frame.
 async function open(page, url) {
   await page.goto(url, {waitUntil: "load"});
+  return ready(page);
+}
+
+// The page at hand (just navigated to, or back) with its first frame drawn and the main scene up.
+async function ready(page) {
   await page.waitForFunction(() => window.solemillPage && (window.solemillPage.firstFrameMs ||
                                                            window.solemillPage.error),
                              {timeout: 60000, polling: 50});
@@ -377,7 +382,7 @@ async function checkPlay(page, url, options) {
   await setHidden(page, true);
   await waitForPersist(page, persisted);
   await page.reload({waitUntil: "load"});
-  await open(page, url);
+  await ready(page);
   await expectLine(page, "state cash", "123456");
   console.log("reload: the game came back from IndexedDB");
 
@@ -583,7 +588,7 @@ async function checkFling(page) {
     gestureSourceType: "touch", preventFling: false});
   await flick(60, 1500);
   const lifted = before - top(await driver(page, first));
-  await sleep(1500);
+  await sleep(2500);
   const rested = before - top(await driver(page, first));
   await sleep(300);
   assert.strictEqual(before - top(await driver(page, first)), rested, "the list did not come to rest");
@@ -591,7 +596,7 @@ async function checkFling(page) {
   // Hard flicks stop at the end: the last licence's bottom at the list's bottom edge or above.
   for (let i = 0; i < 3; ++i) {
     await flick(200, 5000);
-    await sleep(1500);
+    await sleep(2500);
   }
   const last = (await driver(page, "get **/licencesContent rect")).split(",").map(Number);
   const entries = Number(await driver(page, "get **/licencesContent children"));
@@ -650,14 +655,13 @@ async function checkLeaving(browser, page, url, otherUrl) {
     await sleep(300);
     assert.strictEqual(page.url(), otherUrl, `left by ${how}, the browser is at ${page.url()}`);
     await back(page);
-    await open(page, url);
+    await ready(page);
     await expectLine(page, "state cash", String(cash));
     console.log(`left by ${how} and came back: the newest save (${cash})`);
   }
   // Back, from a game arrived at from another site; forward to come back, some seconds later:
   // the time away is settled as on a phone.
   await page.goto(otherUrl, {waitUntil: "load"});
-  await page.goto(url, {waitUntil: "load"});
   await open(page, url);
   cash += 1111;
   await expectLine(page, `set cash ${cash}`, "");
@@ -666,7 +670,7 @@ async function checkLeaving(browser, page, url, otherUrl) {
   assert.strictEqual(page.url(), otherUrl, `Back went to ${page.url()}`);
   await sleep(3000);
   await page.goForward({waitUntil: "load"});
-  await open(page, url);
+  await ready(page);
   await expectLine(page, "state cash", String(cash));
   const away = Number(await driver(page, "state idleSecondsPassed"));
   assert.ok(away >= 3, `back after 3 s away the game settled ${away} s`);
@@ -736,7 +740,7 @@ async function checkNewBuild(browser, page, options, folder, url) {
 
   // A reload still has the old build, whole; the new worker installs and waits.
   await page.reload({waitUntil: "load"});
-  await open(page, url);
+  await ready(page);
   assert.strictEqual(await page.evaluate(() => document.querySelector("script[src]").getAttribute("src")),
                      oldScript, "a page of the old build got the new build's script");
   await page.waitForFunction(async () => {
