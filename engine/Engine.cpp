@@ -466,8 +466,7 @@ void Engine::PointerDown(Vec2 point, double at) {
 }
 
 void Engine::PointerMove(Vec2 point, double at) {
-  double now = scheduler_.RealTime();
-  input_.PointerMove(point, now, at < 0 ? now : at);
+  input_.PointerMove(point, at < 0 ? scheduler_.RealTime() : at);
 }
 
 void Engine::PointerUp(Vec2 point, double at) {

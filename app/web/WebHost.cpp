@@ -38,6 +38,7 @@ std::unique_ptr<WebHost> WebHost::Start(const Setup& setup, std::string& error) 
   // start again; but leaving is the page's own to manage (hidden first: the game saves), and a
   // player may still stay. Only the page's hiding and showing count.
   emscripten_set_beforeunload_callback(nullptr, nullptr);
+  SDL_SetEventFilter(StampTouch, nullptr);
 
   host->speaker_ = std::make_unique<engine::MixerAudio>(setup.root + "/assets/sounds");
   settings.speaker = host->speaker_.get();
@@ -89,6 +90,31 @@ void WebHost::SetHidden(bool hidden) {
   // Going away runs the pause step here and now: a hidden page may get no more frames.
   window_->SetBackground(hidden);
   if (hidden) IdbFileSystem::Persist();
+}
+
+namespace {
+
+// When the browser says the touch being handled now happened (its event's timeStamp), or below
+// zero before the first.
+double touchTime = -1;
+
+// SDL stamps a touch with the moment its listener ran; a page hands touches over at its next
+// frame or after a stall, so several carry nearly one moment. The browser's own moment goes on
+// them instead: SDL's clock at the moment the finger moved.
+int StampTouch(void*, SDL_Event* event) {
+  bool finger = event->type == SDL_FINGERDOWN || event->type == SDL_FINGERMOTION ||
+                event->type == SDL_FINGERUP;
+  if (!finger || touchTime < 0) return 1;
+  double ago = emscripten_get_now() - touchTime;
+  double ticks = static_cast<double>(SDL_GetTicks()) - (ago > 0 ? ago : 0);
+  event->tfinger.timestamp = ticks > 0 ? static_cast<Uint32>(ticks) : 0;
+  return 1;
+}
+
+}  // namespace
+
+void WebHost::TouchAt(double pageMilliseconds) {
+  touchTime = pageMilliseconds;
 }
 
 void WebHost::TouchCancelled(int finger) {

@@ -115,6 +115,11 @@ EMSCRIPTEN_KEEPALIVE void solemill_touch_cancelled(int finger) {
   if (web) app::WebHost::TouchCancelled(finger);
 }
 
+// The touch event the page is handling happened at this moment of its clock.
+EMSCRIPTEN_KEEPALIVE void solemill_touch_at(double pageMilliseconds) {
+  app::WebHost::TouchAt(pageMilliseconds);
+}
+
 // Runs one driver command line on the running game; what it printed, a line each.
 EMSCRIPTEN_KEEPALIVE const char* solemill_driver(const char* line) {
   static std::string printed;

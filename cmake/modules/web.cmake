@@ -60,7 +60,7 @@ set_target_properties(solemill_web PROPERTIES
 # lifecycle reachable from the page's script, SDL2_mixer's use of the audio helpers, memory
 # that grows with the sprite pictures. The packaged files are mounted at /game and /fonts.
 set(web_exports _main _malloc _free _solemill_driver _solemill_set_hidden _solemill_frame_times
-  _solemill_frames _solemill_touch_cancelled)
+  _solemill_frames _solemill_touch_cancelled _solemill_touch_at)
 string(REPLACE ";" "," web_exports "${web_exports}")
 # In a file: the names start with `$`, which no shell or generator leaves alone.
 set(web_library_functions ${PROJECT_BINARY_DIR}/web-library-functions.json)

@@ -61,15 +61,15 @@ float InputRouter::Along(Vec2 point) const {
   return vertical ? point.y : point.x;
 }
 
-void InputRouter::Record(Vec2 point, double now, double at) {
+void InputRouter::Record(Vec2 point, double at) {
   if (!dragList_) return;
   // Moves at one moment: the last of them stands for it.
-  if (!samples_.empty() && samples_.back().at >= at && samples_.back().now >= now) {
+  if (!samples_.empty() && samples_.back().at >= at) {
     samples_.back().along = Along(point);
     return;
   }
   if (samples_.size() == kSamplesKept) samples_.erase(samples_.begin());
-  samples_.push_back({at, now, Along(point)});
+  samples_.push_back({at, Along(point)});
 }
 
 float InputRouter::ReleaseSpeed() const {
@@ -77,14 +77,13 @@ float InputRouter::ReleaseSpeed() const {
   const Sample& last = samples_.back();
   const Sample* from = nullptr;
   for (const Sample& sample : samples_) {
-    if (last.at - sample.at <= kFlingWindow && last.now - sample.now <= kFlingWindow) {
+    if (last.at - sample.at <= kFlingWindow) {
       from = &sample;
       break;
     }
   }
   if (!from || from == &last) return 0;
-  double span = std::max(last.at - from->at, last.now - from->now);
-  return span > 0 ? static_cast<float>((last.along - from->along) / span) : 0;
+  return static_cast<float>((last.along - from->along) / (last.at - from->at));
 }
 
 void InputRouter::PointerDown(const std::vector<Scene*>& scenes, Vec2 point, double now,
@@ -102,15 +101,15 @@ void InputRouter::PointerDown(const std::vector<Scene*>& scenes, Vec2 point, dou
     list.Glide(now);
     caughtList_ = list.Flinging();
     list.StopFling();
-    Record(point, now, at);
+    Record(point, at);
   }
   dragStartOffset_ = dragList_ ? dragList_->GetScrollList()->offset : 0;
   pressed_ = button && button->GetButton()->interactable ? button : nullptr;
   if (pressed_) pressed_->GetButton()->onPointerDown.Invoke();
 }
 
-void InputRouter::PointerMove(Vec2 point, double now, double at) {
-  Record(point, now, at);
+void InputRouter::PointerMove(Vec2 point, double at) {
+  Record(point, at);
   Vec2 moved = point - downAt_;
   if (!dragging_ && std::hypot(moved.x, moved.y) < kDragThreshold) return;
   dragging_ = true;
@@ -122,7 +121,7 @@ void InputRouter::PointerMove(Vec2 point, double now, double at) {
 
 void InputRouter::PointerUp(const std::vector<Scene*>& scenes, Vec2 point, double now, double at) {
   if (dragging_ && dragList_) {
-    Record(point, now, at);
+    Record(point, at);
     // The finger moves one way, the entries with it: the offset runs the other way.
     float speed = -ReleaseSpeed();
     if (std::fabs(speed) >= kMinFlingSpeed) {

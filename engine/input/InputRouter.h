@@ -16,10 +16,8 @@ class Scene;
 // gesture) ends its press without a tap and leaves the list where it is.
 //
 // `now` is the engine's real time in seconds, which a fling glides in; `at` is when the touch
-// did it, on the host's own steady clock. A drag's speed takes the longer of the two spans:
-// a frame may bring several moves and the lift at once (one moment on the engine's clock),
-// and a page that stalled hands over moves that piled up meanwhile (moments too close
-// together on the host's).
+// did it, on the host's own steady clock, which a drag's speed is measured in: a frame may
+// bring several moves and the lift at once.
 class InputRouter {
  public:
   // How far a finger may move before a touch becomes a drag, in design units.
@@ -35,7 +33,7 @@ class InputRouter {
   Node* ButtonAt(const std::vector<Scene*>& scenes, Vec2 point) const;
 
   void PointerDown(const std::vector<Scene*>& scenes, Vec2 point, double now, double at);
-  void PointerMove(Vec2 point, double now, double at);
+  void PointerMove(Vec2 point, double at);
   void PointerUp(const std::vector<Scene*>& scenes, Vec2 point, double now, double at);
   void PointerCancel();
   bool Pressing() const { return pressed_ != nullptr; }
@@ -44,8 +42,7 @@ class InputRouter {
 
  private:
   struct Sample {
-    double at;    // on the host's clock
-    double now;   // on the engine's
+    double at;
     float along;  // the finger's place along the dragged list's direction
   };
 
@@ -59,7 +56,7 @@ class InputRouter {
   static void Collect(Node& node, Vec2 point, bool clipped, Hit& hit);
   static Node* ListAt(Node* hit);
   float Along(Vec2 point) const;
-  void Record(Vec2 point, double now, double at);
+  void Record(Vec2 point, double at);
   // The finger's speed over the last stretch of the drag, in design units a second.
   float ReleaseSpeed() const;
   void EndTouch();

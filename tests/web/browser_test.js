@@ -743,10 +743,22 @@ async function checkNewBuild(browser, page, options, folder, url) {
   await ready(page);
   assert.strictEqual(await page.evaluate(() => document.querySelector("script[src]").getAttribute("src")),
                      oldScript, "a page of the old build got the new build's script");
-  await page.waitForFunction(async () => {
+  // The browser looks for a new worker at navigations (at most once a while); here at once.
+  const found = await page.evaluate(async () => {
     const registration = await navigator.serviceWorker.getRegistration();
-    return registration && registration.waiting;
-  }, {timeout: 30000, polling: 200});
+    try {
+      await registration.update();
+    } catch (error) {
+      return "update failed: " + error.message;
+    }
+    const worker = registration.installing || registration.waiting;
+    if (!worker) return "no new worker";
+    if (worker.state === "installing") {
+      await new Promise((resolve) => worker.addEventListener("statechange", resolve));
+    }
+    return worker.state;
+  });
+  assert.strictEqual(found, "installed", "the new build's worker");
   await page.close();
   await sleep(500);
   const next = await newPhonePage(browser);
