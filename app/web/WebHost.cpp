@@ -16,6 +16,23 @@ namespace {
 // Enough frames for a steady figure: ten seconds at 60 a second.
 constexpr size_t kFrameTimesKept = 600;
 
+// When the browser says the touch being handled now happened (its event's timeStamp), or below
+// zero before the first.
+double touchTime = -1;
+
+// SDL stamps a touch with the moment its listener ran; a page hands touches over at its next
+// frame or after a stall, so several carry nearly one moment. The browser's own moment goes on
+// them instead: SDL's clock at the moment the finger moved.
+int StampTouch(void*, SDL_Event* event) {
+  bool finger = event->type == SDL_FINGERDOWN || event->type == SDL_FINGERMOTION ||
+                event->type == SDL_FINGERUP;
+  if (!finger || touchTime < 0) return 1;
+  double ago = emscripten_get_now() - touchTime;
+  double ticks = static_cast<double>(SDL_GetTicks()) - (ago > 0 ? ago : 0);
+  event->tfinger.timestamp = ticks > 0 ? static_cast<Uint32>(ticks) : 0;
+  return 1;
+}
+
 }  // namespace
 
 std::unique_ptr<WebHost> WebHost::Start(const Setup& setup, std::string& error) {
@@ -91,27 +108,6 @@ void WebHost::SetHidden(bool hidden) {
   window_->SetBackground(hidden);
   if (hidden) IdbFileSystem::Persist();
 }
-
-namespace {
-
-// When the browser says the touch being handled now happened (its event's timeStamp), or below
-// zero before the first.
-double touchTime = -1;
-
-// SDL stamps a touch with the moment its listener ran; a page hands touches over at its next
-// frame or after a stall, so several carry nearly one moment. The browser's own moment goes on
-// them instead: SDL's clock at the moment the finger moved.
-int StampTouch(void*, SDL_Event* event) {
-  bool finger = event->type == SDL_FINGERDOWN || event->type == SDL_FINGERMOTION ||
-                event->type == SDL_FINGERUP;
-  if (!finger || touchTime < 0) return 1;
-  double ago = emscripten_get_now() - touchTime;
-  double ticks = static_cast<double>(SDL_GetTicks()) - (ago > 0 ? ago : 0);
-  event->tfinger.timestamp = ticks > 0 ? static_cast<Uint32>(ticks) : 0;
-  return 1;
-}
-
-}  // namespace
 
 void WebHost::TouchAt(double pageMilliseconds) {
   touchTime = pageMilliseconds;
