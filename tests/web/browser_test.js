@@ -5,14 +5,14 @@
 // loopback.
 //
 //   node tests/web/browser_test.js PAGE_DIR --python PYTHON [--nginx NGINX] [--desktop SOLEMILL]
-//                                  [--shots DIR] [--measure]
+//                                  [--shots DIR] [--measure | --measure-only]
 //
 // Run by scripts/web-test, which installs Chromium, nginx and puppeteer-core and builds the
 // page. --python is a Python with brotli (Debian's), for the server and for publishing a second
 // build; --desktop names the desktop program, to carry a save from it to the page and back;
 // --shots keeps pictures of the page; --measure also prints what a cold and a warm start send
 // and take, at loopback speed and on a Fast 4G line with a 4x slower processor, and the frame
-// times in a busy room.
+// times in a busy room; --measure-only measures and checks nothing else.
 "use strict";
 
 const assert = require("assert");
@@ -36,6 +36,7 @@ function parseArguments(argv) {
     else if (argv[i] === "--python") options.python = argv[++i];
     else if (argv[i] === "--nginx") options.nginx = argv[++i];
     else if (argv[i] === "--measure") options.measure = true;
+    else if (argv[i] === "--measure-only") options.measure = options.measureOnly = true;
     else options.page = argv[i];
   }
   if (!options.page) {
@@ -797,8 +798,10 @@ async function timedStart(page, url, slow) {
   const client = await page.target().createCDPSession();
   await client.send("Network.enable");
   if (slow) {
-    await client.send("Network.emulateNetworkConditions",
-                      {offline: false, ...puppeteer.PredefinedNetworkConditions["Fast 4G"]});
+    const line = puppeteer.PredefinedNetworkConditions["Fast 4G"];
+    await client.send("Network.emulateNetworkConditions", {
+      offline: false, latency: line.latency, downloadThroughput: line.download,
+      uploadThroughput: line.upload});
     await client.send("Emulation.setCPUThrottlingRate", {rate: 4});
   }
   let bytes = 0;
@@ -873,6 +876,10 @@ async function main() {
   let failed = false;
   const stops = [];
   try {
+    if (options.measureOnly) {
+      await measure(browser, server.url, options);
+      return;
+    }
     await checkServer("the page's server", server.url, folder);
     if (options.nginx) {
       const nginx = await startNginx(options, folder);
