@@ -13,6 +13,9 @@ namespace app {
 
 namespace {
 
+// The boot scene (the loading cover) is on the canvas: the page's first picture of the game.
+EM_JS(void, TellPageBootDrawn, (), { Module.solemillEvent("bootDrawn", ""); });
+
 // Enough frames for a steady figure: ten seconds at 60 a second.
 constexpr size_t kFrameTimesKept = 600;
 
@@ -69,6 +72,7 @@ std::unique_ptr<WebHost> WebHost::Start(const Setup& setup, std::string& error) 
   settings.afterBoot = [&drawn](engine::Engine& engine) {
     drawn.Draw(engine);
     drawn.Present();
+    TellPageBootDrawn();
   };
   host->game_ = std::make_unique<engine::HeadlessHost>(settings, host->registry_);
   host->game_->UseFiles(host->files_);

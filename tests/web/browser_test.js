@@ -819,13 +819,22 @@ async function timedStart(page, url, slow) {
                              {timeout: 120000, polling: 20});
   const played = await page.evaluate(() => performance.now());
   const first = await page.evaluate(() => window.solemillPage.firstFrameMs);
+  const steps = await page.evaluate(() => {
+    const at = (pattern) => {
+      const entry = performance.getEntriesByType("resource").find((e) => pattern.test(e.name));
+      return entry ? Math.round(entry.responseEnd) : -1;
+    };
+    const page = window.solemillPage;
+    return `wasm ${at(/\.wasm$/)}, data ${at(/\.data$/)}, runtime ${Math.round(page.runtimeMs)}, ` +
+           `loading cover drawn ${Math.round(page.bootDrawnMs)}, started ${Math.round(page.startedMs)} ms`;
+  });
   if (slow) {
     await client.send("Emulation.setCPUThrottlingRate", {rate: 1});
     await client.send("Network.emulateNetworkConditions",
                       {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
   }
   await client.detach();
-  return {bytes, first, played};
+  return {bytes, first, played, steps};
 }
 
 // Cold (a new profile: nothing cached, no worker) and warm (the worker's cache), at loopback
@@ -839,7 +848,8 @@ async function measure(browser, url, options) {
       await page.emulate({viewport: PHONE, userAgent: await browser.userAgent()});
       const figures = await timedStart(page, url, slow);
       console.log(`${start} start (${where}): ${(figures.bytes / 1024).toFixed(0)} KiB sent, ` +
-                  `first frame ${Math.round(figures.first)} ms, play ${Math.round(figures.played)} ms`);
+                  `first frame ${Math.round(figures.first)} ms, play ${Math.round(figures.played)} ms ` +
+                  `(${figures.steps})`);
       if (start === "cold") {
         await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller,
                                    {timeout: 60000, polling: 100});
