@@ -556,14 +556,16 @@ async function checkCancelledTouch(page) {
   await touch("touchCancel", []);
   await sleep(300);
   await expectLine(page, "get **/robotWindow active", "false");
-  // The next touch is a tap as ever.
+  // The next touch is a tap as ever, also with a finger that trembles up to 7 CSS px.
   await touch("touchStart", [{x: robot.x, y: robot.y, id: 1}]);
-  await sleep(60);
+  await sleep(40);
+  await touch("touchMove", [{x: robot.x + 5, y: robot.y - 5, id: 1}]);
+  await sleep(40);
   await touch("touchEnd", []);
   await waitFor(page, "get **/robotWindow active", "true");
   await driver(page, "tap **/robotWindow/close");
   await waitFor(page, "get **/robotWindow active", "false");
-  console.log("cancelled touch: no tap; the next touch taps");
+  console.log("cancelled touch: no tap; the next touch, moved 7 px, taps");
 }
 
 function top(rect) {
