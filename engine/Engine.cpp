@@ -407,6 +407,7 @@ void Engine::LayoutList(Node& viewport) {
   ScrollList& list = *viewport.GetScrollList();
   Node* content = viewport.Child(0);
   if (!content) return;
+  list.Glide(scheduler_.RealTime());
   bool vertical = list.direction == ScrollDirection::kVertical;
   Vec2 view = viewport.Size();
   float across = vertical ? view.x : view.y;
@@ -438,10 +439,9 @@ void Engine::LayoutList(Node& viewport) {
   }
   extent += list.padding;
   float maxOffset = std::max(0.0f, extent - along);
-  if (list.offset > maxOffset) {
-    list.offset = maxOffset;
-    LayoutList(viewport);
-  }
+  bool beyond = list.offset > maxOffset;
+  list.StopAtEnd(maxOffset);
+  if (beyond) LayoutList(viewport);
 }
 
 void Engine::Render(Renderer& renderer) {
@@ -458,19 +458,26 @@ void Engine::RunGui(Gui& gui) {
 
 // Touches --------------------------------------------------------------------------------
 
-void Engine::PointerDown(Vec2 point) {
+void Engine::PointerDown(Vec2 point, double at) {
   SyncVisuals();
-  input_.PointerDown(Scenes(), point);
+  double now = scheduler_.RealTime();
+  input_.PointerDown(Scenes(), point, now, at < 0 ? now : at);
   AfterEvent();
 }
 
-void Engine::PointerMove(Vec2 point) {
-  input_.PointerMove(point);
+void Engine::PointerMove(Vec2 point, double at) {
+  input_.PointerMove(point, at < 0 ? scheduler_.RealTime() : at);
 }
 
-void Engine::PointerUp(Vec2 point) {
+void Engine::PointerUp(Vec2 point, double at) {
   SyncVisuals();
-  input_.PointerUp(Scenes(), point);
+  double now = scheduler_.RealTime();
+  input_.PointerUp(Scenes(), point, now, at < 0 ? now : at);
+  AfterEvent();
+}
+
+void Engine::PointerCancel() {
+  input_.PointerCancel();
   AfterEvent();
 }
 

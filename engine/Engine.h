@@ -106,10 +106,14 @@ class Engine {
   void Render(Renderer& renderer);
   void RunGui(Gui& gui);
 
-  // Touches at screen points in design units.
-  void PointerDown(Vec2 point);
-  void PointerMove(Vec2 point);
-  void PointerUp(Vec2 point);
+  // Touches at screen points in design units. `at` is when the touch did it, in seconds on any
+  // steady clock the host keeps for all its touches (the speed of a drag is measured in it);
+  // left out, the engine's real time.
+  void PointerDown(Vec2 point, double at = -1);
+  void PointerMove(Vec2 point, double at = -1);
+  void PointerUp(Vec2 point, double at = -1);
+  // The system took the touch away (a call, a system gesture): no tap, no fling.
+  void PointerCancel();
   Node* ButtonAt(Vec2 point) const { return input_.ButtonAt(Scenes(), point); }
 
   // Used by the scene objects and the content builder.

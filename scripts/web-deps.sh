@@ -10,12 +10,15 @@ SOLEMILL_WEB_SOURCES="libsdl2=2.26.5+dfsg-1 freetype=2.12.1+dfsg-5+deb12u4 \
   libsdl2-image=2.6.3+dfsg-1 libsdl2-ttf=2.20.1+dfsg-2 libsdl2-mixer=2.6.2+dfsg-2 \
   nlohmann-json3=3.11.2-2"
 SOLEMILL_WEB_PACKAGES="emscripten dpkg-dev cmake ninja-build python3 nlohmann-json3-dev \
-  libsdl2-image-2.0-0 \
-  fonts-dejavu-core"
+  libsdl2-image-2.0-0 python3-brotli python3-fonttools vorbis-tools \
+  fonts-dejavu-core fonts-unifont"
+# How the libraries are built, part of the cache's key: a change here builds the set afresh.
+SOLEMILL_WEB_RECIPE="SDL2_mixer with WAV and Ogg Vorbis (stb_vorbis)"
 
 # The key of a set of versions: what the cache folder is named after.
 solemill_web_key() {
-  printf '%s\n' $SOLEMILL_WEB_SOURCES "emscripten=$(dpkg-query -W -f='${Version}' emscripten)" |
+  printf '%s\n' $SOLEMILL_WEB_SOURCES "emscripten=$(dpkg-query -W -f='${Version}' emscripten)" \
+    "$SOLEMILL_WEB_RECIPE" |
     sha256sum | cut -c1-12
 }
 
@@ -93,10 +96,10 @@ solemill_web_dependencies() {
   echo "  SDL2_ttf"
   solemill_web_library "$(src libsdl2-ttf)" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
     -DSDL2TTF_HARFBUZZ=OFF || return 1
-  echo "  SDL2_mixer (WAV)"
+  echo "  SDL2_mixer (WAV, and Ogg Vorbis through its stb_vorbis)"
   solemill_web_library "$(src libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
     -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-    -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF \
+    -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB \
     -DSDL2MIXER_WAVE=ON || return 1
   echo "  nlohmann-json (headers)"
   solemill_web_library "$(src nlohmann-json3)" -DJSON_BuildTests=OFF -DJSON_Install=ON ||

@@ -17,6 +17,7 @@ EM_JS(void, MountIndexedDb, (const char* directory, void* ready), {
   FS.syncfs(
       true, function(error) {
         if (error) console.warn("solemill: cannot read the saved game from IndexedDB:", error);
+        Module.solemillMounted();
         dynCall('v', ready, []);
       });
 });

@@ -1,6 +1,9 @@
 #include "app/web/WebHost.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <SDL.h>
 
 #include "app/HostSettings.h"
 #include "engine/platform/NumberFormat.h"
@@ -10,8 +13,28 @@ namespace app {
 
 namespace {
 
+// The boot scene (the loading cover) is on the canvas: the page's first picture of the game.
+EM_JS(void, TellPageBootDrawn, (), { Module.solemillEvent("bootDrawn", ""); });
+
 // Enough frames for a steady figure: ten seconds at 60 a second.
 constexpr size_t kFrameTimesKept = 600;
+
+// When the browser says the touch being handled now happened (its event's timeStamp), or below
+// zero before the first.
+double touchTime = -1;
+
+// SDL stamps a touch with the moment its listener ran; a page hands touches over at its next
+// frame or after a stall, so several carry nearly one moment. The browser's own moment goes on
+// them instead: SDL's clock at the moment the finger moved.
+int StampTouch(void*, SDL_Event* event) {
+  bool finger = event->type == SDL_FINGERDOWN || event->type == SDL_FINGERMOTION ||
+                event->type == SDL_FINGERUP;
+  if (!finger || touchTime < 0) return 1;
+  double ago = emscripten_get_now() - touchTime;
+  double ticks = static_cast<double>(SDL_GetTicks()) - (ago > 0 ? ago : 0);
+  event->tfinger.timestamp = ticks > 0 ? static_cast<Uint32>(ticks) : 0;
+  return 1;
+}
 
 }  // namespace
 
@@ -31,6 +54,11 @@ std::unique_ptr<WebHost> WebHost::Start(const Setup& setup, std::string& error) 
   canvas.fonts = setup.fonts;
   host->canvas_ = engine::SdlCanvas::OpenWindow(canvas, error);
   if (!host->canvas_) return nullptr;
+  // SDL ends the app when the page is about to be left, and a page that has ended can only
+  // start again; but leaving is the page's own to manage (hidden first: the game saves), and a
+  // player may still stay. Only the page's hiding and showing count.
+  emscripten_set_beforeunload_callback(nullptr, nullptr);
+  SDL_SetEventFilter(StampTouch, nullptr);
 
   host->speaker_ = std::make_unique<engine::MixerAudio>(setup.root + "/assets/sounds");
   settings.speaker = host->speaker_.get();
@@ -44,6 +72,7 @@ std::unique_ptr<WebHost> WebHost::Start(const Setup& setup, std::string& error) 
   settings.afterBoot = [&drawn](engine::Engine& engine) {
     drawn.Draw(engine);
     drawn.Present();
+    TellPageBootDrawn();
   };
   host->game_ = std::make_unique<engine::HeadlessHost>(settings, host->registry_);
   host->game_->UseFiles(host->files_);
@@ -82,6 +111,17 @@ void WebHost::SetHidden(bool hidden) {
   // Going away runs the pause step here and now: a hidden page may get no more frames.
   window_->SetBackground(hidden);
   if (hidden) IdbFileSystem::Persist();
+}
+
+void WebHost::TouchAt(double pageMilliseconds) {
+  touchTime = pageMilliseconds;
+}
+
+void WebHost::TouchCancelled(int finger) {
+  SDL_Event event{};
+  event.type = engine::SdlWindowHost::TouchCancelEvent();
+  event.user.code = finger;
+  SDL_PushEvent(&event);
 }
 
 std::vector<double> WebHost::FrameTimes() const {

@@ -40,6 +40,12 @@ class WebHost {
   bool Frame();
   void SetHidden(bool hidden);
   bool Hidden() const { return hidden_; }
+  // The system cancelled a touch of this finger (the page's `touchcancel`, heard before SDL
+  // reports it as a lift): it ends without a tap, in order with the touches before it.
+  static void TouchCancelled(int finger);
+  // The touch event the page is handling happened at this moment of `performance.now()`
+  // (heard before SDL's listener): the fingers SDL reports for it carry that moment.
+  static void TouchAt(double pageMilliseconds);
 
   engine::HeadlessHost& Game() { return *game_; }
   engine::SdlCanvas& Canvas() { return *canvas_; }

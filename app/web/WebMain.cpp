@@ -23,6 +23,8 @@ constexpr const char* kRoot = "/game";
 constexpr const char* kData = "/data";
 constexpr const char* kFont = "/fonts/DejaVuSans.ttf";
 constexpr const char* kBoldFont = "/fonts/DejaVuSans-Bold.ttf";
+// Not packaged: the page fetches it the first time a label needs it (shell.html).
+constexpr const char* kFallbackFont = "/fonts/fallback.otf";
 
 std::unique_ptr<app::WebHost> web;
 std::unique_ptr<app::WebScriptHost> scriptHost;
@@ -31,6 +33,8 @@ int framesRun = 0;
 
 EM_JS(void, TellPage, (const char* what, const char* detail),
       { Module.solemillEvent(UTF8ToString(what), UTF8ToString(detail)); });
+
+EM_JS(void, FetchFallbackFont, (), { Module.solemillFallbackFont(); });
 
 void Report(const std::string& message) {
   std::fprintf(stderr, "error: %s\n", message.c_str());
@@ -53,7 +57,7 @@ void OneFrame() {
     TellPage("firstFrame", "");
   }
   if (!running) {
-    // The app has ended (the page was being left and stayed): it starts again from its save.
+    // The app has ended; the page stays as it is (the game saved as it ended).
     emscripten_cancel_main_loop();
     TellPage("ended", "");
   }
@@ -68,6 +72,8 @@ void StartGame() {
   setup.dataDirectory = kData;
   setup.fonts.regular = kFont;
   setup.fonts.bold = kBoldFont;
+  setup.fonts.fallback = kFallbackFont;
+  setup.fonts.fallbackMissing = FetchFallbackFont;
   double width = 0;
   double height = 0;
   emscripten_get_element_css_size("#canvas", &width, &height);
@@ -102,6 +108,16 @@ EMSCRIPTEN_KEEPALIVE void solemill_set_hidden(int hidden) {
   } else {
     emscripten_resume_main_loop();
   }
+}
+
+// The system cancelled this finger's touch.
+EMSCRIPTEN_KEEPALIVE void solemill_touch_cancelled(int finger) {
+  if (web) app::WebHost::TouchCancelled(finger);
+}
+
+// The touch event the page is handling happened at this moment of its clock.
+EMSCRIPTEN_KEEPALIVE void solemill_touch_at(double pageMilliseconds) {
+  app::WebHost::TouchAt(pageMilliseconds);
 }
 
 // Runs one driver command line on the running game; what it printed, a line each.

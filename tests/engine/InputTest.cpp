@@ -65,6 +65,15 @@ TEST_F(Input, PressAndHoldGivesDownThenUpAndADragIsNotATap) {
   EXPECT_EQ(Journal(), (std::vector<std::string>{"robot:down", "robot:up"}));
 }
 
+TEST_F(Input, ACancelledTouchEndsItsPressWithoutATap) {
+  engine_->PointerDown({300, 300});
+  engine_->PointerCancel();
+  engine_->PointerUp({300, 300});  // the system's lift that follows a cancel
+  Tap({300, 300});
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"robot:down", "robot:up", "robot:down", "robot:up",
+                                                 "robot:click"}));
+}
+
 TEST_F(Input, ADestroyedButtonForgetsItsPress) {
   engine_->PointerDown({300, 300});
   engine_->Destroy(At("robot"));

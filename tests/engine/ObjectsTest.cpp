@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -167,6 +168,111 @@ TEST_F(Objects, ScrollingIsClampedAndResetLeavesTheTopShowing) {
   EXPECT_FLOAT_EQ(list.offset, 5 + 6 * 100 + 5 * 10 + 5 - 250);
   list.ResetScroll();
   EXPECT_FLOAT_EQ(At("**/content/#0").LocalPosition().y, -125 + 5 + 50);
+}
+
+// A finger on the list that moves `step` along y each frame for `frames` frames, then rests
+// `still` seconds before it lifts; the offset where it lifted.
+float Flick(Engine& engine, Vec2 at, float step, int frames, double still = 0) {
+  constexpr double kFrame = 1.0 / 60;
+  engine.PointerDown(at);
+  for (int i = 0; i < frames; ++i) {
+    engine.Step(kFrame);
+    at.y += step;
+    engine.PointerMove(at);
+  }
+  if (still > 0) engine.Step(still);
+  engine.Step(kFrame);
+  engine.PointerUp(at);
+  engine.SyncVisuals();
+  return engine.Find("**/list")->GetScrollList()->offset;
+}
+
+TEST_F(Objects, AListLetGoWhileMovingGlidesOnAndStopsAtRestOrAtItsEnd) {
+  filler_->Refill(20);  // 20 rows: the far end is 5 + 20 * 100 + 19 * 10 + 5 - 250 = 1950
+  ScrollList& list = *At("**/list").GetScrollList();
+  Vec2 middle = At("**/list").WorldPosition();
+  auto restingAfter = [&](double seconds) {
+    engine_->Step(seconds);
+    engine_->SyncVisuals();
+    return list.offset;
+  };
+  // 60 units in four frames (900 a second): it glides on, slows and rests.
+  float lifted = Flick(*engine_, middle, -20, 3);
+  EXPECT_FLOAT_EQ(lifted, 60);
+  float soon = restingAfter(0.1);
+  EXPECT_GT(soon, lifted + 30);
+  float rest = restingAfter(5);
+  EXPECT_GT(rest, lifted + 200);
+  EXPECT_LT(rest, 1950);
+  EXPECT_FALSE(list.Flinging());
+  EXPECT_FLOAT_EQ(restingAfter(1), rest);
+
+  // A hard flick meets the far end and stops there; one back meets the start.
+  Flick(*engine_, middle, -150, 3);
+  EXPECT_FLOAT_EQ(restingAfter(5), 1950);
+  Flick(*engine_, middle, 150, 3);
+  EXPECT_FLOAT_EQ(restingAfter(5), 0);
+  EXPECT_TRUE(Journal().empty());
+}
+
+TEST_F(Objects, AListStaysWhereItWasLetGoWithoutSpeed) {
+  filler_->Refill(20);
+  ScrollList& list = *At("**/list").GetScrollList();
+  Vec2 middle = At("**/list").WorldPosition();
+  struct Case {
+    const char* what;
+    float step;
+    double still;
+  };
+  const Case cases[] = {
+      {"a slow drag", -2, 0},
+      {"a quick drag held still before the lift", -40, 0.2},
+  };
+  for (const Case& c : cases) {
+    list.ResetScroll();
+    float lifted = Flick(*engine_, middle, c.step, 20, c.still);
+    engine_->Step(1);
+    engine_->SyncVisuals();
+    EXPECT_FLOAT_EQ(list.offset, lifted) << c.what;
+  }
+  // A touch the system cancels mid-flick leaves the list where it was.
+  list.ResetScroll();
+  engine_->PointerDown(middle);
+  for (int i = 1; i <= 3; ++i) {
+    engine_->Step(1.0 / 60);
+    engine_->PointerMove(middle + Vec2{0, -30.0f * i});
+  }
+  engine_->PointerCancel();
+  engine_->Step(1);
+  engine_->SyncVisuals();
+  EXPECT_FLOAT_EQ(list.offset, 90);
+}
+
+TEST_F(Objects, ATouchOnAGlidingListStopsItAndTapsNothing) {
+  filler_->Refill(20);
+  ScrollList& list = *At("**/list").GetScrollList();
+  Vec2 middle = At("**/list").WorldPosition();
+  Flick(*engine_, middle, -40, 3);
+  engine_->Step(0.05);
+  engine_->PointerDown(middle);
+  engine_->PointerUp(middle);
+  float caught = list.offset;
+  engine_->Step(1);
+  engine_->SyncVisuals();
+  EXPECT_FLOAT_EQ(list.offset, caught);
+  EXPECT_TRUE(Journal().empty());
+  // The next tap on an entry is a tap again.
+  Node* shown = nullptr;
+  for (const auto& entry : At("**/content").Children()) {
+    if (!shown || std::fabs(entry->WorldPosition().y - middle.y) <
+                      std::fabs(shown->WorldPosition().y - middle.y)) {
+      shown = entry.get();
+    }
+  }
+  Vec2 onEntry = shown->WorldPosition();
+  engine_->PointerDown(onEntry);
+  engine_->PointerUp(onEntry);
+  EXPECT_EQ(Journal().size(), 1u);
 }
 
 TEST_F(Objects, ActiveInHierarchyFollowsEveryParent) {

@@ -1,12 +1,18 @@
 // The browser build on a phone-sized screen: headless Chromium with touch emulation, driven
 // through puppeteer-core, reading the game with the scripted driver (window.solemillDriver).
+// The page is served as players get it: by the project's own server (tools/web/serve.py) and
+// by nginx with the shipped configuration (packaging/web/solemill.nginx.conf), both on
+// loopback.
 //
-//   node tests/web/browser_test.js PAGE_DIR [--desktop SOLEMILL] [--shots DIR] [--measure]
+//   node tests/web/browser_test.js PAGE_DIR --python PYTHON [--nginx NGINX] [--desktop SOLEMILL]
+//                                  [--shots DIR] [--measure | --measure-only]
 //
-// Run by scripts/web-test, which installs Chromium and puppeteer-core and builds the page.
-// --desktop names the desktop program, to carry a save from it to the page and back; --shots
-// keeps pictures of the page; --measure also prints the download size, the time to the first
-// frame and the frame times in a busy room.
+// Run by scripts/web-test, which installs Chromium, nginx and puppeteer-core and builds the
+// page. --python is a Python with brotli (Debian's), for the server and for publishing a second
+// build; --desktop names the desktop program, to carry a save from it to the page and back;
+// --shots keeps pictures of the page; --measure also prints what a cold and a warm start send
+// and take, at loopback speed and on a Fast 4G line with a 4x slower processor, and the frame
+// times in a busy room; --measure-only measures and checks nothing else.
 "use strict";
 
 const assert = require("assert");
@@ -15,43 +21,169 @@ const http = require("http");
 const os = require("os");
 const path = require("path");
 const zlib = require("zlib");
-const {execFileSync} = require("child_process");
+const {execFileSync, spawn} = require("child_process");
 const puppeteer = require("puppeteer-core");
 
 const PHONE = {width: 412, height: 915, deviceScaleFactor: 2.6, isMobile: true, hasTouch: true};
-const TYPES = {
-  ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-  ".data": "application/octet-stream", ".png": "image/png", ".svg": "image/svg+xml",
-  ".webmanifest": "application/manifest+json",
-};
+const TOP = path.resolve(__dirname, "..", "..");
 
 function parseArguments(argv) {
-  const options = {page: null, desktop: null, shots: null, measure: false};
+  const options = {page: null, python: "python3", nginx: null, desktop: null, shots: null,
+                   measure: false};
   for (let i = 0; i < argv.length; ++i) {
     if (argv[i] === "--shots") options.shots = argv[++i];
     else if (argv[i] === "--desktop") options.desktop = argv[++i];
+    else if (argv[i] === "--python") options.python = argv[++i];
+    else if (argv[i] === "--nginx") options.nginx = argv[++i];
     else if (argv[i] === "--measure") options.measure = true;
+    else if (argv[i] === "--measure-only") options.measure = options.measureOnly = true;
     else options.page = argv[i];
   }
-  if (!options.page) throw new Error("usage: browser_test.js PAGE_DIR [--shots DIR] [--measure]");
+  if (!options.page) {
+    throw new Error("usage: browser_test.js PAGE_DIR --python PYTHON [--nginx NGINX] " +
+                    "[--desktop SOLEMILL] [--shots DIR] [--measure]");
+  }
   return options;
 }
 
-// A static server for the page's folder on a free port of this machine.
-function serve(folder) {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
-    const file = path.join(folder, name === "/" ? "index.html" : name);
-    if (!file.startsWith(folder) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, {"Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
-                             "Cache-Control": "no-store"});
-    fs.createReadStream(file).pipe(response);
+// The page's folder copied where every user may read it (nginx's workers run as nobody), so
+// a second build can be published over it.
+function site(page) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "solemill-site-"));
+  fs.chmodSync(folder, 0o755);
+  for (const name of fs.readdirSync(page)) {
+    fs.copyFileSync(path.join(page, name), path.join(folder, name));
+    fs.chmodSync(path.join(folder, name), 0o644);
+  }
+  return folder;
+}
+
+function freePort() {
+  return new Promise((resolve) => {
+    const probe = http.createServer().listen(0, "127.0.0.1", () => {
+      const port = probe.address().port;
+      probe.close(() => resolve(port));
+    });
   });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+async function untilAnswers(url, child, name) {
+  const until = Date.now() + 10000;
+  while (Date.now() < until) {
+    if (child.exitCode !== null) throw new Error(`${name} stopped at once (status ${child.exitCode})`);
+    try {
+      await get(url, {});
+      return;
+    } catch (error) {
+      await sleep(100);
+    }
+  }
+  throw new Error(`${name} does not answer at ${url}`);
+}
+
+// The project's own server (what scripts/web runs) on a port of loopback; `port` keeps the
+// address of an earlier run, so a page's service worker finds it again.
+async function startOwnServer(options, folder, port) {
+  port = port || await freePort();
+  const child = spawn(options.python, [path.join(TOP, "tools", "web", "serve.py"), folder,
+                                       "--port", String(port), "--bind", "127.0.0.1"],
+                      {stdio: ["ignore", "ignore", "inherit"]});
+  const url = `http://127.0.0.1:${port}/`;
+  await untilAnswers(url, child, "the page's server");
+  return {url, port, stop: () => stopChild(child)};
+}
+
+// nginx with the shipped site configuration, its root and port put in, on loopback.
+async function startNginx(options, folder) {
+  const port = await freePort();
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "solemill-nginx-"));
+  const site = fs.readFileSync(path.join(TOP, "packaging", "web", "solemill.nginx.conf"), "utf8")
+    .replace(/^(\s*)listen\s+[^;]+;/m, `$1listen 127.0.0.1:${port};`)
+    .replace(/^(\s*)root\s+[^;]+;/m, `$1root ${folder};`);
+  fs.writeFileSync(path.join(scratch, "site.conf"), site);
+  const temp = ["client_body", "proxy", "fastcgi", "uwsgi", "scgi"]
+    .map((kind) => `${kind}_temp_path ${scratch}/${kind};`).join(" ");
+  fs.writeFileSync(path.join(scratch, "nginx.conf"), `
+load_module /usr/lib/nginx/modules/ngx_http_brotli_static_module.so;
+daemon off;
+pid ${scratch}/nginx.pid;
+error_log ${scratch}/error.log;
+events { worker_connections 64; }
+http {
+  include /etc/nginx/mime.types;
+  access_log off;
+  ${temp}
+  include ${scratch}/site.conf;
+}
+`);
+  const child = spawn(options.nginx, ["-p", scratch, "-c", path.join(scratch, "nginx.conf"),
+                                      "-e", path.join(scratch, "error.log")],
+                      {stdio: ["ignore", "ignore", "inherit"]});
+  const url = `http://127.0.0.1:${port}/`;
+  await untilAnswers(url, child, "nginx");
+  return {url, port, stop: async () => {
+    await stopChild(child);
+    fs.rmSync(scratch, {recursive: true, force: true});
+  }};
+}
+
+function stopChild(child) {
+  if (child.exitCode !== null) return Promise.resolve();
+  return new Promise((resolve) => {
+    child.once("exit", resolve);
+    child.kill("SIGTERM");
+  });
+}
+
+// One GET: status, headers and the body as sent.
+function get(url, headers) {
+  return new Promise((resolve, reject) => {
+    http.get(url, {headers}, (response) => {
+      const chunks = [];
+      response.on("data", (chunk) => chunks.push(chunk));
+      response.on("end", () => resolve({status: response.statusCode, headers: response.headers,
+                                        body: Buffer.concat(chunks)}));
+    }).on("error", reject);
+  });
+}
+
+function decoded(response) {
+  const coding = response.headers["content-encoding"];
+  if (coding === "br") return zlib.brotliDecompressSync(response.body);
+  if (coding === "gzip") return zlib.gunzipSync(response.body);
+  return response.body;
+}
+
+// What a server sends: the precompressed copy the request accepts, with its Content-Encoding;
+// files named after their content kept for a year, the page and its worker checked each load.
+async function checkServer(name, url, folder) {
+  const hashed = fs.readdirSync(folder).filter((f) => /^index\.[0-9a-f]{10}\.wasm$/.test(f))[0];
+  const script = fs.readdirSync(folder).filter((f) => /^index\.[0-9a-f]{10}\.js$/.test(f))[0];
+  assert.ok(hashed && script, "the page's files have no content-hashed names");
+  const cases = [
+    {file: "", accept: "gzip, deflate, br", coding: "br", cache: /^no-cache$/, type: /^text\/html/},
+    {file: hashed, accept: "gzip, deflate, br", coding: "br", cache: /max-age=31536000.*immutable/,
+     type: /^application\/wasm$/},
+    {file: script, accept: "gzip", coding: "gzip", cache: /max-age=31536000.*immutable/,
+     type: /javascript/},
+    {file: hashed, accept: "br;q=0, gzip", coding: "gzip", cache: /immutable/, type: /wasm/},
+    {file: hashed, accept: "", coding: undefined, cache: /immutable/, type: /wasm/},
+    {file: "service-worker.js", accept: "br", coding: "br", cache: /^no-cache$/, type: /javascript/},
+  ];
+  for (const c of cases) {
+    const response = await get(url + c.file, {"Accept-Encoding": c.accept});
+    const what = `${name}: ${c.file || "the page"} with Accept-Encoding "${c.accept}"`;
+    assert.strictEqual(response.status, 200, what);
+    assert.strictEqual(response.headers["content-encoding"], c.coding, `${what}: encoding`);
+    assert.match(response.headers["cache-control"] || "", c.cache, `${what}: Cache-Control`);
+    assert.match(response.headers["content-type"] || "", c.type, `${what}: Content-Type`);
+    if (c.coding) assert.match(response.headers["vary"] || "", /Accept-Encoding/i, `${what}: Vary`);
+    const original = fs.readFileSync(path.join(folder, c.file || "index.html"));
+    assert.ok(decoded(response).equals(original), `${what}: the body is not the file`);
+  }
+  const missing = await get(url + "no-such-file.js", {});
+  assert.strictEqual(missing.status, 404, `${name}: a missing file`);
+  console.log(`${name}: brotli or gzip as accepted, content-named files kept a year, the page checked each load`);
 }
 
 function chromium() {
@@ -100,6 +232,11 @@ async function sleep(ms) {
 // The page loaded and its first frame drawn; the milliseconds from navigation to that frame.
 async function open(page, url) {
   await page.goto(url, {waitUntil: "load"});
+  return ready(page);
+}
+
+// The page at hand (just navigated to, or back) with its first frame drawn and the main scene up.
+async function ready(page) {
   await page.waitForFunction(() => window.solemillPage && (window.solemillPage.firstFrameMs ||
                                                            window.solemillPage.error),
                              {timeout: 60000, polling: 50});
@@ -246,7 +383,7 @@ async function checkPlay(page, url, options) {
   await setHidden(page, true);
   await waitForPersist(page, persisted);
   await page.reload({waitUntil: "load"});
-  await open(page, url);
+  await ready(page);
   await expectLine(page, "state cash", "123456");
   console.log("reload: the game came back from IndexedDB");
 
@@ -374,19 +511,269 @@ async function newPhonePage(browser) {
   return page;
 }
 
-// Turned sideways, the portrait frame stays whole, centred between bars, at the new size.
-async function checkLandscape(page, options) {
+// Turned sideways, the page asks for the phone upright; back upright, the game is there again.
+async function checkSideways(page, options) {
+  const shown = () => page.evaluate(() => getComputedStyle(document.getElementById("upright")).display);
+  assert.strictEqual(await shown(), "none", "the turn-upright screen shows on an upright phone");
   await page.setViewport({...PHONE, width: PHONE.height, height: PHONE.width});
   await page.waitForFunction((w) => Math.abs(document.getElementById("canvas").width - w) <= 1,
                              {timeout: 5000}, PHONE.height * PHONE.deviceScaleFactor);
-  const robot = await driver(page, "get **/Room0/Robots/#0 rect");
-  const [x, y] = robot.split(",").map(Number);
-  assert.ok(x > 0 && x < PHONE.height && y > 0 && y < PHONE.width, `robot 0 at ${robot}`);
-  await waitFor(page, "get **/loader active", "false", 20000);
-  await sleep(200);
-  await shot(page, options, "landscape.png");
+  assert.strictEqual(await shown(), "flex", "sideways, the page does not ask to turn the phone");
+  const text = await page.evaluate(() => document.getElementById("upright").innerText);
+  assert.match(text, /Turn your phone upright/);
+  await shot(page, options, "sideways.png");
   await page.setViewport(PHONE);
-  console.log("sideways: the canvas follows the screen, the game letterboxed in it");
+  await page.waitForFunction(() => getComputedStyle(document.getElementById("upright")).display === "none",
+                             {timeout: 5000});
+  await expectLine(page, "get **/Room0/Robots active", "true");
+  console.log("sideways: \"Turn your phone upright\" over the game; upright again, the game");
+}
+
+// A start after time away may greet the player over the factory: the greeting goes first.
+async function settle(page) {
+  await waitFor(page, "get **/loader active", "false", 20000);
+  await sleep(300);
+  if (await driver(page, "get **/welcomeBackWindow active") === "true") {
+    await driver(page, "tap **/welcomeBackWindow/continue");
+    await waitFor(page, "get **/welcomeBackWindow active", "false");
+  }
+}
+
+// Touches through the DevTools protocol, with real time between them.
+async function touchInput(page) {
+  const client = await page.target().createCDPSession();
+  return (type, points) => client.send("Input.dispatchTouchEvent", {type, touchPoints: points});
+}
+
+// Phones cancel touches for system gestures and calls: a cancelled touch taps nothing.
+async function checkCancelledTouch(page) {
+  await settle(page);
+  const touch = await touchInput(page);
+  const robot = centre(await driver(page, "get **/Room0/Robots/#0 rect"));
+  await expectLine(page, "get **/robotWindow active", "false");
+  await touch("touchStart", [{x: robot.x, y: robot.y, id: 0}]);
+  await sleep(100);
+  await touch("touchCancel", []);
+  await sleep(300);
+  await expectLine(page, "get **/robotWindow active", "false");
+  // The next touch is a tap as ever, also with a finger that trembles up to 7 CSS px.
+  await touch("touchStart", [{x: robot.x, y: robot.y, id: 1}]);
+  await sleep(40);
+  await touch("touchMove", [{x: robot.x + 5, y: robot.y - 5, id: 1}]);
+  await sleep(40);
+  await touch("touchEnd", []);
+  await waitFor(page, "get **/robotWindow active", "true");
+  await driver(page, "tap **/robotWindow/close");
+  await waitFor(page, "get **/robotWindow active", "false");
+  console.log("cancelled touch: no tap; the next touch, moved 7 px, taps");
+}
+
+function top(rect) {
+  return Number(rect.split(",")[1]);
+}
+
+// A flick on the licences list: it glides on past the finger and comes to rest; a hard one
+// stops at the list's end.
+async function checkFling(page) {
+  await settle(page);
+  await driver(page, "tap **/HUD/settingsBtn");
+  await waitFor(page, "get **/settingsWindow active", "true");
+  await sleep(500);  // the window's opening
+  const list = await driver(page, "get **/settingsWindow/licences rect");
+  const [left, listTop, width, height] = list.split(",").map(Number);
+  const first = "get **/licencesContent/#0 rect";
+  const before = top(await driver(page, first));
+  const client = await page.target().createCDPSession();
+  // Chromium's own touch gesture: the finger moves `distance` up at `speed` CSS px a second and
+  // lifts while moving (a flick), with the touch slop a phone has before it.
+  const flick = (distance, speed) => client.send("Input.synthesizeScrollGesture", {
+    x: left + width / 2, y: listTop + height * 0.8, xDistance: 0, yDistance: -distance, speed,
+    gestureSourceType: "touch", preventFling: false});
+  await flick(60, 1500);
+  const lifted = before - top(await driver(page, first));
+  await sleep(2500);
+  const rested = before - top(await driver(page, first));
+  await sleep(300);
+  assert.strictEqual(before - top(await driver(page, first)), rested, "the list did not come to rest");
+  assert.ok(rested > 90, `a 60-px flick moved the list ${rested} px (${lifted} px as the finger lifted)`);
+  // Hard flicks stop at the end: the last licence's bottom at the list's bottom edge or above.
+  for (let i = 0; i < 3; ++i) {
+    await flick(200, 5000);
+    await sleep(2500);
+  }
+  const last = (await driver(page, "get **/licencesContent rect")).split(",").map(Number);
+  const entries = Number(await driver(page, "get **/licencesContent children"));
+  const lastRect = (await driver(page, `get **/licencesContent/#${(entries || 1) - 1} rect`))
+    .split(",").map(Number);
+  assert.ok(lastRect[1] + lastRect[3] <= listTop + height + 1 &&
+            lastRect[1] + lastRect[3] >= listTop + height - 60,
+            `after hard flicks the last entry ends at ${lastRect[1] + lastRect[3]}, ` +
+            `the list at ${listTop + height} (${last})`);
+  await driver(page, "tap **/settingsWindow/close");
+  await waitFor(page, "get **/settingsWindow active", "false");
+  console.log(`fling: a 60-px flick at 1500 px/s moved the list ${Math.round(rested)} px ` +
+              `(${Math.round(lifted)} px as the finger lifted) and rested; hard flicks stop at the end`);
+}
+
+// The driver hook takes or refuses a line of any length, and the page lives on.
+async function checkLongLines(page) {
+  for (const length of [1 << 20, 2 << 20, 16 << 20]) {
+    const printed = await page.evaluate((n) => window.solemillDriver("import " + "A".repeat(n)), length);
+    assert.match(printed, /^error: /, `a line of ${length} characters: ${printed.slice(0, 80)}`);
+  }
+  await expectLine(page, "get **/Room0/Robots active", "true");
+  console.log("long lines: refused at 1, 2 and 16 M characters, the page lives on");
+}
+
+// A page of another site, to leave the game for and come back from.
+function elsewhere() {
+  const server = http.createServer((request, response) => {
+    response.writeHead(200, {"Content-Type": "text/html", "Cache-Control": "no-store"});
+    response.end("<!doctype html><title>Elsewhere</title><p>Another site</p>");
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+// Leaving the page works (the game does not bring itself back), and what was played just
+// before is in the save when the game comes back: by Back, a link, a typed address and
+// closing the tab. Nothing waits for the save between the play and the leaving.
+async function checkLeaving(browser, page, url, otherUrl) {
+  const leaves = [
+    {how: "a link", leave: async (p) => {
+      await Promise.all([p.waitForNavigation({waitUntil: "load"}), p.evaluate((to) => {
+        const link = document.createElement("a");
+        link.href = to;
+        document.body.appendChild(link);
+        link.click();
+      }, otherUrl)]);
+    }, back: (p) => p.goBack({waitUntil: "load"})},
+    {how: "a typed address", leave: (p) => p.goto(otherUrl, {waitUntil: "load"}),
+     back: (p) => p.goto(url, {waitUntil: "load"})},
+  ];
+  let cash = 232323;
+  for (const {how, leave, back} of leaves) {
+    cash += 1111;
+    await expectLine(page, `set cash ${cash}`, "");
+    await leave(page);
+    await sleep(300);
+    assert.strictEqual(page.url(), otherUrl, `left by ${how}, the browser is at ${page.url()}`);
+    await back(page);
+    await ready(page);
+    await expectLine(page, "state cash", String(cash));
+    console.log(`left by ${how} and came back: the newest save (${cash})`);
+  }
+  // Back, from a game arrived at from another site; forward to come back, some seconds later:
+  // the time away is settled as on a phone.
+  await page.goto(otherUrl, {waitUntil: "load"});
+  await open(page, url);
+  cash += 1111;
+  await expectLine(page, `set cash ${cash}`, "");
+  await page.goBack({waitUntil: "load"});
+  await sleep(300);
+  assert.strictEqual(page.url(), otherUrl, `Back went to ${page.url()}`);
+  await sleep(3000);
+  await page.goForward({waitUntil: "load"});
+  await ready(page);
+  await expectLine(page, "state cash", String(cash));
+  const away = Number(await driver(page, "state idleSecondsPassed"));
+  assert.ok(away >= 3, `back after 3 s away the game settled ${away} s`);
+  console.log(`left by Back and came back: the newest save (${cash}), ${away} s away settled`);
+
+  // Closing the tab.
+  cash += 1111;
+  await expectLine(page, `set cash ${cash}`, "");
+  await page.close();
+  const next = await newPhonePage(browser);
+  await open(next, url);
+  await expectLine(next, "state cash", String(cash));
+  console.log(`tab closed and opened again: the newest save (${cash})`);
+  return next;
+}
+
+// Started with no network after one load: the service worker has the page and its files.
+async function checkOffline(browser, page, server, url) {
+  await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller,
+                             {timeout: 20000, polling: 100});
+  const cached = await page.evaluate(async () => {
+    const names = await caches.keys();
+    const kept = [];
+    for (const name of names) kept.push(...(await (await caches.open(name)).keys()).map((r) => r.url));
+    return {names, kept};
+  });
+  assert.strictEqual(cached.names.length, 1, `caches: ${cached.names}`);
+  assert.ok(cached.kept.some((u) => /index\.[0-9a-f]{10}\.wasm$/.test(u)) &&
+            cached.kept.some((u) => /index\.[0-9a-f]{10}\.data$/.test(u)),
+            `the cache lacks the game: ${cached.kept}`);
+  await expectLine(page, "set cash 31337", "");
+  await page.close();
+  await server.stop();
+  const offline = await newPhonePage(browser);
+  await open(offline, url);
+  await expectLine(offline, "state cash", "31337");
+  await expectLine(offline, "get **/Room0/Robots active", "true");
+  console.log(`offline: the game started with its server stopped (${cached.kept.length} files kept)`);
+  return offline;
+}
+
+// A new build published over the old one: the old build's worker goes on serving the old
+// build whole while the new one fills its cache; once no page of the old build is open, the
+// new build comes, and only its cache is left.
+async function checkNewBuild(browser, page, options, folder, url) {
+  const raw = path.join(options.page, "..", "web-raw");
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "solemill-build-"));
+  fs.copyFileSync(path.join(raw, "index.js"), path.join(scratch, "index.js"));
+  fs.appendFileSync(path.join(scratch, "index.js"), "\n// another build\n");
+  const icons = fs.readdirSync(path.join(options.page, "..", "web-icons"))
+    .map((f) => path.join(options.page, "..", "web-icons", f));
+  execFileSync(options.python, [path.join(TOP, "tools", "web", "publish.py"), "--out", scratch + "-out",
+    "--page", path.join(raw, "index.html"), "--worker", path.join(TOP, "app", "web", "service-worker.js"),
+    "--manifest", path.join(TOP, "app", "web", "manifest.webmanifest"), path.join(scratch, "index.js"),
+    path.join(raw, "index.wasm"), path.join(raw, "index.data"), ...icons,
+    path.join(options.page, "..", "web-assets", "fallback.otf")], {stdio: "ignore"});
+  const oldScript = await page.evaluate(() => document.querySelector("script[src]").getAttribute("src"));
+  for (const name of fs.readdirSync(folder)) fs.rmSync(path.join(folder, name));
+  for (const name of fs.readdirSync(scratch + "-out")) {
+    fs.copyFileSync(path.join(scratch + "-out", name), path.join(folder, name));
+    fs.chmodSync(path.join(folder, name), 0o644);
+  }
+  const newScript = fs.readFileSync(path.join(folder, "index.html"), "utf8").match(/src="(index\.[0-9a-f]{10}\.js)"/)[1];
+  assert.notStrictEqual(newScript, oldScript);
+  fs.rmSync(scratch, {recursive: true, force: true});
+  fs.rmSync(scratch + "-out", {recursive: true, force: true});
+
+  // A reload still has the old build, whole; the new worker installs and waits.
+  await page.reload({waitUntil: "load"});
+  await ready(page);
+  assert.strictEqual(await page.evaluate(() => document.querySelector("script[src]").getAttribute("src")),
+                     oldScript, "a page of the old build got the new build's script");
+  // The browser looks for a new worker at navigations (at most once a while); here at once.
+  const found = await page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    try {
+      await registration.update();
+    } catch (error) {
+      return "update failed: " + error.message;
+    }
+    const worker = registration.installing || registration.waiting;
+    if (!worker) return "no new worker";
+    if (worker.state === "installing") {
+      await new Promise((resolve) => worker.addEventListener("statechange", resolve));
+    }
+    return worker.state;
+  });
+  assert.strictEqual(found, "installed", "the new build's worker");
+  await page.close();
+  await sleep(500);
+  const next = await newPhonePage(browser);
+  await open(next, url);
+  const now = await next.evaluate(async () => ({
+    script: document.querySelector("script[src]").getAttribute("src"),
+    caches: await caches.keys(),
+  }));
+  assert.strictEqual(now.script, newScript, "the new build did not come");
+  assert.strictEqual(now.caches.length, 1, `the old cache stayed: ${now.caches}`);
+  console.log("new build: the old one served whole until its pages closed, then only the new one");
+  return next;
 }
 
 function percentile(sorted, p) {
@@ -407,49 +794,141 @@ async function frameFigures(page, where) {
               `p99 ${percentile(gaps, 0.99).toFixed(2)} ms over ${gaps.length} frames`);
 }
 
-async function measure(page, url, options) {
-  const sizes = {};
-  for (const name of ["index.html", "index.js", "index.wasm", "index.data"]) {
-    const bytes = fs.readFileSync(path.join(options.page, name));
-    sizes[name] = {raw: bytes.length, gzip: zlib.gzipSync(bytes, {level: 9}).length};
+// One start of the page: the bytes that came over the network (as sent: compressed), the
+// first frame and the start of play (the loading cover gone), from the navigation on.
+async function timedStart(page, url, slow) {
+  const client = await page.target().createCDPSession();
+  await client.send("Network.enable");
+  if (slow) {
+    const line = puppeteer.PredefinedNetworkConditions["Fast 4G"];
+    await client.send("Network.emulateNetworkConditions", {
+      offline: false, latency: line.latency, downloadThroughput: line.download,
+      uploadThroughput: line.upload});
+    await client.send("Emulation.setCPUThrottlingRate", {rate: 4});
   }
-  const total = Object.values(sizes).reduce((sum, s) => sum + s.gzip, 0);
-  for (const [name, size] of Object.entries(sizes)) {
-    console.log(`size ${name}: ${(size.raw / 1024).toFixed(0)} KiB, gzip ${(size.gzip / 1024).toFixed(0)} KiB`);
+  let bytes = 0;
+  const fromWorker = new Set();
+  client.on("Network.responseReceived", (e) => {
+    if (e.response.fromServiceWorker) fromWorker.add(e.requestId);
+  });
+  client.on("Network.loadingFinished", (e) => {
+    if (!fromWorker.has(e.requestId)) bytes += e.encodedDataLength;
+  });
+  await page.goto(url, {waitUntil: "load"});
+  await page.waitForFunction(() => window.solemillPage && window.solemillPage.firstFrameMs,
+                             {timeout: 120000, polling: 20});
+  await page.waitForFunction(() => window.solemillDriver("get **/loader active") === "false",
+                             {timeout: 120000, polling: 20});
+  const played = await page.evaluate(() => performance.now());
+  const first = await page.evaluate(() => window.solemillPage.firstFrameMs);
+  const steps = await page.evaluate(() => {
+    const at = (pattern) => {
+      const entry = performance.getEntriesByType("resource").find((e) => pattern.test(e.name));
+      return entry ? Math.round(entry.responseEnd) : -1;
+    };
+    const page = window.solemillPage;
+    return `wasm ${at(/\.wasm$/)}, data ${at(/\.data$/)}, runtime ${Math.round(page.runtimeMs)}, ` +
+           `loading cover drawn ${Math.round(page.bootDrawnMs)}, started ${Math.round(page.startedMs)} ms`;
+  });
+  if (slow) {
+    await client.send("Emulation.setCPUThrottlingRate", {rate: 1});
+    await client.send("Network.emulateNetworkConditions",
+                      {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
   }
-  console.log(`size total gzip: ${(total / 1024).toFixed(0)} KiB`);
+  await client.detach();
+  return {bytes, first, played, steps};
+}
 
+// Cold (a new profile: nothing cached, no worker) and warm (the worker's cache), at loopback
+// speed and on Fast 4G with a 4x slower processor; then the frames of a busy room.
+async function measure(browser, url, options) {
+  for (const slow of [false, true]) {
+    const context = await browser.createBrowserContext();
+    const where = slow ? "Fast 4G, 4x slower CPU" : "loopback";
+    for (const start of ["cold", "warm"]) {
+      const page = await context.newPage();
+      await page.emulate({viewport: PHONE, userAgent: await browser.userAgent()});
+      const figures = await timedStart(page, url, slow);
+      console.log(`${start} start (${where}): ${(figures.bytes / 1024).toFixed(0)} KiB sent, ` +
+                  `first frame ${Math.round(figures.first)} ms, play ${Math.round(figures.played)} ms ` +
+                  `(${figures.steps})`);
+      if (start === "cold") {
+        await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller,
+                                   {timeout: 60000, polling: 100});
+        await sleep(1000);
+      }
+      await page.close();
+    }
+    await context.close();
+  }
+  const page = await newPhonePage(browser);
+  await open(page, url);
   await frameFigures(page, "first room");
   await makeBusyRoom(page);
   await waitFor(page, "state roomId", "2");
   await sleep(5000);  // the line fills up
   await frameFigures(page, "busy room");
+  const client = await page.target().createCDPSession();
+  await client.send("Emulation.setCPUThrottlingRate", {rate: 4});
+  await frameFigures(page, "busy room, 4x slower CPU");
+  await client.send("Emulation.setCPUThrottlingRate", {rate: 1});
   await shot(page, options, "busy-room.png");
+  await page.close();
 }
 
 async function main() {
   const options = parseArguments(process.argv.slice(2));
   options.page = path.resolve(options.page);
-  const server = await serve(options.page);
-  const url = `http://127.0.0.1:${server.address().port}/`;
+  const folder = site(options.page);
+  let server = await startOwnServer(options, folder);
+  const other = await elsewhere();
+  const otherUrl = `http://127.0.0.1:${other.address().port}/elsewhere`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "solemill-chromium-"));
   const browser = await launch(profile);
   let failed = false;
+  const stops = [];
   try {
+    if (options.measureOnly) {
+      await measure(browser, server.url, options);
+      return;
+    }
+    await checkServer("the page's server", server.url, folder);
+    if (options.nginx) {
+      const nginx = await startNginx(options, folder);
+      stops.push(nginx.stop);
+      await checkServer("nginx", nginx.url, folder);
+      const page = await newPhonePage(browser);
+      await open(page, nginx.url);
+      await expectLine(page, "get **/Room0/Robots active", "true");
+      console.log("nginx: the game plays");
+      await page.close();
+    }
+    const url = server.url;
     let page = await newPhonePage(browser);
     await checkPlay(page, url, options);
     if (options.desktop) await checkSameSave(page, options);
-    await checkLandscape(page, options);
+    await checkCancelledTouch(page);
+    await checkFling(page);
+    await checkLongLines(page);
+    await checkSideways(page, options);
+    page = await checkLeaving(browser, page, url, otherUrl);
     page = await checkKilledMidCopy(browser, page, url);
-    if (options.measure) await measure(page, url, options);
+    page = await checkOffline(browser, page, server, url);
+    server = await startOwnServer(options, folder, server.port);
+    page = await checkNewBuild(browser, page, options, folder, url);
+    await page.close();
+    if (options.measure) await measure(browser, url, options);
     console.log("browser test: passed");
   } catch (error) {
     failed = true;
-    console.log(`browser test: FAILED: ${error.message}`);
+    console.log(`browser test: FAILED: ${error.stack || error.message}`);
   } finally {
     await browser.close();
-    server.close();
+    await server.stop();
+    for (const stop of stops) await stop();
+    other.close();
     fs.rmSync(profile, {recursive: true, force: true});
+    fs.rmSync(folder, {recursive: true, force: true});
   }
   process.exit(failed ? 1 : 0);
 }

@@ -10,6 +10,11 @@ namespace engine {
 struct FontFiles {
   std::string regular;
   std::string bold;  // empty: the regular face is made bold
+  // A font with the scripts the others lack (a player's name), for labels they cannot draw
+  // whole; empty for none. It may arrive later: `fallbackMissing` is told each time a label
+  // needs it and the file cannot be opened yet.
+  std::string fallback = "";
+  void (*fallbackMissing)() = nullptr;
 
   // A named file wins (the --font flag or SOLEMILL_FONT), then the usual font folders, then
   // fc-match. Nothing, with the reason in `error`, when there is no font to draw with.

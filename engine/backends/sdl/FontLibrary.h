@@ -22,12 +22,17 @@ class FontLibrary {
   bool Check(std::string& error);
   // The face at this pixel size; null when the file cannot be read.
   TTF_Font* Get(int pixelSize, bool bold);
+  // The face to draw `text` with: the fallback where the face lacks one of its characters
+  // and the fallback is there.
+  TTF_Font* For(const std::string& text, int pixelSize, bool bold);
 
  private:
   void CloseAll();
+  TTF_Font* Fallback(int size, bool bold);
 
   FontFiles files_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  std::map<std::pair<int, bool>, TTF_Font*> fallbacks_;
 };
 
 }  // namespace engine

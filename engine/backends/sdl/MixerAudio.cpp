@@ -20,6 +20,16 @@ int MixerLevel(float volume) {
 
 }  // namespace
 
+std::string MixerAudio::FileOf(const std::string& name) const {
+  // A clip is Ogg Vorbis where that is smaller (the browser build's), else a WAV.
+  std::string ogg = directory_ + "/" + name + ".ogg";
+  if (SDL_RWops* file = SDL_RWFromFile(ogg.c_str(), "rb")) {
+    SDL_RWclose(file);
+    return ogg;
+  }
+  return directory_ + "/" + name + ".wav";
+}
+
 MixerAudio::MixerAudio(std::string soundsDirectory) : directory_(std::move(soundsDirectory)) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
@@ -47,7 +57,7 @@ Mix_Chunk* MixerAudio::Clip(const std::string& name) {
   auto it = clips_.find(name);
   if (it != clips_.end()) return it->second;
   // A missing file stays silent, and is not looked for again.
-  Mix_Chunk* chunk = Mix_LoadWAV((directory_ + "/" + name + ".wav").c_str());
+  Mix_Chunk* chunk = Mix_LoadWAV(FileOf(name).c_str());
   clips_[name] = chunk;
   return chunk;
 }
@@ -68,7 +78,7 @@ void MixerAudio::PlayMusic(const std::string& clip, bool loop) {
   if (!open_) return;
   Mix_HaltMusic();
   if (music_) Mix_FreeMusic(music_);
-  music_ = Mix_LoadMUS((directory_ + "/" + clip + ".wav").c_str());
+  music_ = Mix_LoadMUS(FileOf(clip).c_str());
   if (music_) Mix_PlayMusic(music_, loop ? -1 : 1);
 }
 

@@ -30,6 +30,7 @@ class MixerAudio : public Audio {
   float ListenerVolume() const override { return listenerVolume_; }
 
  private:
+  std::string FileOf(const std::string& name) const;
   Mix_Chunk* Clip(const std::string& name);
 
   std::string directory_;

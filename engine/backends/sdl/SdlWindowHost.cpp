@@ -8,6 +8,15 @@
 
 namespace engine {
 
+namespace {
+
+// When SDL heard of a touch or a click, in seconds: drags are measured by it.
+double Seconds(Uint32 timestamp) {
+  return timestamp / 1000.0;
+}
+
+}  // namespace
+
 SdlWindowHost::SdlWindowHost(SdlCanvas& canvas, HeadlessHost& game, double framesPerSecond)
     : canvas_(canvas), game_(game), framesPerSecond_(framesPerSecond) {
   lastFrame_ = SDL_GetPerformanceCounter();
@@ -144,11 +153,13 @@ void SdlWindowHost::HandlePointer(const SDL_Event& event) {
       // Touches arrive as fingers; the mouse copies SDL makes of them are left out.
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
       mouseDown_ = true;
-      engine.PointerDown(canvas_.WindowPointToDesign(event.button.x, event.button.y));
+      engine.PointerDown(canvas_.WindowPointToDesign(event.button.x, event.button.y),
+                         Seconds(event.button.timestamp));
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-      engine.PointerMove(canvas_.WindowPointToDesign(event.motion.x, event.motion.y));
+      engine.PointerMove(canvas_.WindowPointToDesign(event.motion.x, event.motion.y),
+                         Seconds(event.motion.timestamp));
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
@@ -156,26 +167,39 @@ void SdlWindowHost::HandlePointer(const SDL_Event& event) {
         break;
       }
       mouseDown_ = false;
-      engine.PointerUp(canvas_.WindowPointToDesign(event.button.x, event.button.y));
+      engine.PointerUp(canvas_.WindowPointToDesign(event.button.x, event.button.y),
+                       Seconds(event.button.timestamp));
       break;
     case SDL_FINGERDOWN:
       // One finger at a time, as the game's buttons expect.
       if (finger_ >= 0 || mouseDown_) break;
       finger_ = event.tfinger.fingerId;
-      engine.PointerDown(canvas_.WindowFractionToDesign(event.tfinger.x, event.tfinger.y));
+      engine.PointerDown(canvas_.WindowFractionToDesign(event.tfinger.x, event.tfinger.y),
+                         Seconds(event.tfinger.timestamp));
       break;
     case SDL_FINGERMOTION:
       if (event.tfinger.fingerId != finger_) break;
-      engine.PointerMove(canvas_.WindowFractionToDesign(event.tfinger.x, event.tfinger.y));
+      engine.PointerMove(canvas_.WindowFractionToDesign(event.tfinger.x, event.tfinger.y),
+                         Seconds(event.tfinger.timestamp));
       break;
     case SDL_FINGERUP:
       if (event.tfinger.fingerId != finger_) break;
       finger_ = -1;
-      engine.PointerUp(canvas_.WindowFractionToDesign(event.tfinger.x, event.tfinger.y));
+      engine.PointerUp(canvas_.WindowFractionToDesign(event.tfinger.x, event.tfinger.y),
+                       Seconds(event.tfinger.timestamp));
       break;
     default:
+      if (event.type == TouchCancelEvent() && event.user.code == finger_) {
+        finger_ = -1;
+        engine.PointerCancel();
+      }
       break;
   }
+}
+
+uint32_t SdlWindowHost::TouchCancelEvent() {
+  static const uint32_t type = SDL_RegisterEvents(1);
+  return type;
 }
 
 void SdlWindowHost::SetBackground(bool background) {

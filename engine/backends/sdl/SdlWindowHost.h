@@ -41,6 +41,9 @@ class SdlWindowHost {
   // system's background events do.
   void IgnoreFocus() { followFocus_ = false; }
   void SetBackground(bool background);
+  // The event a host pushes when the system cancels a touch (SDL reports a cancel as a lift):
+  // `user.code` is the finger. It ends the touch without a tap; the lift after it is left out.
+  static uint32_t TouchCancelEvent();
 
  private:
   void Handle(const SDL_Event& event);

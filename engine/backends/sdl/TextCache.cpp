@@ -47,7 +47,7 @@ TextureImage TextCache::Get(const std::string& text, int pixelSize, bool bold, i
   }
   Entry& entry = entries_.emplace(std::move(key), Entry{}).first->second;
   entry.lastUsed = frame_;
-  if (TTF_Font* font = fonts_.Get(pixelSize, bold)) {
+  if (TTF_Font* font = fonts_.For(text, pixelSize, bold)) {
     TTF_SetFontWrappedAlign(font, WrappedAlign(align));
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255},
                                                           static_cast<Uint32>(wrapWidth));
