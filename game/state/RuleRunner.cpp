@@ -1,0 +1,100 @@
+#include "game/state/RuleRunner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "game/balance/Count.h"
+#include "game/balance/Money.h"
+#include "game/state/StatePromises.h"
+#include "game/state/savefile/GameDataMembers.h"
+
+namespace game {
+
+namespace {
+
+#if !defined(NDEBUG) || defined(SOLEMILL_CHECK_PROMISES)
+bool checking = true;
+#else
+bool checking = false;
+#endif
+
+void Stop(const std::string& broken) {
+  std::fprintf(stderr, "a rule broke a promise of the game's state: %s\n", broken.c_str());
+  std::abort();
+}
+
+RuleRunner::Fault& BrokenFault() {
+  static RuleRunner::Fault fault = Stop;
+  return fault;
+}
+
+// Every count held to 0 .. the ceiling.
+struct CountHolder {
+  template <class Value>
+  static void Hold(Value& value) {
+    if constexpr (std::is_same_v<Value, int>) {
+      value = Count::Held(value);
+    } else if constexpr (!std::is_arithmetic_v<Value>) {
+      for (auto& each : value)
+        Hold(each);
+    }
+  }
+
+  template <class Field>
+  void operator()(const GameDataMember& member, Field& field) {
+    if constexpr (!std::is_same_v<Field, std::string>) {
+      if (member.range.low == Limits::count.low && member.range.high == Limits::count.high) {
+        Hold(field);
+      }
+    }
+  }
+};
+
+}  // namespace
+
+bool RuleRunner::Checking() {
+  return checking;
+}
+
+void RuleRunner::SetChecking(bool on) {
+  checking = on;
+}
+
+void RuleRunner::OnBroken(Fault fault) {
+  BrokenFault() = fault ? std::move(fault) : Fault(Stop);
+}
+
+RuleRunner::Look RuleRunner::LookNow() const {
+  return {state_.cash, state_.robotLevels, state_.shoeSpotLevels, state_.unlockedShoes,
+          state_.nextRoomUnlocked};
+}
+
+void RuleRunner::Saturate() {
+  if (checking && !std::isfinite(state_.cash)) {
+    BrokenFault()("the cash came out of a rule as " + std::to_string(state_.cash));
+  }
+  state_.cash = Money::Held(state_.cash);
+  VisitGameDataMembers(static_cast<GameData&>(state_), CountHolder{});
+}
+
+void RuleRunner::After(const Look& before, Show show) {
+  Saturate();
+  if (show != Show::kNothing && display_) {
+    // A price follows the levels, the prints and the door: what the player can afford changes
+    // with them even when the cash does not (a tier's free first robot).
+    bool pricesMoved = state_.robotLevels != before.robotLevels ||
+                       state_.shoeSpotLevels != before.shoeSpotLevels ||
+                       state_.unlockedShoes != before.unlockedShoes ||
+                       state_.nextRoomUnlocked != before.nextRoomUnlocked;
+    if (state_.cash != before.cash || pricesMoved) {
+      display_(state_.cash > before.cash, show == Show::kWithBounce);
+    }
+  }
+  if (checking) {
+    std::string broken = StatePromises::Broken(state_);
+    if (!broken.empty()) BrokenFault()(broken);
+  }
+}
+
+}  // namespace game
