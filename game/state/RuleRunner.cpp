@@ -66,19 +66,23 @@ void RuleRunner::OnBroken(Fault fault) {
 }
 
 RuleRunner::Look RuleRunner::LookNow() const {
-  return {state_.cash, state_.robotLevels, state_.shoeSpotLevels, state_.unlockedShoes,
+  return {checking && StatePromises::Broken(state_).empty(),
+          state_.cash,
+          state_.robotLevels,
+          state_.shoeSpotLevels,
+          state_.unlockedShoes,
           state_.nextRoomUnlocked};
 }
 
 void RuleRunner::Saturate() {
-  if (checking && !std::isfinite(state_.cash)) {
-    BrokenFault()("the cash came out of a rule as " + std::to_string(state_.cash));
-  }
   state_.cash = Money::Held(state_.cash);
   VisitGameDataMembers(static_cast<GameData&>(state_), CountHolder{});
 }
 
 void RuleRunner::After(const Look& before, Show show) {
+  if (before.kept && !std::isfinite(state_.cash)) {
+    BrokenFault()("the cash came out of a rule as " + std::to_string(state_.cash));
+  }
   Saturate();
   if (show != Show::kNothing && display_) {
     // A price follows the levels, the prints and the door: what the player can afford changes
@@ -91,7 +95,7 @@ void RuleRunner::After(const Look& before, Show show) {
       display_(state_.cash > before.cash, show == Show::kWithBounce);
     }
   }
-  if (checking) {
+  if (before.kept) {
     std::string broken = StatePromises::Broken(state_);
     if (!broken.empty()) BrokenFault()(broken);
   }

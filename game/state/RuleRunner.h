@@ -14,8 +14,9 @@ namespace game {
 // money and every count to what the game keeps (the cash finite and not negative, counts under
 // their ceiling), tells the display when the cash or a price changed (the cash label, the
 // level-up indicators, what the player can afford), and where checking is on (debug builds, the
-// tests, the sanitizer build) checks the state's promises after the rule. No caller adds money
-// or refreshes the cash by hand.
+// tests, the sanitizer build) checks that a rule given a state that keeps its promises leaves
+// one that keeps them. (A state set up by hand, by a test or the driver's `set`, may break one
+// already; the rule is not blamed for it.) No caller adds money or refreshes the cash by hand.
 //
 // A rule is anything callable with the state: a rule class's Apply, or a few lines that change
 // a choice (`[&](GameState& s) { s.robotActiveShoeId[r] = shoe; }`). Its result comes back.
@@ -56,8 +57,10 @@ class RuleRunner {
   static void OnBroken(Fault fault);
 
  private:
-  // What a rule may change that the display shows or prices follow.
+  // What a rule may change that the display shows or prices follow, and whether the state kept
+  // its promises before the rule (only looked at while checking).
   struct Look {
+    bool kept = false;
     float cash = 0;
     GameData::RobotInts robotLevels{};
     GameData::SpotInts shoeSpotLevels{};
