@@ -55,6 +55,7 @@ void PlayFixture::StartWithFile(const std::vector<uint8_t>& bytes, uint64_t seed
   settings.framesPerSecond = fps;
   host_ = std::make_unique<engine::HeadlessHost>(settings, registry_);
   host_->Start();
+  RandomPlayer(*host_).WaitForTheLine();
 }
 
 void PlayFixture::StartWith(const GameData& data, uint64_t seed) {
@@ -66,6 +67,7 @@ void PlayFixture::Paste(const GameData& data) {
   ASSERT_TRUE(SaveManager::Instance);
   ASSERT_TRUE(SaveManager::Instance->ImportText(SaveTransfer::ToText(data), error)) << error;
   host_->GetEngine().FinishLoads();
+  RandomPlayer(*host_).WaitForTheLine();
 }
 
 bool PlayFixture::Play(Choices& choices, int steps, const std::string& what) {

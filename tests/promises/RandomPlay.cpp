@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/backends/headless/HeadlessHost.h"
@@ -106,6 +107,28 @@ engine::Node* FindTappable(engine::Engine& engine, const char* path) {
   return engine.ButtonAt(node->WorldPosition()) == node ? node : nullptr;
 }
 
+// How much more often a player taps a button than a window's close: the buttons that run a rule
+// (buy, level up, send, claim, print, choose) most, the ones that open a window next.
+int Appeal(const engine::Node& node) {
+  static const std::string_view kRules[] = {
+      "lvlUpBtn",   "send",       "buyBtn",     "blueprintUnlockButton",
+      "adsBtn",     "watchAdBtn", "continue",   "idleLvlUpBtn",
+      "hourglass",  "Door",       "entry",      "icon",
+      "delete",     "trashBtn",   "buyAmount",  "robotSkin0",
+      "robotSkin1", "robotSkin2", "robotSkin3", "spotSkin0",
+      "spotSkin1",  "spotSkin2",  "spotSkin3"};
+  static const std::string_view kWindows[] = {"ordersBtn", "stock", "blueprinterObj", "lavaLamp"};
+  const std::string& name = node.Name();
+  for (std::string_view rule : kRules) {
+    if (name == rule) return 6;
+  }
+  for (std::string_view window : kWindows) {
+    if (name == window) return 4;
+  }
+  if (name == "close" || name == "backdrop") return 1;
+  return 2;
+}
+
 void Collect(engine::Engine& engine, engine::Node& node, std::vector<engine::Node*>& found) {
   if (!node.ActiveInHierarchy()) return;
   const engine::Button* button = node.GetButton();
@@ -188,7 +211,23 @@ GameData DrawState(Choices& c, int64_t nowUtcTicks) {
   d.handmadeExp = d.handmadeLevel < Limits::handmadeMaxLevel
                       ? c.Range(0, StatManager::handmadeExpPerLvl[d.handmadeLevel + 1])
                       : DrawCount(c);
-  d.totalSpotsUnlocked = std::max(bought, c.Chance(50) ? bought + c.Range(0, 40) : DrawCount(c));
+  // Often exactly the spots of this room (the first room, or no spot bought before), at times
+  // many more from the rooms before, now and then at the ceiling.
+  switch (c.Range(0, 10)) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+      d.totalSpotsUnlocked = bought;
+      break;
+    case 4:
+    case 5:
+    case 6:
+      d.totalSpotsUnlocked = bought + c.Range(1, 40);
+      break;
+    default:
+      d.totalSpotsUnlocked = std::max(bought, DrawCount(c));
+  }
   d.idleLvl = DrawLevel(c, 1, std::max(1, d.totalSpotsUnlocked));
   d.hourglassAmount = c.Chance(50) ? c.Range(0, 5) : DrawCount(c);
   d.cash = DrawCash(c);
@@ -233,7 +272,16 @@ std::string RandomPlayer::Step(Choices& c) {
 std::string RandomPlayer::Tap(Choices& c) {
   std::vector<engine::Node*> buttons = Tappable();
   if (buttons.empty()) return Wait(c);
-  engine::Node& node = *buttons[static_cast<size_t>(c.Range(0, static_cast<int>(buttons.size())))];
+  int total = 0;
+  for (const engine::Node* button : buttons)
+    total += Appeal(*button);
+  int pick = c.Range(0, total);
+  size_t chosen = 0;
+  while (pick >= Appeal(*buttons[chosen])) {
+    pick -= Appeal(*buttons[chosen]);
+    ++chosen;
+  }
+  engine::Node& node = *buttons[chosen];
   std::string name = node.PathName();
   engine::Engine& engine = host_.GetEngine();
   engine::Vec2 at = node.WorldPosition();
@@ -280,6 +328,7 @@ std::string RandomPlayer::Restart(Choices& c) {
   GameRegistry::ResetProcessState();
   host_.Clock().Shift(seconds * kSecond);
   host_.Start();
+  WaitForTheLine();
   return "restart with the clock moved " + std::to_string(seconds) + " s";
 }
 
@@ -298,8 +347,14 @@ std::string RandomPlayer::Import(Choices& c) {
   std::string error;
   bool taken = state->ImportText(text, error);
   host_.GetEngine().FinishLoads();
+  if (taken) WaitForTheLine();
   return std::string(damaged ? "import a damaged save: " : "import a save: ") +
          (taken ? "taken" : error);
+}
+
+void RandomPlayer::WaitForTheLine() {
+  // The loading overlay covers the screen until the line starts, three seconds after the scene.
+  host_.Advance(3.5);
 }
 
 std::string BrokenNow() {

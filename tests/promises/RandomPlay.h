@@ -50,6 +50,8 @@ class RandomPlayer {
 
   // The buttons a finger can tap now: shown, usable, on the screen and not covered.
   std::vector<engine::Node*> Tappable();
+  // Runs the game on until a new scene's line has started and its loading overlay is gone.
+  void WaitForTheLine();
 
  private:
   std::string Tap(Choices& choices);
