@@ -55,6 +55,9 @@ void PlayFixture::StartWithFile(const std::vector<uint8_t>& bytes, uint64_t seed
   settings.framesPerSecond = fps;
   host_ = std::make_unique<engine::HeadlessHost>(settings, registry_);
   host_->Start();
+}
+
+void PlayFixture::WaitForTheLine() {
   RandomPlayer(*host_).WaitForTheLine();
 }
 

@@ -26,13 +26,15 @@ class PlayFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // The game started with `bytes` as its save file (none when empty), its random draws seeded.
+  // The game started with `bytes` as its save file (none when empty), its random draws seeded;
+  // its line starts three seconds later (WaitForTheLine).
   void StartWithFile(const std::vector<uint8_t>& bytes, uint64_t seed, double fps = 60);
   void StartWith(const GameData& data, uint64_t seed);
   // The running game takes `data` as a pasted save: the scene is built again from it, as at a
   // start, without a new process (a scene costs far less than a process).
   void Paste(const GameData& data);
   void Stop();
+  void WaitForTheLine();
 
   // Plays `steps` random steps; after each, the promises must hold. False on the first break,
   // with the steps so far in the failure.

@@ -58,6 +58,7 @@ TEST_P(PromisesProperty, EveryRunOfPlayKeepsThemAfterEveryStep) {
       } else {
         StartWithFile(SaveFileCodec::Encode(DrawState(choices, kStartUtc)), seed, kFramesPerSecond);
       }
+      WaitForTheLine();
     } else {
       Paste(DrawState(choices, host_->Clock().NowUtcTicks()));
     }
