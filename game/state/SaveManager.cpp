@@ -122,7 +122,8 @@ bool SaveManager::ImportText(const std::string& text, std::string& error) {
   rules_.Run([&data](GameState& state) { static_cast<GameData&>(state) = data; },
              RuleRunner::Show::kNothing);
   if (!repairs.empty()) {
-    Tell("The pasted save held values no game could have made, so they were put right: " +
+    // Told by the scene built next: this one's pop-up goes with it.
+    Keep("The pasted save held values no game could have made, so they were put right: " +
          StatePromises::Told(repairs) + ".");
   }
   afterPause = true;
@@ -171,8 +172,12 @@ engine::Routine SaveManager::Autosave() {
 }
 
 void SaveManager::Tell(const std::string& message) {
-  notice_ = notice_.empty() ? message : notice_ + "\n" + message;
+  Keep(message);
   PopUpPanel::ShowNotices();
+}
+
+void SaveManager::Keep(const std::string& message) {
+  notice_ = notice_.empty() ? message : notice_ + "\n" + message;
 }
 
 std::string SaveManager::TakeNotice() {

@@ -68,6 +68,8 @@ class SaveManager : public engine::Behaviour, public GameState {
   int SecondsAway() const;
   SaveWriter& Writer();
   void Tell(const std::string& message);
+  // Keeps a message for the next pop-up to show, without showing it now.
+  void Keep(const std::string& message);
   engine::Routine Autosave();
 
   RuleRunner rules_{*this};

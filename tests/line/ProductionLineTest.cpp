@@ -153,6 +153,9 @@ TEST_F(ProductionLine, AFreeLevelTakesNoCashOpensNoWindowAndPlaysNothing) {
   LaunchIn(0);
   host_->Audio().TakeEffects();
   State().cash = 10;
+  // Spot 2 bought: its tier's first robot is the one a free level is given to.
+  State().shoeSpotLevels[2] = 1;
+  State().totalSpotsUnlocked = 1;
   RobotLine().RobotLevelUp(3, true);
   EXPECT_EQ(State().robotLevels[3], 1);
   EXPECT_EQ(State().cash, 10);
