@@ -78,6 +78,26 @@ TEST_F(Settlement, TheSkinExtraOverTheCap) {
   EXPECT_EQ(earnings.idleProductionExtra, 100);
 }
 
+// The one settlement: at start the skins' extra adds to what the process counted; on a return it
+// counts that return alone. Either way the robots' shoes are sold by the spots in the same run.
+TEST_F(Settlement, AtStartTheSkinsExtraAddsOnAndOnAReturnItCountsThatReturnAlone) {
+  state.robotLevels[0] = 10;
+  state.idleLvl = 2;
+  state.robotSkinBonusTotal = 100;
+  state.idleSecondsPassed = 100000;
+  Stock(0, 0) = 0;
+  earnings.idleProductionExtra = 30;
+  OfflineSettlement::Settled settled =
+      OfflineSettlement::Settle(state, earnings, OfflineSettlement::Away::kAtStart);
+  EXPECT_EQ(earnings.idleProductionExtra, 130);
+  EXPECT_EQ(settled.shoes, 140);
+  EXPECT_GT(settled.money, 0);
+  EXPECT_TRUE(settled.spots[0]);
+  EXPECT_FALSE(settled.spots[1]) << "not bought";
+  OfflineSettlement::Settle(state, earnings, OfflineSettlement::Away::kOnReturn);
+  EXPECT_EQ(earnings.idleProductionExtra, 100);
+}
+
 TEST_F(Settlement, ACheaterLosesTheStockButNotTheCash) {
   state.cheater = true;
   state.cash = 500;
