@@ -1,10 +1,10 @@
 #include "game/state/RuleRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "game/balance/Count.h"
 #include "game/balance/Money.h"
 #include "game/state/StatePromises.h"
 #include "game/state/savefile/GameDataMembers.h"
@@ -29,23 +29,55 @@ RuleRunner::Fault& BrokenFault() {
   return fault;
 }
 
-// Every count held to 0 .. the ceiling.
-struct CountHolder {
-  template <class Value>
-  static void Hold(Value& value) {
-    if constexpr (std::is_same_v<Value, int>) {
-      value = Count::Held(value);
-    } else if constexpr (!std::is_arithmetic_v<Value>) {
-      for (auto& each : value)
-        Hold(each);
+// Every count held to 0 .. the ceiling. Rules stop their counts there themselves, so this is
+// mostly a look: one pass that only compares, and the counts are written only when one is out.
+// 1 when a count is out (a plain or of comparisons, which every CPU does four at a time).
+template <class Value>
+int Out(const Value& value) {
+  if constexpr (std::is_same_v<Value, int>) {
+    return static_cast<int>(value < 0) | static_cast<int>(value > CountLimits::ceiling);
+  } else {
+    int out = 0;
+    for (const auto& each : value)
+      out |= Out(each);
+    return out;
+  }
+}
+
+template <class Value>
+void Hold(Value& value) {
+  if constexpr (std::is_same_v<Value, int>) {
+    value = std::clamp(value, 0, CountLimits::ceiling);
+  } else {
+    for (auto& each : value)
+      Hold(each);
+  }
+}
+
+bool IsCount(const GameDataMember& member) {
+  return member.range.low == Limits::count.low && member.range.high == Limits::count.high;
+}
+
+struct CountLook {
+  int out = 0;
+  template <class Field>
+  void operator()(const GameDataMember& member, const Field& field) {
+    if constexpr (std::is_same_v<Field, int> || std::is_class_v<Field>) {
+      if constexpr (!std::is_same_v<Field, std::string> &&
+                    !std::is_same_v<Field, GameData::ShoeBools>) {
+        if (IsCount(member)) out |= Out(field);
+      }
     }
   }
+};
 
+struct CountHold {
   template <class Field>
   void operator()(const GameDataMember& member, Field& field) {
-    if constexpr (!std::is_same_v<Field, std::string>) {
-      if (member.range.low == Limits::count.low && member.range.high == Limits::count.high) {
-        Hold(field);
+    if constexpr (std::is_same_v<Field, int> || std::is_class_v<Field>) {
+      if constexpr (!std::is_same_v<Field, std::string> &&
+                    !std::is_same_v<Field, GameData::ShoeBools>) {
+        if (IsCount(member)) Hold(field);
       }
     }
   }
@@ -76,7 +108,11 @@ RuleRunner::Look RuleRunner::LookNow() const {
 
 void RuleRunner::Saturate() {
   state_.cash = Money::Held(state_.cash);
-  VisitGameDataMembers(static_cast<GameData&>(state_), CountHolder{});
+  CountLook look;
+  VisitGameDataMembers(static_cast<const GameData&>(state_), look);
+  if (look.out) {
+    VisitGameDataMembers(static_cast<GameData&>(state_), CountHold{});
+  }
 }
 
 void RuleRunner::After(const Look& before, Show show) {
