@@ -243,15 +243,17 @@ TEST_F(ProductionLine, RobotsNeverWaitForTheirSpot) {
 }
 
 // A spot not bought takes nothing and sells nothing: a shoe that reaches it all the same is
-// lost, and choosing a shoe at it (its window lists none) starts no cycle, so its selling can
-// never end and start again without end.
+// lost, and choosing a shoe at it starts no cycle. Even with stock set there by hand (a load
+// puts such stock away), the choice once sold, failed at once, chose again and never ended.
 TEST_F(ProductionLine, ASpotNotBoughtTakesNothingAndSellsNothing) {
   Launch();
   host_->Advance(3.5);
   Spots().AddShoe(12);
   EXPECT_EQ(State().shoeSpotsWarehouseAmounts[2][12], 0);
+  State().shoeSpotsWarehouseAmounts[2][12] = 3;
   Spots().SellShoe(2, 12, true);
   EXPECT_EQ(State().shoeSpotActiveShoeId[2], -1);
+  EXPECT_EQ(State().shoeSpotsWarehouseAmounts[2][12], 3);
   host_->Advance(30);
   EXPECT_FALSE(At("**/Room0/Spots/#2/selling").ActiveSelf());
 }
