@@ -44,7 +44,7 @@ void Settle(benchmark::State& run, int secondsAway) {
     // A fresh copy each time (a few kilobytes), so every settlement has the same stock to sell.
     game::GameState state = room;
     game::OfflineEarnings earnings;
-    game::OfflineSettlement::Resume(state, earnings);
+    game::OfflineSettlement::Settle(state, earnings, game::OfflineSettlement::Away::kOnReturn);
     benchmark::DoNotOptimize(state.cash);
     benchmark::DoNotOptimize(earnings.idleCash);
   }

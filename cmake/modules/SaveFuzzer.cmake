@@ -47,3 +47,20 @@ if(SOLEMILL_FUZZ_WORKS AND SOLEMILL_TESTS)
             -artifact_prefix=${CMAKE_BINARY_DIR}/fuzz/
             ${CMAKE_BINARY_DIR}/fuzz/found ${corpus} ${crashers})
 endif()
+
+# libFuzzer target for the whole game: a save decoded, put right, loaded into a headless game
+# and played a few steps drawn from the input, the promises checked all the way. It links the
+# game itself, so it is built only where the build's own compiler is clang (the sanitizer build,
+# docs/building.md); for a fuzzing run the libraries want the fuzzer's coverage too
+# (-fsanitize=fuzzer-no-link in CMAKE_CXX_FLAGS).
+if(SOLEMILL_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NOT EMSCRIPTEN)
+  add_executable(game_fuzzer ${PROJECT_SOURCE_DIR}/fuzz/GameFuzzer.cpp
+                             ${PROJECT_SOURCE_DIR}/tests/promises/RandomPlay.cpp)
+  target_link_libraries(game_fuzzer PRIVATE solemill_app)
+  target_compile_definitions(game_fuzzer PRIVATE SOLEMILL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_compile_options(game_fuzzer PRIVATE -fsanitize=fuzzer)
+  target_link_options(game_fuzzer PRIVATE -fsanitize=fuzzer)
+  # Every seed once: each a save of the corpus with a few steps after it.
+  add_test(NAME game_fuzzer_replay
+           COMMAND game_fuzzer -runs=0 ${PROJECT_SOURCE_DIR}/fuzz/game-corpus)
+endif()

@@ -10,4 +10,10 @@ float Money::Add(float cash, float amount) {
   return sum > kMost ? kMost : sum;
 }
 
+float Money::Held(float cash) {
+  constexpr float kMost = std::numeric_limits<float>::max();
+  if (!(cash > 0)) return 0;
+  return cash > kMost ? kMost : cash;
+}
+
 }  // namespace game

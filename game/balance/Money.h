@@ -7,6 +7,9 @@ namespace game {
 class Money {
  public:
   static float Add(float cash, float amount);
+  // Cash held to what the game keeps: not a number or below none is none, past the largest
+  // finite amount is the largest.
+  static float Held(float cash);
 };
 
 }  // namespace game

@@ -51,7 +51,7 @@ void Hourglass::UseHourglass() {
     handmade->ShowChatCloud("We run out of Hourglass uses.. Check the Lavalamp.");
     return;
   }
-  HourglassUses::Use(*saveManager);
+  saveManager->Rules().Run([](GameState& state) { HourglassUses::Use(state); });
   UpdateHourglassAmount();
   hourglassActive = true;
   ViewParts::Play(hourglass, "HourglassRun");
@@ -60,7 +60,7 @@ void Hourglass::UseHourglass() {
 
 void Hourglass::GiveFreeHourglass(int uses) {
   handmade->ShowChatCloud("Sweeet, we got some free Hourglass uses!!!");
-  HourglassUses::Grant(*saveManager, uses);
+  saveManager->Rules().Run([uses](GameState& state) { HourglassUses::Grant(state, uses); });
   UpdateHourglassAmount();
   if (!hourglass->ActiveSelf()) hourglass->SetActive(true);
 }

@@ -1,8 +1,6 @@
 #include "game/hud/HourglassUses.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
+#include "game/balance/Count.h"
 
 namespace game {
 
@@ -15,9 +13,7 @@ int HourglassUses::Use(GameState& state) {
 }
 
 int HourglassUses::Grant(GameState& state, int amount) {
-  constexpr int64_t kMost = std::numeric_limits<int>::max();
-  state.hourglassAmount =
-      static_cast<int>(std::clamp<int64_t>(int64_t{state.hourglassAmount} + amount, 0, kMost));
+  state.hourglassAmount = Count::Add(state.hourglassAmount, amount);
   return state.hourglassAmount;
 }
 

@@ -12,7 +12,7 @@ class HourglassUses {
   static bool CanUse(const GameState& state, bool active);
   // Spends one; returns the uses left.
   static int Use(GameState& state);
-  // Grants `amount` (held to the largest int); returns the uses held.
+  // Grants `amount` (held to the ceiling of every count); returns the uses held.
   static int Grant(GameState& state, int amount);
 };
 

@@ -58,9 +58,15 @@ void StaticUI::Bind(engine::Binder& binder) {
 
 void StaticUI::Awake() {
   saveManager = SaveManager::Instance;
+  // Every rule's change of cash or of a price comes back here, through the rules' one door.
+  saveManager->Rules().SetDisplay([this](bool gain, bool bounce) { UpdateCashUI(gain, bounce); });
   idleLvlUpBtn->GetButton()->onClick.AddListener([this] { IdleLevelUp(); });
   // The player may open or collapse the panel too.
   idleProductionShow->GetButton()->onClick.AddListener([this] { ShowOrHideIdleProduction(); });
+}
+
+void StaticUI::OnDestroy() {
+  if (saveManager && SaveManager::Instance == saveManager) saveManager->Rules().SetDisplay(nullptr);
 }
 
 void StaticUI::Start() {
@@ -118,7 +124,8 @@ void StaticUI::IdleLevelUp() {
 
 void StaticUI::RewardAdIdleLvlUp() {
   if (!IdleLevelUp::Check(*saveManager)) return;
-  IdleLevelReached reached = IdleLevelUp::Apply(*saveManager);
+  IdleLevelReached reached =
+      saveManager->Rules().Run([](GameState& state) { return IdleLevelUp::Apply(state); });
   UpdateIdleUI();
   HandleIdleLvlUpBtn();
   if (reached.level <= IdleProduction::kLastLineLevel) {

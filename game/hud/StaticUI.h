@@ -47,6 +47,7 @@ class StaticUI : public engine::Behaviour {
   void Bind(engine::Binder& binder) override;
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
   // After every change of cash: `add` tells a gain from a spend, `playAnim` adds the coin's
   // bounce.

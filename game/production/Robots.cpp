@@ -15,7 +15,6 @@
 #include "game/progression/Blueprinter.h"
 #include "game/progression/Rooms.h"
 #include "game/selling/OfflineSettlement.h"
-#include "game/selling/RobotAfkGains.h"
 #include "game/selling/ShoeSpots.h"
 #include "game/selling/WelcomeBack.h"
 #include "game/shell/AudioManager.h"
@@ -142,6 +141,11 @@ void Robots::ShowLevel(const RobotView& view, int lvl) {
 }
 
 void Robots::InitializeRobots() {
+  // The time away is settled whole before anything starts: every robot, then every spot.
+  OfflineSettlement::Settled settled = saveManager->Rules().Run([](GameState& state) {
+    return OfflineSettlement::Settle(state, WelcomeBack::Earnings(),
+                                     OfflineSettlement::Away::kAtStart);
+  });
   for (int r = 0; r < kSlots && robots[r]; ++r) {
     const RobotView& view = View(r);
     RobotSkin(r);
@@ -152,13 +156,12 @@ void Robots::InitializeRobots() {
       ShowUnlockedParts(view);
       view.Band(lvl)->SetActive(true);
       if (saveManager->robotActiveShoeId[r] != -1) {
-        AfkGains(r);
         productions[r] = StartRoutine(StartShoeProduction(r));
       }
     }
     ShowLevel(view, lvl);
   }
-  shoeSpots->InitializeShoeSpots();
+  shoeSpots->InitializeShoeSpots(settled);
 }
 
 engine::Routine Robots::StartShoeProduction(int robotId) {
@@ -245,7 +248,8 @@ void Robots::FillShoeEntry(int robotId, int shoeId, bool owned) {
 void Robots::MakeShoe(int robotId, int shoeId) {
   if (shoeId == saveManager->robotActiveShoeId[robotId]) return;
   if (saveManager->robotActiveShoeId[robotId] != -1) RemoveCurrentShoeSpotShoe(robotId);
-  saveManager->robotActiveShoeId[robotId] = shoeId;
+  saveManager->Rules().Run(
+      [robotId, shoeId](GameState& state) { state.robotActiveShoeId[robotId] = shoeId; });
   UpdateShoeMake(robotId);
   productions[robotId] = StartRoutine(StartShoeProduction(robotId));
   AudioManager& audio = *AudioManager::Instance;
@@ -256,7 +260,7 @@ void Robots::MakeShoe(int robotId, int shoeId) {
 void Robots::RemoveCurrentShoeSpotShoe(int robotId) {
   StopRoutine(productions[robotId]);
   View(robotId).status->SetActive(false);
-  saveManager->robotActiveShoeId[robotId] = -1;
+  saveManager->Rules().Run([robotId](GameState& state) { state.robotActiveShoeId[robotId] = -1; });
 }
 
 engine::Node* Robots::GetRobot(int i) const {
@@ -352,8 +356,8 @@ void Robots::ShowBuyAmountPrice(int robotId) {
 void Robots::RobotLevelUp(int robotId, bool free) {
   game::RobotLevelUp levelUp(robotId, free);
   if (!levelUp.Check(*saveManager)) return;
-  int next = levelUp.Apply(*saveManager);
-  staticUI->UpdateCashUI(false, false);
+  int next =
+      saveManager->Rules().Run([&levelUp](GameState& state) { return levelUp.Apply(state); });
   const RobotView& view = View(robotId);
   ShowLevel(view, next);
   bool making = saveManager->robotActiveShoeId[robotId] != -1;
@@ -433,15 +437,12 @@ void Robots::UpdateRobotSkins() {
     RobotSkin(r);
 }
 
-void Robots::AfkGains(int robotId) {
-  RobotAfkGains gains(robotId);
-  if (gains.Check(*saveManager)) gains.Apply(*saveManager, WelcomeBack::Earnings());
-}
-
 // The routines that were waiting when the game went to the background carry on from where they
 // stood; the settlement neither starts nor stops one.
 void Robots::IdleAfterPause() {
-  OfflineSettlement::ResumeRobots(*saveManager, WelcomeBack::Earnings());
+  saveManager->Rules().Run([](GameState& state) {
+    OfflineSettlement::Settle(state, WelcomeBack::Earnings(), OfflineSettlement::Away::kOnReturn);
+  });
   shoeSpots->IdleAfterPause();
 }
 

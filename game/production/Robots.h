@@ -65,7 +65,8 @@ class Robots : public engine::Behaviour {
   void Start() override;
   void OnDestroy() override;
 
-  // Starts the robots of the loaded game, then the spots.
+  // Settles the time away of the loaded game (OfflineSettlement), then starts the robots and
+  // the spots.
   void InitializeRobots();
   engine::Routine StartShoeProduction(int robotId);
   engine::Routine ToWarehouse(int shoeId, int robotId, int amount);
@@ -88,9 +89,8 @@ class Robots : public engine::Behaviour {
   void RobotSkin(int i);
   void UpdateRobotSkins();
 
-  // Settles one robot's time away (at start, just before it starts making).
-  void AfkGains(int robotId);
-  // Settles the time away on a return to the foreground: every robot, then the spots.
+  // Settles the time away on a return to the foreground: every robot, then every spot
+  // (OfflineSettlement), then the spots' views and the welcome-back window.
   void IdleAfterPause();
 
   // The parts of robot `robotId`'s view, bound by name when the controller starts.

@@ -128,8 +128,8 @@ void AdBox::RewardAdBox() {
   // The shelves hold one box at most: the one on them goes.
   RemoveBox();
   adBoxWindow->SetActive(false);
-  BonusBoxReward(BonusBox::Offer{adBoxShoeId, adBoxShoeAmount}).Apply(*SaveManager::Instance);
-  staticUI->UpdateCashUI(true, false);
+  BonusBoxReward reward(BonusBox::Offer{adBoxShoeId, adBoxShoeAmount});
+  SaveManager::Instance->Rules().Run([&reward](GameState& state) { reward.Apply(state); });
 }
 
 }  // namespace game

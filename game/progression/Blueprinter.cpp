@@ -162,8 +162,7 @@ bool Blueprinter::IndicatorShowing() const {
 void Blueprinter::UnlockBlueprint() {
   BlueprintUnlock unlock;
   if (!unlock.Check(*saveManager)) return;
-  const int n = unlock.Apply(*saveManager);
-  staticUI->UpdateCashUI(false, false);
+  const int n = saveManager->Rules().Run([&unlock](GameState& s) { return unlock.Apply(s); });
   const GameState& state = *saveManager;
   const int room = state.roomId;
   const int tier = BlueprintUnlock::TierIndex(room, n);
@@ -200,10 +199,9 @@ void Blueprinter::MarkRobotsOfTier(int tier) {
 }
 
 void Blueprinter::ChangeHandmadeShoe(int shoeId) {
-  GameState& state = *saveManager;
-  blueprints[state.handmadeActiveId].selected->SetActive(false);
+  blueprints[saveManager->handmadeActiveId].selected->SetActive(false);
   blueprints[shoeId].selected->SetActive(true);
-  state.handmadeActiveId = shoeId;
+  saveManager->Rules().Run([shoeId](GameState& state) { state.handmadeActiveId = shoeId; });
   handmade->ShowActiveShoe();
   handmade->UpdateOrderPercentage();
   AudioManager::Instance->PlaySFX(AudioManager::Instance->click, 0.3f);

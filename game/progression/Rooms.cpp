@@ -170,8 +170,7 @@ void Rooms::UnlockDoor() {
   SaveManager& state = *SaveManager::Instance;
   DoorPurchase purchase;
   if (!purchase.Check(state)) return;
-  purchase.Apply(state);
-  staticUI->UpdateCashUI(false, false);
+  state.Rules().Run([&purchase](GameState& s) { purchase.Apply(s); });
   doorWindow->SetActive(false);
   ShowHalfOpen();
 }
@@ -183,7 +182,9 @@ engine::Routine Rooms::ChangeRoom() {
   SaveManager& state = *SaveManager::Instance;
   RoomMove move;
   if (!move.Check(state)) co_return;
-  int room = move.Apply(state);
+  // The next room's scene is built from the state: nothing of this one is shown again.
+  int room = state.Rules().Run([&move](GameState& s) { return move.Apply(s); },
+                               RuleRunner::Show::kNothing);
   // The earnings of time away belong to the room they were made in.
   WelcomeBack::idleCash = 0;
   // Ends any hourglass speed-up.

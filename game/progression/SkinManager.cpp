@@ -95,12 +95,12 @@ void SkinManager::Start() {
 engine::Routine SkinManager::InitializeSkins() {
   co_await engine::WaitReal{kStartPauseSeconds};
   for (int k = 1; k < Limits::skins; ++k) {
-    Skins::AddSpotSkin(*saveManager, k);
+    saveManager->Rules().Run([k](GameState& state) { Skins::AddSpotSkin(state, k); });
     ShowSpotTotal();
     if (k == saveManager->spotSelectedSkin) SelectSpotSkin(k);
   }
   for (int k = 1; k < Limits::skins; ++k) {
-    Skins::AddRobotSkin(*saveManager, k);
+    saveManager->Rules().Run([k](GameState& state) { Skins::AddRobotSkin(state, k); });
     ShowRobotTotal();
     // The heads-up display's idle amount includes the bonus from here on.
     staticUI->UpdateIdleUI();
@@ -129,7 +129,7 @@ void SkinManager::InitializeSkinWindow() {
 
 void SkinManager::SelectSpotSkin(int i) {
   if (Skins::Known(i)) {
-    saveManager->spotSelectedSkin = i;
+    saveManager->Rules().Run([i](GameState& state) { state.spotSelectedSkin = i; });
     ShowMarkers(spotCards_, i);
   }
   shoeSpots->UpdateMaxLvlShoeSpotSkins();
@@ -137,7 +137,7 @@ void SkinManager::SelectSpotSkin(int i) {
 
 void SkinManager::SelectRobotSkin(int i) {
   if (Skins::Known(i)) {
-    saveManager->robotSelectedSkin = i;
+    saveManager->Rules().Run([i](GameState& state) { state.robotSelectedSkin = i; });
     ShowMarkers(robotCards_, i);
   }
   robots->UpdateRobotSkins();

@@ -7,14 +7,14 @@
 
 namespace game {
 
-int OfflineSettlement::RobotCount(const GameState& state) {
+int OfflineSettlement::RobotCount(const GameData& state) {
   int count = 0;
   while (count < Limits::robots && StatManager::RobotTierOfRobot(state.roomId, count) >= 0)
     ++count;
   return count;
 }
 
-int OfflineSettlement::SpotCount(const GameState& state) {
+int OfflineSettlement::SpotCount(const GameData& state) {
   int count = 0;
   while (count < Limits::tiers &&
          (count == 0 || StatManager::robotTiers[state.roomId][count] > 0)) {
@@ -23,34 +23,23 @@ int OfflineSettlement::SpotCount(const GameState& state) {
   return count;
 }
 
-int64_t OfflineSettlement::SettleRobots(GameState& state, OfflineEarnings& earnings) {
-  int64_t made = 0;
+OfflineSettlement::Settled OfflineSettlement::Settle(GameState& state, OfflineEarnings& earnings,
+                                                     Away when) {
+  if (when == Away::kOnReturn) earnings.idleProductionExtra = 0;
+  Settled settled;
   const int robots = RobotCount(state);
   for (int r = 0; r < robots; ++r) {
     RobotAfkGains gains(r);
-    if (gains.Check(state)) made += gains.Apply(state, earnings);
+    if (gains.Check(state)) settled.shoes += gains.Apply(state, earnings);
   }
-  return made;
-}
-
-float OfflineSettlement::SettleSpots(GameState& state, OfflineEarnings& earnings) {
-  float earned = 0;
   const int spots = SpotCount(state);
   for (int s = 0; s < spots; ++s) {
     SpotAfkGains gains(s);
-    if (gains.Check(state)) earned = Money::Add(earned, gains.Apply(state, earnings));
+    if (!gains.Check(state)) continue;
+    settled.money = Money::Add(settled.money, gains.Apply(state, earnings));
+    settled.spots[static_cast<size_t>(s)] = true;
   }
-  return earned;
-}
-
-void OfflineSettlement::ResumeRobots(GameState& state, OfflineEarnings& earnings) {
-  earnings.idleProductionExtra = 0;
-  SettleRobots(state, earnings);
-}
-
-void OfflineSettlement::Resume(GameState& state, OfflineEarnings& earnings) {
-  ResumeRobots(state, earnings);
-  SettleSpots(state, earnings);
+  return settled;
 }
 
 bool OfflineSettlement::WelcomeDue(const GameState& state, const OfflineEarnings& earnings) {

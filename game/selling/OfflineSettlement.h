@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "game/selling/OfflineEarnings.h"
 #include "game/state/GameState.h"
 
@@ -7,24 +10,31 @@ namespace game {
 
 // The whole line's time away, settled at once and never replayed: every robot of the room in
 // robot order, then every spot in spot order (RobotAfkGains, SpotAfkGains). However long the
-// absence, it is a fixed amount of work.
+// absence, it is a fixed amount of work. This is the one settlement: the game runs it at start
+// and on every return to the foreground, and the tests check it.
 class OfflineSettlement {
  public:
   // Away longer than this, with something earned, the player is welcomed back.
   static constexpr int kWelcomeSeconds = 300;
 
-  // The robots of the current room, then its spots: the ids every loop over them stops before.
-  static int RobotCount(const GameState& state);
-  static int SpotCount(const GameState& state);
+  // When the time away is settled. On a return the skins' extra shoes count that return alone;
+  // at start they add to what the process counted before.
+  enum class Away { kAtStart, kOnReturn };
 
-  // Every robot's shoes of the time away; returns the shoes added.
-  static int64_t SettleRobots(GameState& state, OfflineEarnings& earnings);
-  // Every spot's sales of the time away; returns the money earned.
-  static float SettleSpots(GameState& state, OfflineEarnings& earnings);
-  // A return to the foreground, robots' half: the skins' extra counts this return alone.
-  static void ResumeRobots(GameState& state, OfflineEarnings& earnings);
-  // The whole return: the robots' half, then every spot.
-  static void Resume(GameState& state, OfflineEarnings& earnings);
+  struct Settled {
+    // Shoes the robots added to the warehouses, and the money the spots earned.
+    int64_t shoes = 0;
+    float money = 0;
+    // The spots whose sales were settled, by spot id.
+    std::array<bool, Limits::spots> spots{};
+  };
+
+  // The robots of the current room, then its spots: the ids every loop over them stops before.
+  static int RobotCount(const GameData& state);
+  static int SpotCount(const GameData& state);
+
+  // Every robot's shoes of the time away, then every spot's sales.
+  static Settled Settle(GameState& state, OfflineEarnings& earnings, Away when);
 
   // Whether the welcome-back window opens after a settlement.
   static bool WelcomeDue(const GameState& state, const OfflineEarnings& earnings);

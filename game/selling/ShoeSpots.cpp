@@ -15,7 +15,6 @@
 #include "game/progression/Skins.h"
 #include "game/selling/OfflineSettlement.h"
 #include "game/selling/Sale.h"
-#include "game/selling/SpotAfkGains.h"
 #include "game/selling/SpotEconomy.h"
 #include "game/selling/SpotLevelUp.h"
 #include "game/selling/Warehouse.h"
@@ -117,13 +116,13 @@ void ShoeSpots::Start() {
       });
 }
 
-void ShoeSpots::InitializeShoeSpots() {
+void ShoeSpots::InitializeShoeSpots(const OfflineSettlement::Settled& settled) {
   for (int s = 0; s < kSlots && shoeSpots[s]; ++s) {
     int lvl = Level(s);
     const SpotView& view = View(s);
     if (lvl != 0) {
       ShoeSpotSkin(s);
-      AfkGains(s);
+      if (settled.spots[static_cast<size_t>(s)]) UpdateBoxes(s);
       int shoe = saveManager->shoeSpotActiveShoeId[s];
       if (shoe != -1) sellings[s] = StartRoutine(StartSellingShoe(s, shoe));
       ViewParts::SetText(view.level, std::to_string(lvl));
@@ -154,12 +153,14 @@ void ShoeSpots::AddShoe(int shoeId) {
     ++s;
   // No spot of this room takes the shoe: it is lost.
   if (s >= spots || !shoeSpots[s] || shoeId < 0 || shoeId >= kShoes) return;
-  int stock = Warehouse::AddOne(*saveManager, s, shoeId);
-  // A spot that is not bought keeps what reaches it and sells nothing.
+  // A spot that is not bought takes nothing: its tier's belt is off the floor, and a shoe that
+  // reaches it all the same is lost.
   if (Level(s) == 0) return;
+  int stock = saveManager->Rules().Run(
+      [s, shoeId](GameState& state) { return Warehouse::AddOne(state, s, shoeId); });
   int selling = saveManager->shoeSpotActiveShoeId[s];
   if (selling == -1 || sellings[s].Empty()) {
-    saveManager->shoeSpotActiveShoeId[s] = -1;
+    ChooseShoe(s, -1);
     SellShoe(s, shoeId, false);
   } else if (selling == shoeId) {
     ViewParts::SetText(View(s).amount, std::to_string(stock));
@@ -169,10 +170,12 @@ void ShoeSpots::AddShoe(int shoeId) {
 }
 
 void ShoeSpots::SellShoe(int spotId, int shoeId, bool manual) {
+  // A spot not bought sells nothing: its cycle would end at once and start again without end.
+  if (Level(spotId) == 0) return;
   int previous = saveManager->shoeSpotActiveShoeId[spotId];
   if (shoeId == previous) return;
   if (previous != -1 && manual) RemoveCurrentShoeSpotShoe(spotId);
-  saveManager->shoeSpotActiveShoeId[spotId] = shoeId;
+  ChooseShoe(spotId, shoeId);
   if (spotId == currentShoeSpotWindowId) UpdateShoeSell(spotId);
   int direction = 1;
   if (manual) {
@@ -207,9 +210,9 @@ engine::Routine ShoeSpots::StartSellingShoe(int spotId, int shoeId) {
       animator->SetFloat("speed", 1.0f / seconds);
     co_await engine::WaitGame{seconds};
     if (!sale.Check(*saveManager)) continue;
-    SaleResult sold = sale.Apply(*saveManager);
+    SaleResult sold =
+        saveManager->Rules().Run([&sale](GameState& state) { return sale.Apply(state); });
     ViewParts::SetText(view.amount, std::to_string(sold.left));
-    staticUI->UpdateCashUI(true, false);
     ViewParts::SetText(view.incomeLabel, "+" + Utils::SufixMoney(sold.money));
     ViewParts::PlayDefault(view.income);
     UpdateBoxes(spotId);
@@ -218,7 +221,7 @@ engine::Routine ShoeSpots::StartSellingShoe(int spotId, int shoeId) {
   selling_[spotId] = -1;
   staticUI->UpdateMoneyPerMin();
   view.selling->SetActive(false);
-  saveManager->shoeSpotActiveShoeId[spotId] = -1;
+  ChooseShoe(spotId, -1);
   for (int i = 0; i < kShoes; ++i) {
     if (Stock(spotId, i) > 0) {
       SellShoe(spotId, i, false);
@@ -231,7 +234,12 @@ void ShoeSpots::RemoveCurrentShoeSpotShoe(int spotId) {
   StopRoutine(sellings[spotId]);
   selling_[spotId] = -1;
   View(spotId).selling->SetActive(false);
-  saveManager->shoeSpotActiveShoeId[spotId] = -1;
+  ChooseShoe(spotId, -1);
+}
+
+void ShoeSpots::ChooseShoe(int spotId, int shoeId) {
+  saveManager->Rules().Run(
+      [spotId, shoeId](GameState& state) { state.shoeSpotActiveShoeId[spotId] = shoeId; });
 }
 
 float ShoeSpots::IncomePerMinute() const {
@@ -326,8 +334,8 @@ void ShoeSpots::ShowBuyAmountPrice(int spotId) {
 void ShoeSpots::ShoeSpotLevelUp(int spotId) {
   SpotLevelUp levelUp(spotId);
   if (!levelUp.Check(*saveManager)) return;
-  int next = levelUp.Apply(*saveManager);
-  staticUI->UpdateCashUI(false, false);
+  int next =
+      saveManager->Rules().Run([&levelUp](GameState& state) { return levelUp.Apply(state); });
   ShoeSpotSkin(spotId);
   const SpotView& view = View(spotId);
   ViewParts::SetText(view.level, std::to_string(next));
@@ -395,17 +403,7 @@ void ShoeSpots::UpdateMaxLvlShoeSpotSkins() {
   }
 }
 
-void ShoeSpots::AfkGains(int spotId) {
-  SpotAfkGains gains(spotId);
-  if (!gains.Check(*saveManager)) return;
-  float money = gains.Apply(*saveManager, WelcomeBack::Earnings());
-  if (money > 0 && !saveManager->cheater) staticUI->UpdateCashUI(true, false);
-  UpdateBoxes(spotId);
-}
-
 void ShoeSpots::IdleAfterPause() {
-  float money = OfflineSettlement::SettleSpots(*saveManager, WelcomeBack::Earnings());
-  if (money > 0 && !saveManager->cheater) staticUI->UpdateCashUI(true, false);
   for (int s = 0; s < kSlots && shoeSpots[s]; ++s)
     ShowSettled(s);
   if (OfflineSettlement::WelcomeDue(*saveManager, WelcomeBack::Earnings())) {
@@ -423,7 +421,7 @@ void ShoeSpots::ShowSettled(int spotId) {
   } else if (shoe != -1 && Level(spotId) > 0) {
     // The settlement moved an idle spot onto a shoe: nothing would ever sell it otherwise, as
     // arrivals of the same shoe only update the label.
-    saveManager->shoeSpotActiveShoeId[spotId] = -1;
+    ChooseShoe(spotId, -1);
     SellShoe(spotId, shoe, false);
   }
   if (spotId == currentShoeSpotWindowId) UpdateShoeSell(spotId);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/scene/Behaviour.h"
+#include "game/selling/OfflineSettlement.h"
 #include "game/selling/SpotView.h"
 #include "game/shell/LevelUpButton.h"
 #include "game/state/savefile/Limits.h"
@@ -65,8 +66,9 @@ class ShoeSpots : public engine::Behaviour {
   void Bind(engine::Binder& binder) override;
   void Start() override;
 
-  // Starts the spots of the loaded game; the line is running once it returns.
-  void InitializeShoeSpots();
+  // Starts the spots of the loaded game, whose time away `settled` says was settled just
+  // before; the line is running once it returns.
+  void InitializeShoeSpots(const OfflineSettlement::Settled& settled);
   // One shoe has arrived at a box.
   void AddShoe(int shoeId);
   void SellShoe(int spotId, int shoeId, bool manual);
@@ -83,9 +85,7 @@ class ShoeSpots : public engine::Behaviour {
   void ShoeSpotSkin(int i);
   void UpdateMaxLvlShoeSpotSkins();
 
-  // Settles one spot's time away (at start, just before it starts selling).
-  void AfkGains(int spotId);
-  // The spots' half of settling the time away on a return to the foreground; then the
+  // After the time away was settled on a return to the foreground: the spots' views, then the
   // welcome-back window when the player was away long enough and earned something.
   void IdleAfterPause();
 
@@ -100,6 +100,8 @@ class ShoeSpots : public engine::Behaviour {
   int Level(int spotId) const;
   int& Stock(int spotId, int shoeId) const;
   void ShowBuyAmountPrice(int spotId);
+  // The spot's shoe becomes `shoeId` (-1 for none).
+  void ChooseShoe(int spotId, int shoeId);
   void Unlocked(int spotId);
   // After a settlement: the spot's piles, stock label and window show its new stock, and a spot
   // left with a shoe but no selling cycle under way starts one.

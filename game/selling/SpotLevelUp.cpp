@@ -1,5 +1,6 @@
 #include "game/selling/SpotLevelUp.h"
 
+#include "game/balance/Count.h"
 #include "game/balance/StatManager.h"
 
 namespace game {
@@ -15,7 +16,7 @@ bool SpotLevelUp::Check(const GameState& state) const {
 int SpotLevelUp::Apply(GameState& state) const {
   state.cash -= Cost(state);
   int next = ++state.shoeSpotLevels[spotId_];
-  if (next == 1) state.totalSpotsUnlocked += 1;
+  if (next == 1) state.totalSpotsUnlocked = Count::Add(state.totalSpotsUnlocked, 1);
   return next;
 }
 

@@ -1,8 +1,6 @@
 #include "game/selling/Warehouse.h"
 
-#include <algorithm>
-#include <limits>
-
+#include "game/balance/Count.h"
 #include "game/balance/StatManager.h"
 
 namespace game {
@@ -13,8 +11,7 @@ int Warehouse::AddOne(GameState& state, int spotId, int shoeId) {
 
 int Warehouse::Add(GameState& state, int spotId, int shoeId, int64_t amount) {
   int& stock = state.shoeSpotsWarehouseAmounts[spotId][shoeId];
-  constexpr int64_t kMost = std::numeric_limits<int>::max();
-  stock = static_cast<int>(std::clamp<int64_t>(int64_t{stock} + amount, 0, kMost));
+  stock = Count::Add(stock, amount);
   return stock;
 }
 

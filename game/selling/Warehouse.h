@@ -6,8 +6,8 @@
 
 namespace game {
 
-// The spots' stock of shoes. A count has no upper bound in the rules; it stops at the largest
-// whole number the save holds instead of wrapping round, and totals are taken wide.
+// The spots' stock of shoes. A count has no upper bound in the rules; it stops at the ceiling
+// of every count (CountLimits) instead of wrapping round, and totals are taken wide.
 class Warehouse {
  public:
   // One shoe more at the spot; returns the new count.

@@ -77,8 +77,7 @@ void WelcomeBack::WatchAd() {
 }
 
 void WelcomeBack::RewardAdIdle() {
-  IdleDoubling::Apply(*saveManager, Earnings());
-  if (!saveManager->cheater) staticUI->UpdateCashUI(true, false);
+  saveManager->Rules().Run([](GameState& state) { IdleDoubling::Apply(state, Earnings()); });
   watchedIdleAd = true;
 }
 

@@ -11,15 +11,19 @@ void CheatManager::Awake() {
 }
 
 // Compares true moments, so crossing the autumn daylight-saving change or flying west (the local
-// clock reads earlier, time went on) is not taken for cheating.
+// clock reads earlier, time went on) is not taken for cheating; only a clock before the latest
+// start is.
 void CheatManager::Start() {
-  if (ClockGuard::WentBack(saveManager->highestDate, saveManager->LastSavedUtc(),
-                           saveManager->NowUtcTicks())) {
-    saveManager->cheater = true;
-    return;
-  }
-  saveManager->highestDate =
-      ClockGuard::NextHighestDate(saveManager->highestDate, saveManager->NowLocalTicks());
+  SaveManager& state = *saveManager;
+  const int64_t nowUtc = state.NowUtcTicks();
+  const int64_t nowLocal = state.NowLocalTicks();
+  state.Rules().Run([nowUtc, nowLocal](GameState& s) {
+    if (ClockGuard::WentBack(s.highestDate, nowUtc)) {
+      s.cheater = true;
+      return;
+    }
+    s.highestDate = ClockGuard::NextHighestDate(s.highestDate, nowLocal);
+  });
 }
 
 }  // namespace game

@@ -6,8 +6,8 @@ namespace game {
 
 class SaveManager;
 
-// The clock guard: a device clock set back since the last save or the latest start marks the
-// player a cheater for good (offline sales then earn nothing). The rules are ClockGuard's.
+// The clock guard: a device clock set back before the latest start marks the player a cheater
+// for good (offline sales then earn nothing). The rules are ClockGuard's.
 class CheatManager : public engine::Behaviour {
  public:
   SaveManager* saveManager = nullptr;

@@ -2,8 +2,6 @@
 
 #include <unordered_set>
 
-#include "game/state/savefile/GameDataCheck.h"
-
 #include "engine/platform/DurableFile.h"
 #include "game/state/savefile/SaveFileCodec.h"
 
@@ -28,7 +26,26 @@ std::string FileNamePart(std::string_view stamp) {
 
 }  // namespace
 
+namespace {
+
+std::string RepairWords(const SaveFileStore::LoadReport& report, const char* what) {
+  std::string words = std::string(what) +
+                      " held values no game could have made, so they were put right: " +
+                      StatePromises::Told(report.repairs) + ".";
+  if (!report.originalKept.empty()) words += " The original file has been kept.";
+  return words;
+}
+
+}  // namespace
+
 std::string SaveFileStore::LoadReport::PlayerMessage() const {
+  std::string message = OutcomeMessage();
+  if (repairs.empty()) return message;
+  return message.empty() ? RepairWords(*this, "Your saved game")
+                         : message + " " + RepairWords(*this, "That save");
+}
+
+std::string SaveFileStore::LoadReport::OutcomeMessage() const {
   switch (outcome) {
     case Outcome::RestoredBackup:
       return mainMissing ? "Your last save did not finish, so the game went back to the save "
@@ -78,9 +95,8 @@ SaveFileStore::Attempt SaveFileStore::Read(const std::string& path) {
   attempt.data = decoded.data;
   attempt.error = decoded.error;
   if (attempt.ok) {
-    // A well-formed record can still hold what no game ever saved: that is damage too.
-    attempt.error = GameDataCheck::Problem(attempt.data);
-    attempt.ok = attempt.error.empty();
+    // A well-formed record can still hold what no game ever saved: it is put right, not lost.
+    attempt.repairs = StatePromises::Repair(attempt.data);
   }
   return attempt;
 }
@@ -155,6 +171,8 @@ SaveFileStore::LoadReport SaveFileStore::Load(std::string_view stamp) {
   if (main.ok) {
     report.outcome = LoadReport::Outcome::Loaded;
     report.data = main.data;
+    if (!main.repairs.empty()) KeepRepaired(MainPath(), main.data, report, false);
+    report.repairs = main.repairs;
     return report;
   }
   std::string where;
@@ -177,9 +195,12 @@ SaveFileStore::LoadReport SaveFileStore::Load(std::string_view stamp) {
     if (!main.exists) {
       report.problem = "the last save did not finish";
     }
-    if (!mainInTheWay) {
+    if (!backup.repairs.empty()) {
+      KeepRepaired(BackupPath(), backup.data, report, mainInTheWay);
+    } else if (!mainInTheWay) {
       RestoreMainFromBackup();
     }
+    report.repairs = backup.repairs;
     return report;
   }
   if (!main.exists && !backup.exists) {
@@ -195,6 +216,19 @@ SaveFileStore::LoadReport SaveFileStore::Load(std::string_view stamp) {
   }
   report.outcome = LoadReport::Outcome::StartedOver;
   return report;
+}
+
+void SaveFileStore::KeepRepaired(const std::string& path, const GameData& repaired,
+                                 LoadReport& report, bool mainInTheWay) {
+  std::string where;
+  if (!SetAside(path, true, where)) return;
+  report.originalKept = where;
+  // A damaged "zarn.data" still in the way keeps its place until the next save moves it.
+  if (mainInTheWay) return;
+  // The original is kept, so "zarn.data" may be replaced without becoming the backup.
+  mainIsGood_ = false;
+  mainKeptAside_ = path == MainPath();
+  if (Replace(SaveFileCodec::Encode(repaired)).ok) hasGoodSave_ = true;
 }
 
 SaveFileStore::SaveReport SaveFileStore::Failed(std::string problem) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/platform/FileSystem.h"
+#include "game/state/StatePromises.h"
 #include "game/state/savefile/GameData.h"
 
 namespace game {
@@ -17,7 +18,9 @@ namespace game {
 // flushes the directory. "zarn.data" is never removed: at every instant it is the save before
 // or the new one. Loading reads "zarn.data"; a damaged one is moved aside under a name with the
 // time in it (never overwritten or deleted), the backup is read instead and put back in place
-// as "zarn.data".
+// as "zarn.data". A record that reads but holds values no game could have written is put right
+// (StatePromises::Repair) rather than set aside: the original file is kept beside it under the
+// set-aside name, and the repaired record takes its place.
 class SaveFileStore {
  public:
   static constexpr std::string_view kFileName = "zarn.data";
@@ -37,12 +40,19 @@ class SaveFileStore {
     std::vector<std::string> setAside;
     // "zarn.data" was not there but its backup was: the last save did not finish.
     bool mainMissing = false;
+    // What was put right in the record that was read, and where its original was kept (empty
+    // when it could not be kept).
+    std::vector<StatePromises::Fix> repairs;
+    std::string originalKept;
 
     bool Usable() const { return outcome == Outcome::Loaded || outcome == Outcome::RestoredBackup; }
     // Whether the player must be told (once) what happened.
-    bool TellPlayer() const { return !problem.empty(); }
+    bool TellPlayer() const { return !problem.empty() || !repairs.empty(); }
     // The plain words to tell the player, or empty.
     std::string PlayerMessage() const;
+
+   private:
+    std::string OutcomeMessage() const;
   };
 
   struct SaveReport {
@@ -76,6 +86,8 @@ class SaveFileStore {
     bool ok = false;
     GameData data;
     std::string error;
+    // What was put right in a record that read.
+    std::vector<StatePromises::Fix> repairs;
   };
 
   Attempt Read(const std::string& path);
@@ -87,6 +99,11 @@ class SaveFileStore {
   // Puts the backup that was read back in place as "zarn.data", so that the directory holds a
   // main file again (best effort: the backup stays either way).
   void RestoreMainFromBackup();
+  // Keeps the original of a repaired record beside it under a set-aside name and writes the
+  // repaired record as "zarn.data" (best effort: a record that could not be kept or written is
+  // put right again at the next start).
+  void KeepRepaired(const std::string& path, const GameData& repaired, LoadReport& report,
+                    bool mainInTheWay);
   // Makes the current good "zarn.data" the backup, leaving "zarn.data" where it is.
   engine::FileSystem::Status KeepMainAsBackup();
   engine::FileSystem::Status Replace(const std::vector<uint8_t>& bytes);

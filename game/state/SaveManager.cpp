@@ -79,11 +79,17 @@ void SaveManager::LoadData() {
   if (report.TellPlayer()) Tell(report.PlayerMessage());
   if (!report.Usable()) {
     // No save, or none that could be read: a new player.
-    newPlayer = true;
-    InitialData();
+    rules_.Run(
+        [](GameState& state) {
+          state.newPlayer = true;
+          state.InitialData();
+        },
+        RuleRunner::Show::kNothing);
     return;
   }
-  static_cast<GameData&>(*this) = report.data;
+  // The record read keeps every promise: the store has put right what did not.
+  rules_.Run([&report](GameState& state) { static_cast<GameData&>(state) = report.data; },
+             RuleRunner::Show::kNothing);
   idleSecondsPassed = SecondsAway();
 }
 
@@ -104,14 +110,22 @@ std::string SaveManager::ExportText() const {
 
 bool SaveManager::ImportText(const std::string& text, std::string& error) {
   GameData data;
-  if (!SaveTransfer::FromText(text, data, error)) return false;
+  std::vector<StatePromises::Fix> repairs;
+  if (!SaveTransfer::FromText(text, data, error, repairs)) return false;
   // The answer is needed now: the save is written before this returns.
   SaveFileStore::SaveReport saved = Writer().SaveNow(data);
   if (!saved.ok) {
     error = "the game could not save it: " + saved.problem;
     return false;
   }
-  static_cast<GameData&>(*this) = data;
+  // The scene is built again from the new state: nothing of the old one shows it.
+  rules_.Run([&data](GameState& state) { static_cast<GameData&>(state) = data; },
+             RuleRunner::Show::kNothing);
+  if (!repairs.empty()) {
+    // Told by the scene built next: this one's pop-up goes with it.
+    Keep("The pasted save held values no game could have made, so they were put right: " +
+         StatePromises::Told(repairs) + ".");
+  }
   afterPause = true;
   newRoom = false;
   idleSecondsPassed = SecondsAway();
@@ -127,13 +141,6 @@ int64_t SaveManager::NowUtcTicks() const {
 
 int64_t SaveManager::NowLocalTicks() const {
   return ClockGuard::Held(GetEngine().GetPlatform().clock->NowLocalTicks());
-}
-
-std::optional<int64_t> SaveManager::LastSavedUtc() const {
-  std::optional<int64_t> saved = LastDate::Parse(lastDate);
-  if (!saved) return std::nullopt;
-  const engine::Clock& clock = *GetEngine().GetPlatform().clock;
-  return LastDate::UtcTicks(*saved, clock.UtcOffsetTicksAt(LastDate::Ticks(*saved)));
 }
 
 int SaveManager::SecondsAway() const {
@@ -165,8 +172,12 @@ engine::Routine SaveManager::Autosave() {
 }
 
 void SaveManager::Tell(const std::string& message) {
-  notice_ = notice_.empty() ? message : notice_ + "\n" + message;
+  Keep(message);
   PopUpPanel::ShowNotices();
+}
+
+void SaveManager::Keep(const std::string& message) {
+  notice_ = notice_.empty() ? message : notice_ + "\n" + message;
 }
 
 std::string SaveManager::TakeNotice() {

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/state/GameState.h"
+#include "game/state/RuleRunner.h"
 
 namespace game {
 
@@ -38,12 +39,13 @@ class SaveManager : public engine::Behaviour, public GameState {
   // The resume step: measures the time away and settles it.
   void UpdateAfterPause();
 
+  // The one door every rule of the game changes this state through.
+  RuleRunner& Rules() { return rules_; }
+
   // The robots controller of the loaded main scene settles the time away on resume; each load
   // of the main scene hands over its own.
   void SetRobots(Robots* robots) { robots_ = robots; }
 
-  // The true moment of the last save (UTC ticks), or nothing before the first.
-  std::optional<int64_t> LastSavedUtc() const;
   // The device clock now, held to the dates the save file can carry (ClockGuard::Held).
   int64_t NowUtcTicks() const;
   int64_t NowLocalTicks() const;
@@ -51,8 +53,9 @@ class SaveManager : public engine::Behaviour, public GameState {
   std::string ExportText() const;
   // Takes a save given as text: the game goes on from it, as if it had been read at start (the
   // file is written, the time away since it was made is measured, the main scene starts again).
-  // A text that is not a save the game can hold is refused with the reason in `error`, and the
-  // game goes on unchanged.
+  // Values no game could have made are put right and the player is told which. A text that is
+  // not a save the game can read is refused with the reason in `error`, and the game goes on
+  // unchanged.
   bool ImportText(const std::string& text, std::string& error);
 
   // What the player must be told about the save file (a damaged file set aside, a save that
@@ -65,8 +68,11 @@ class SaveManager : public engine::Behaviour, public GameState {
   int SecondsAway() const;
   SaveWriter& Writer();
   void Tell(const std::string& message);
+  // Keeps a message for the next pop-up to show, without showing it now.
+  void Keep(const std::string& message);
   engine::Routine Autosave();
 
+  RuleRunner rules_{*this};
   Robots* robots_ = nullptr;
   std::unique_ptr<SaveWriter> writer_;
   std::string notice_;

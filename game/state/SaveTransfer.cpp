@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/state/savefile/GameDataCheck.h"
 #include "game/state/savefile/SaveFileCodec.h"
 
 namespace game {
@@ -71,7 +70,8 @@ std::string SaveTransfer::ToText(const GameData& data) {
   return Base64(std::string(bytes.begin(), bytes.end()));
 }
 
-bool SaveTransfer::FromText(std::string_view text, GameData& data, std::string& error) {
+bool SaveTransfer::FromText(std::string_view text, GameData& data, std::string& error,
+                            std::vector<StatePromises::Fix>& repairs) {
   std::string bytes;
   if (text.size() > kMaxTextBytes) {
     error = "this text is far too long to be a saved game";
@@ -87,11 +87,7 @@ bool SaveTransfer::FromText(std::string_view text, GameData& data, std::string& 
     error = "the text holds no save the game can read (" + decoded.error + ")";
     return false;
   }
-  std::string problem = GameDataCheck::Problem(decoded.data);
-  if (!problem.empty()) {
-    error = "the text holds a save no game could have made (" + problem + ")";
-    return false;
-  }
+  repairs = StatePromises::Repair(decoded.data);
   data = decoded.data;
   return true;
 }

@@ -196,8 +196,10 @@ void Handmade::HandMadeResult() {
   const float t = bench_.target->LocalPosition().x;
   GameState& state = *saveManager;
   const int shoe = state.handmadeActiveId;
+  engine::Random& random = *GetEngine().GetPlatform().random;
+  const HandmadeHit hit(m, t, handmadeComboCounter);
   HandmadeHit::Result result =
-      HandmadeHit(m, t, handmadeComboCounter).Apply(state, *GetEngine().GetPlatform().random);
+      saveManager->Rules().Run([&](GameState& s) { return hit.Apply(s, random); });
   handmadeComboCounter = result.combo;
   if (result.hit) {
     if (result.newItem) AddWarehouseShoe(shoe);
@@ -279,7 +281,7 @@ void Handmade::DeleteShoe(int shoeId) {
       ViewParts::PlayDefault(stock_.ordersBtn);
     }
   }
-  saveManager->handmadeShoeAmounts[shoeId] = 0;
+  saveManager->Rules().Run([shoeId](GameState& state) { state.handmadeShoeAmounts[shoeId] = 0; });
   RemoveWarehouseItem(shoeId);
   UpdateBoxes();
   AudioManager::Instance->PlaySFX(AudioManager::Instance->trash, 0.3f);
@@ -292,8 +294,13 @@ void Handmade::InitializeOrders() {
 }
 
 void Handmade::AddOrder(int blueprintId, bool giveAdOrders) {
-  OrderChain::Result result =
-      OrderChain(blueprintId, giveAdOrders).Apply(*saveManager, *GetEngine().GetPlatform().random);
+  engine::Random& random = *GetEngine().GetPlatform().random;
+  const OrderChain chain(blueprintId, giveAdOrders);
+  ShowChainStep(blueprintId, saveManager->Rules().Run(
+                                 [&](GameState& state) { return chain.Apply(state, random); }));
+}
+
+void Handmade::ShowChainStep(int blueprintId, const OrderChain::Result& result) {
   if (result.ended != -1) blueprinter->ShowOrderMarker(result.ended, false);
   if (result.opened == -1) return;
   BuildOrderView(result.opened, result.extra);
@@ -357,8 +364,16 @@ void Handmade::RewardAdExtraOrder() {
 
 void Handmade::PayOrder(int shoeId, int need) {
   GameState& state = *saveManager;
-  game::SendOrder(shoeId).Apply(state, need);
-  staticUI->UpdateCashUI(true, true);
+  engine::Random& random = *GetEngine().GetPlatform().random;
+  // The payment and the chain's next step are one rule: the entry an extra order leaves behind
+  // (one past its chain) ends the chain at once.
+  const OrderChain chain(shoeId, true);
+  OrderChain::Result next = saveManager->Rules().Run(
+      [&](GameState& s) {
+        game::SendOrder(shoeId).Apply(s, need);
+        return chain.Apply(s, random);
+      },
+      RuleRunner::Show::kWithBounce);
   UpdateBoxes();
   if (state.handmadeShoeAmounts[shoeId] > 0) {
     ViewParts::SetText(warehouseShoes[shoeId].amount,
@@ -368,7 +383,7 @@ void Handmade::PayOrder(int shoeId, int need) {
   }
   ViewParts::PlayDefault(stock_.ordersBtn);
   RemoveOrderView(shoeId);
-  AddOrder(shoeId, true);
+  ShowChainStep(shoeId, next);
   UpdateOrderPercentage();
 }
 

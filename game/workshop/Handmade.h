@@ -6,6 +6,7 @@
 #include "engine/scene/Behaviour.h"
 #include "game/state/savefile/Limits.h"
 #include "game/workshop/ChatCloudView.h"
+#include "game/workshop/OrderChain.h"
 #include "game/workshop/OrderView.h"
 #include "game/workshop/WarehouseItemView.h"
 #include "game/workshop/WarehouseStockView.h"
@@ -89,6 +90,8 @@ class Handmade : public engine::Behaviour {
 
  private:
   void PayOrder(int shoeId, int need);
+  // The order views after a step of the chain of `blueprintId`.
+  void ShowChainStep(int blueprintId, const OrderChain::Result& result);
   // The stock display opens the warehouse; its items keep still unless the bin is out.
   void ShowWarehouse();
   void RemoveWarehouseItem(int shoeId);

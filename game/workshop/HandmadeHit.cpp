@@ -1,6 +1,7 @@
 #include "game/workshop/HandmadeHit.h"
 
 #include "engine/platform/Random.h"
+#include "game/balance/Count.h"
 #include "game/balance/StatManager.h"
 #include "game/state/GameState.h"
 #include "game/state/savefile/Limits.h"
@@ -51,7 +52,7 @@ HandmadeHit::Result HandmadeHit::Apply(GameState& state, engine::Random& random)
     int& stock = state.handmadeShoeAmounts[state.handmadeActiveId];
     result.newItem = stock == 0;
     result.shoesMade = StatManager::handmadeMultiplierPerLvl[state.handmadeLevel];
-    stock += result.shoesMade;
+    stock = Count::Add(stock, result.shoesMade);
     result.combo = combo_ + 1;
     result.expGain = kGainPerHitInRow * result.combo;
     result.perfect = IsPerfect(marker_, target_);
@@ -71,7 +72,7 @@ HandmadeHit::Result HandmadeHit::Apply(GameState& state, engine::Random& random)
     result.expGain = 0;
     return result;
   }
-  state.handmadeExp += result.expGain;
+  state.handmadeExp = Count::Add(state.handmadeExp, result.expGain);
   if (state.handmadeExp >= StatManager::handmadeExpPerLvl[state.handmadeLevel + 1]) {
     ++state.handmadeLevel;
     state.handmadeExp = 0;

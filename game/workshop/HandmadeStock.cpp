@@ -4,8 +4,8 @@
 
 namespace game {
 
-int HandmadeStock::Total(const GameState& state) {
-  int total = 0;
+int64_t HandmadeStock::Total(const GameState& state) {
+  int64_t total = 0;
   for (int amount : state.handmadeShoeAmounts)
     total += amount;
   return total;

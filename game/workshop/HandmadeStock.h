@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace game {
 
 struct GameState;
@@ -11,7 +13,8 @@ struct HandmadeStock {
   static constexpr int kFirstPileAbove = 30;
   static constexpr int kSecondPileAbove = 200;
 
-  static int Total(const GameState& state);
+  // Taken wide: 29 counts near their ceiling sum past an int.
+  static int64_t Total(const GameState& state);
   static bool FirstPile(const GameState& state);
   static bool SecondPile(const GameState& state);
 };

@@ -28,9 +28,17 @@ bool OrderChain::HasOpenOrder(const GameState& state, int shoeId) {
   return state.handmadeOrdersAmountTier[shoeId] != kNoOrder;
 }
 
+bool OrderChain::InChain(int room, int shoeId, int entry) {
+  const int base = Base(room, shoeId);
+  return entry == kNoOrder || (base >= 0 && entry >= base && entry <= base + 2);
+}
+
 int OrderChain::Need(const GameState& state, int shoeId) {
   if (!HasOpenOrder(state, shoeId)) return 0;
-  return StatManager::handmadeOrdersAmountTiers[state.handmadeOrdersAmountTier[shoeId]];
+  const int entry = state.handmadeOrdersAmountTier[shoeId];
+  // Only an entry past its chain could point past the table; such an order asks for nothing.
+  if (entry < 0 || entry >= Limits::orderSizes) return 0;
+  return StatManager::handmadeOrdersAmountTiers[entry];
 }
 
 bool OrderChain::IsExtra(const GameState& state, int shoeId) {

@@ -39,6 +39,8 @@ class OrderChain {
 
   // The size index of a chain's first order: bigger tiers and later rooms ask for more.
   static int Base(int room, int shoeId);
+  // Whether `entry` is one a chain of the shoe holds: -1, or its first, second or extra order.
+  static bool InChain(int room, int shoeId, int entry);
   // The open order's size (0 when the shoe has none).
   static int Need(const GameState& state, int shoeId);
   static bool HasOpenOrder(const GameState& state, int shoeId);

@@ -1,7 +1,5 @@
 #include "game/workshop/OrderProgress.h"
 
-#include <algorithm>
-
 #include "game/state/GameState.h"
 #include "game/state/savefile/Limits.h"
 #include "game/workshop/OrderChain.h"
@@ -16,9 +14,12 @@ OrderProgress OrderProgress::Of(const GameState& state) {
   if (!OrderChain::HasOpenOrder(state, shoe)) return progress;
   const int amount = state.handmadeShoeAmounts[shoe];
   const int need = OrderChain::Need(state, shoe);
-  const int percent =
-      static_cast<int>(static_cast<float>(amount) / static_cast<float>(need) * 100.0f);
-  progress.text = std::to_string(std::min(percent, 100)) + "%";
+  // Stock far past the order (a count near its ceiling) is far past 100 per cent: the share is
+  // held there before it becomes a whole number, which could not hold it.
+  const float share =
+      need > 0 ? static_cast<float>(amount) / static_cast<float>(need) * 100.0f : 100.0f;
+  const int percent = share >= 100.0f ? 100 : static_cast<int>(share);
+  progress.text = std::to_string(percent) + "%";
   progress.canComplete = amount >= need;
   progress.explainBoxes = percent >= 100 && shoe == 0 && state.roomId == 0;
   return progress;

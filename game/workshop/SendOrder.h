@@ -15,7 +15,7 @@ class SendOrder {
 
   // The cash an order of `need` shoes of this shoe brings in the state's room.
   float Reward(const GameState& state, int need) const;
-  // The shoe has an open order and the warehouse holds enough for it.
+  // The shoe has an open order of its chain and the warehouse holds enough for it.
   bool Check(const GameState& state) const;
   // Takes the shoes, moves the chain on and pays; returns the cash paid.
   float Apply(GameState& state) const;

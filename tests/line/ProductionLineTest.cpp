@@ -153,6 +153,9 @@ TEST_F(ProductionLine, AFreeLevelTakesNoCashOpensNoWindowAndPlaysNothing) {
   LaunchIn(0);
   host_->Audio().TakeEffects();
   State().cash = 10;
+  // Spot 2 bought: its tier's first robot is the one a free level is given to.
+  State().shoeSpotLevels[2] = 1;
+  State().totalSpotsUnlocked = 1;
   RobotLine().RobotLevelUp(3, true);
   EXPECT_EQ(State().robotLevels[3], 1);
   EXPECT_EQ(State().cash, 10);
@@ -239,29 +242,26 @@ TEST_F(ProductionLine, RobotsNeverWaitForTheirSpot) {
   EXPECT_EQ(State().shoeSpotsWarehouseAmounts[0][0], 100000 + 60 - 5);
 }
 
-// A save edited or damaged so that a hidden tier's robot makes and a locked spot holds stock:
-// the tier ships nothing onto its hidden belt and the spot sells nothing.
-TEST_F(ProductionLine, AHiddenTierMakesNothingAndALockedSpotSellsNothing) {
+// A spot not bought takes nothing and sells nothing: a shoe that reaches it all the same is
+// lost, and choosing a shoe at it starts no cycle. Even with stock set there by hand (a load
+// puts such stock away), the choice once sold, failed at once, chose again and never ended.
+TEST_F(ProductionLine, ASpotNotBoughtTakesNothingAndSellsNothing) {
   Launch();
-  State().robotLevels[3] = 5;
-  State().robotActiveShoeId[3] = 10;
-  State().shoeSpotsWarehouseAmounts[2][10] = 7;
-  State().shoeSpotActiveShoeId[2] = 10;
-  State().robotActiveShoeId[0] = -1;
-  host_->Advance(3 + 120);
-  EXPECT_EQ(ObjectPooler::Instance->availableObjects.size(), 20u) << "no shoe left the pool";
-  EXPECT_EQ(State().shoeSpotsWarehouseAmounts[2][10], 7);
+  host_->Advance(3.5);
   Spots().AddShoe(12);
-  EXPECT_EQ(State().shoeSpotsWarehouseAmounts[2][12], 1) << "counted, not sold";
+  EXPECT_EQ(State().shoeSpotsWarehouseAmounts[2][12], 0);
+  State().shoeSpotsWarehouseAmounts[2][12] = 3;
+  Spots().SellShoe(2, 12, true);
+  EXPECT_EQ(State().shoeSpotActiveShoeId[2], -1);
+  EXPECT_EQ(State().shoeSpotsWarehouseAmounts[2][12], 3);
   host_->Advance(30);
-  EXPECT_EQ(State().shoeSpotsWarehouseAmounts[2][12], 1);
   EXPECT_FALSE(At("**/Room0/Spots/#2/selling").ActiveSelf());
 }
 
-// Stock near the largest count a save holds: arrivals stop there, the piles still show.
+// Stock at the most a count holds: arrivals stop there, the piles still show.
 TEST_F(ProductionLine, StockAtTheTopOfItsRangeStaysThere) {
   LaunchIn(0);
-  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kMost = CountLimits::ceiling;
   State().shoeSpotsWarehouseAmounts[0][1] = kMost;
   State().shoeSpotsWarehouseAmounts[0][2] = kMost;
   Spots().AddShoe(1);

@@ -78,12 +78,32 @@ TEST_F(Settlement, TheSkinExtraOverTheCap) {
   EXPECT_EQ(earnings.idleProductionExtra, 100);
 }
 
+// The one settlement: at start the skins' extra adds to what the process counted; on a return it
+// counts that return alone. Either way the robots' shoes are sold by the spots in the same run.
+TEST_F(Settlement, AtStartTheSkinsExtraAddsOnAndOnAReturnItCountsThatReturnAlone) {
+  state.robotLevels[0] = 10;
+  state.idleLvl = 2;
+  state.robotSkinBonusTotal = 100;
+  state.idleSecondsPassed = 100000;
+  Stock(0, 0) = 0;
+  earnings.idleProductionExtra = 30;
+  OfflineSettlement::Settled settled =
+      OfflineSettlement::Settle(state, earnings, OfflineSettlement::Away::kAtStart);
+  EXPECT_EQ(earnings.idleProductionExtra, 130);
+  EXPECT_EQ(settled.shoes, 140);
+  EXPECT_GT(settled.money, 0);
+  EXPECT_TRUE(settled.spots[0]);
+  EXPECT_FALSE(settled.spots[1]) << "not bought";
+  OfflineSettlement::Settle(state, earnings, OfflineSettlement::Away::kOnReturn);
+  EXPECT_EQ(earnings.idleProductionExtra, 100);
+}
+
 TEST_F(Settlement, ACheaterLosesTheStockButNotTheCash) {
   state.cheater = true;
   state.cash = 500;
   Stock(0, 0) = 20;
   state.idleSecondsPassed = 600;
-  OfflineSettlement::Resume(state, earnings);
+  OfflineSettlement::Settle(state, earnings, OfflineSettlement::Away::kOnReturn);
   EXPECT_EQ(state.cash, 500);
   EXPECT_GT(earnings.idleCash, 0);
   EXPECT_EQ(IdleDoubling::Apply(state, earnings), 0);
@@ -106,7 +126,7 @@ TEST_F(Settlement, NoTimeAwaySettlesNothing) {
     GameState before = state;
     EXPECT_FALSE(RobotAfkGains(0).Check(state));
     EXPECT_FALSE(SpotAfkGains(0).Check(state));
-    OfflineSettlement::Resume(state, earnings);
+    OfflineSettlement::Settle(state, earnings, OfflineSettlement::Away::kOnReturn);
     EXPECT_EQ(state.shoeSpotsWarehouseAmounts, before.shoeSpotsWarehouseAmounts);
     EXPECT_EQ(state.cash, before.cash);
     EXPECT_FALSE(OfflineSettlement::WelcomeDue(state, earnings));
@@ -121,7 +141,7 @@ TEST_F(Settlement, OnlyBoughtSpotsAndTheirTiersSettle) {
   state.idleSecondsPassed = 3600;
   EXPECT_FALSE(RobotAfkGains(1).Check(state));
   EXPECT_FALSE(SpotAfkGains(1).Check(state));
-  OfflineSettlement::Resume(state, earnings);
+  OfflineSettlement::Settle(state, earnings, OfflineSettlement::Away::kOnReturn);
   EXPECT_EQ(Stock(1, 5), 10);
 }
 
@@ -138,7 +158,7 @@ TEST_F(Settlement, DecadesAwayStayWithinRange) {
     row.fill(kMaxInt - 3);
   state.idleSecondsPassed = kMaxInt;
   for (int round = 0; round < 3; ++round)
-    OfflineSettlement::Resume(state, earnings);
+    OfflineSettlement::Settle(state, earnings, OfflineSettlement::Away::kOnReturn);
   EXPECT_TRUE(std::isfinite(state.cash));
   EXPECT_EQ(state.cash, std::numeric_limits<float>::max());
   EXPECT_TRUE(std::isfinite(earnings.idleCash));
@@ -180,8 +200,8 @@ TEST(HourglassUses, SpendAndGrant) {
   EXPECT_TRUE(HourglassUses::CanUse(state, false));
   EXPECT_FALSE(HourglassUses::CanUse(state, true));
   EXPECT_EQ(HourglassUses::Use(state), 0);
-  state.hourglassAmount = kMaxInt - 1;
-  EXPECT_EQ(HourglassUses::Grant(state, 3), kMaxInt);
+  state.hourglassAmount = CountLimits::ceiling - 1;
+  EXPECT_EQ(HourglassUses::Grant(state, 3), CountLimits::ceiling);
 }
 
 }  // namespace

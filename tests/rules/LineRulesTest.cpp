@@ -110,9 +110,9 @@ TEST(LevelUp, BuyingASpotCountsTowardsTheIdleLevelOnce) {
   EXPECT_FALSE(SpotLevelUp(1).Check(state));
 }
 
-TEST(Warehouse, CountsStopAtTheLargestWholeNumberAndTotalsDoNotWrap) {
+TEST(Warehouse, CountsStopAtTheCeilingAndTotalsDoNotWrap) {
   GameState state = NewRoom(0);
-  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kMost = CountLimits::ceiling;
   state.shoeSpotsWarehouseAmounts[0][0] = kMost - 1;
   EXPECT_EQ(Warehouse::AddOne(state, 0, 0), kMost);
   EXPECT_EQ(Warehouse::AddOne(state, 0, 0), kMost);

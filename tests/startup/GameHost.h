@@ -9,6 +9,7 @@
 #include "engine/backends/headless/HeadlessHost.h"
 #include "engine/platform/DateTime.h"
 #include "game/shell/GameRegistry.h"
+#include "game/state/RuleRunner.h"
 #include "game/state/SaveManager.h"
 
 namespace game::testing {
@@ -25,10 +26,16 @@ class GameHost : public ::testing::Test {
                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dataDirectory_);
     GameRegistry::RegisterBehaviours(registry_);
+    // Every rule that breaks a promise of the state fails the test (a state a test sets up
+    // broken is not the rule's fault).
+    RuleRunner::SetChecking(true);
+    RuleRunner::OnBroken(
+        [](const std::string& broken) { ADD_FAILURE() << "a rule broke a promise: " << broken; });
   }
 
   void TearDown() override {
     host_.reset();
+    RuleRunner::OnBroken(nullptr);
     GameRegistry::ResetProcessState();
     std::filesystem::remove_all(dataDirectory_);
   }

@@ -139,18 +139,19 @@ TEST_F(GameState, ADaylightSavingChangeWhileAwayShiftsTheTimeAway) {
 TEST_F(GameState, TheClockGuardCatchesAClockSetBackAndNeverForgets) {
   Launch();
   int64_t first = State().highestDate;
-  // Saved, then the clock goes back an hour, before the moment of the save.
+  constexpr int64_t kDay = int64_t{86400} * engine::kTicksPerSecond;
+  // Saved, then the clock goes back a day, before the latest start in any zone.
   Engine().SetPaused(true);
   Engine().SetPaused(false);
-  host_->Clock().Shift(-int64_t{3600} * engine::kTicksPerSecond);
+  host_->Clock().Shift(-kDay);
   ReloadThroughBoot();
   EXPECT_TRUE(State().cheater);
   EXPECT_EQ(State().highestDate, first);
   // A correct clock later keeps the mark and raises the high-water mark.
-  host_->Clock().Shift(int64_t{7200} * engine::kTicksPerSecond);
+  host_->Clock().Shift(2 * kDay);
   ReloadThroughBoot();
   EXPECT_TRUE(State().cheater);
-  EXPECT_EQ(State().highestDate, first + int64_t{3600} * engine::kTicksPerSecond);
+  EXPECT_EQ(State().highestDate, first + kDay);
 }
 
 TEST_F(GameState, AMoveToAnEarlierZoneIsNoClockSetBack) {

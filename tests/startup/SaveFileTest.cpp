@@ -70,8 +70,9 @@ class SaveFile : public GameHost {
   std::vector<uint8_t> SavedGame() {
     Launch();
     State().roomId = 6;
+    State().InitialData();
     State().cash = 4.5e20f;
-    State().robotLevels[7] = 25;
+    State().robotLevels[1] = 25;
     Engine().SetPaused(true);
     host_.reset();
     GameRegistry::ResetProcessState();
@@ -161,7 +162,7 @@ TEST_F(SaveFile, DamagedFilesAreSetAsideAndTheBackupOrANewGameTakesOver) {
   Launch();
   EXPECT_EQ(State().roomId, 6);
   EXPECT_EQ(State().cash, 4.5e20f);
-  EXPECT_EQ(State().robotLevels[7], 25);
+  EXPECT_EQ(State().robotLevels[1], 25);
   EXPECT_EQ(SetAside().size(), 1u);
   EXPECT_NE(TakePopUp(), "");
 }

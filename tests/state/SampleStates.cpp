@@ -1,11 +1,9 @@
 #include "tests/state/SampleStates.h"
 
-#include <algorithm>
 #include <cstring>
 #include <limits>
-#include <type_traits>
 
-#include "game/state/savefile/GameDataMembers.h"
+#include "game/state/StatePromises.h"
 #include "game/state/savefile/LastDate.h"
 
 namespace game::samples {
@@ -183,36 +181,8 @@ GameData LowExtremes() {
   return data;
 }
 
-namespace {
-
-// Brings every value into its member's range, the way a game could have saved it.
-struct IntoRange {
-  template <class Value>
-  static void Clamp(Value& value, const Limits::Range& range) {
-    if constexpr (std::is_arithmetic_v<Value>) {
-      // Only a value outside is changed: a 64-bit count at its top reads as 2^63, which it may
-      // not be set to.
-      double v = static_cast<double>(value);
-      if (!(v >= range.low)) value = static_cast<Value>(range.low);  // not-a-number too
-      if (v > range.high) value = static_cast<Value>(range.high);
-    } else {
-      for (auto& element : value)
-        Clamp(element, range);
-    }
-  }
-  template <class Field>
-  void operator()(const GameDataMember& member, Field& field) const {
-    if constexpr (!std::is_same_v<Field, std::string>) {
-      if (member.range.Bounded()) Clamp(field, member.range);
-    }
-  }
-};
-
-}  // namespace
-
 GameData Playable(GameData data) {
-  VisitGameDataMembers(data, IntoRange{});
-  data.idleLvl = std::min(data.idleLvl, std::max(1, data.totalSpotsUnlocked));
+  StatePromises::Repair(data);
   return data;
 }
 

@@ -14,7 +14,7 @@ GameData LateGame();
 // Values at the edges of their types, every flag set.
 GameData HighExtremes();
 GameData LowExtremes();
-// The same values with ids, levels and order sizes brought into what the game can hold.
+// The same state put right to the nearest one a game could have written (StatePromises).
 GameData Playable(GameData data);
 // The same state as a build from before the second record knew it: every member of
 // MoreGameData at its starting value.

@@ -38,7 +38,7 @@ struct Scenario {
 struct Sweep {
   const Scenario& scenario;
   bool hardLinks = true;
-  GameData next = samples::LateGame();
+  GameData next = samples::Playable(samples::LateGame());
   int cases = 0;
 
   std::string Name(const std::string& what) const {
@@ -252,7 +252,7 @@ TEST(SaveCrashSweep, EveryFaultWhileRestoringTheBackupKeepsItAndTheDamagedFile) 
           ASSERT_TRUE(report.Usable()) << name << ": " << report.problem;
           EXPECT_EQ(SaveText(report.data), SaveText(backup)) << name;
           EXPECT_TRUE(files.FileAt(kMain)) << name << ": the start left no zarn.data";
-          ASSERT_TRUE(store.Save(samples::LateGame()).ok) << name;
+          ASSERT_TRUE(store.Save(samples::Playable(samples::LateGame())).ok) << name;
           EXPECT_EQ(files.FileAt(kBackup), SaveFileCodec::Encode(backup)) << name;
         }
       }

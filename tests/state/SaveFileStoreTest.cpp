@@ -34,8 +34,8 @@ TEST(SaveFileStore, SavesLoadsAndKeepsThePreviousSaveAsBackup) {
   EXPECT_FALSE(first.TellPlayer());
 
   ASSERT_TRUE(store.Save(samples::NewPlayer()).ok);
-  ASSERT_TRUE(store.Save(samples::LateGame()).ok);
-  EXPECT_EQ(files.FileAt(kMain), Bytes(samples::LateGame()));
+  ASSERT_TRUE(store.Save(samples::Playable(samples::LateGame())).ok);
+  EXPECT_EQ(files.FileAt(kMain), Bytes(samples::Playable(samples::LateGame())));
   EXPECT_EQ(files.FileAt(kBackup), Bytes(samples::NewPlayer()));
   EXPECT_FALSE(files.FileAt(store.TemporaryPath()));
   EXPECT_FALSE(files.FileAt(store.StagedBackupPath()));
@@ -43,7 +43,7 @@ TEST(SaveFileStore, SavesLoadsAndKeepsThePreviousSaveAsBackup) {
   SaveFileStore::LoadReport again = SaveFileStore(files, kDir).Load("20240310-160000");
   EXPECT_EQ(again.outcome, Outcome::Loaded);
   EXPECT_FALSE(again.TellPlayer());
-  EXPECT_EQ(SaveText(again.data), SaveText(samples::LateGame()));
+  EXPECT_EQ(SaveText(again.data), SaveText(samples::Playable(samples::LateGame())));
 }
 
 struct Damage {
@@ -52,7 +52,7 @@ struct Damage {
 };
 
 std::vector<Damage> DamagedFiles() {
-  std::vector<uint8_t> good = Bytes(samples::LateGame());
+  std::vector<uint8_t> good = Bytes(samples::Playable(samples::LateGame()));
   StreamBuilder otherClass;
   otherClass.className = "PlayerData";
   StreamBuilder shortArray;
@@ -64,8 +64,8 @@ std::vector<Damage> DamagedFiles() {
       {"truncated", {good.begin(), good.begin() + good.size() / 2}},
       {"zero-length", {}},
       {"random bytes", random},
-      {"another class", otherClass.Build(samples::LateGame())},
-      {"a wrong array length", shortArray.Build(samples::LateGame())},
+      {"another class", otherClass.Build(samples::Playable(samples::LateGame()))},
+      {"a wrong array length", shortArray.Build(samples::Playable(samples::LateGame()))},
   };
 }
 
@@ -144,7 +144,7 @@ TEST(SaveFileStore, ManyDamagedFilesWithTheSameTimeStillLeaveAFreeName) {
 
 TEST(SaveFileStore, AnUnreadableSaveIsTreatedAsDamaged) {
   FaultyFileSystem files;
-  files.PutFile(kMain, Bytes(samples::LateGame()));
+  files.PutFile(kMain, Bytes(samples::Playable(samples::LateGame())));
   files.FailReading(kMain);
   SaveFileStore::LoadReport report = SaveFileStore(files, kDir).Load("t");
   EXPECT_EQ(report.outcome, Outcome::StartedOver);
@@ -159,20 +159,20 @@ TEST(SaveFileStore, AFailedSaveKeepsTheLastGoodFileAndIsToldOnce) {
     ASSERT_TRUE(store.Save(samples::NewPlayer()).ok);
     files.FailEvery(step, "no space left on the device");
 
-    SaveFileStore::SaveReport first = store.Save(samples::LateGame());
+    SaveFileStore::SaveReport first = store.Save(samples::Playable(samples::LateGame()));
     EXPECT_FALSE(first.ok) << step;
     EXPECT_TRUE(first.tellPlayer) << step;
     EXPECT_FALSE(first.PlayerMessage().empty());
     EXPECT_NE(first.problem.find("no space"), std::string::npos) << first.problem;
-    EXPECT_FALSE(store.Save(samples::LateGame()).tellPlayer) << step;
+    EXPECT_FALSE(store.Save(samples::Playable(samples::LateGame())).tellPlayer) << step;
     EXPECT_EQ(files.FileAt(kMain), Bytes(samples::NewPlayer())) << step;
 
     files.ClearFaults();
-    ASSERT_TRUE(store.Save(samples::LateGame()).ok) << step;
+    ASSERT_TRUE(store.Save(samples::Playable(samples::LateGame())).ok) << step;
     files.FailEvery(step, "permission denied");
     EXPECT_TRUE(store.Save(samples::Playable(samples::HighExtremes())).tellPlayer)
         << "told again after a good save";
-    EXPECT_EQ(files.FileAt(kMain), Bytes(samples::LateGame())) << step;
+    EXPECT_EQ(files.FileAt(kMain), Bytes(samples::Playable(samples::LateGame()))) << step;
   }
 }
 
@@ -186,13 +186,13 @@ TEST(SaveFileStore, ADamagedSaveThatCouldNotBeMovedIsNeverWrittenOver) {
   EXPECT_EQ(report.outcome, Outcome::RestoredBackup);
   EXPECT_NE(report.problem.find("could not be moved aside"), std::string::npos);
 
-  EXPECT_FALSE(store.Save(samples::LateGame()).ok);
+  EXPECT_FALSE(store.Save(samples::Playable(samples::LateGame())).ok);
   EXPECT_EQ(files.FileAt(kMain), (std::vector<uint8_t>{1, 2, 3}));
   EXPECT_EQ(files.FileAt(kBackup), Bytes(samples::NewPlayer()));
 
   files.ClearFaults();
-  ASSERT_TRUE(store.Save(samples::LateGame()).ok);
-  EXPECT_EQ(files.FileAt(kMain), Bytes(samples::LateGame()));
+  ASSERT_TRUE(store.Save(samples::Playable(samples::LateGame())).ok);
+  EXPECT_EQ(files.FileAt(kMain), Bytes(samples::Playable(samples::LateGame())));
   EXPECT_EQ(files.FileAt(kBackup), Bytes(samples::NewPlayer()));
   EXPECT_EQ(files.FileAt(kMain + ".damaged-t"), (std::vector<uint8_t>{1, 2, 3}));
 }
@@ -210,8 +210,8 @@ TEST(SaveFileStore, AnUnreadableDamagedSaveOnADeviceWithoutLinksIsMovedAsideAtTh
   files.FailReading(kMain);
 
   // It can be neither linked nor copied, so it is moved, and the new save follows at once.
-  ASSERT_TRUE(store.Save(samples::LateGame()).ok);
-  EXPECT_EQ(files.FileAt(kMain), Bytes(samples::LateGame()));
+  ASSERT_TRUE(store.Save(samples::Playable(samples::LateGame())).ok);
+  EXPECT_EQ(files.FileAt(kMain), Bytes(samples::Playable(samples::LateGame())));
   EXPECT_EQ(files.FileAt(kMain + ".damaged-t"), (std::vector<uint8_t>{1, 2, 3}));
   EXPECT_EQ(files.FileAt(kBackup), Bytes(samples::NewPlayer()));
 }
@@ -228,8 +228,8 @@ TEST(SaveFileStore, LeftoverSecondNamesOfTheSaveAreNeverWrittenThrough) {
     if (!hardLinks) files.WithoutHardLinks();
     SaveFileStore store(files, kDir);
     EXPECT_EQ(store.Load("t").outcome, Outcome::Loaded);
-    ASSERT_TRUE(store.Save(samples::LateGame()).ok) << hardLinks;
-    EXPECT_EQ(files.FileAt(kMain), Bytes(samples::LateGame())) << hardLinks;
+    ASSERT_TRUE(store.Save(samples::Playable(samples::LateGame())).ok) << hardLinks;
+    EXPECT_EQ(files.FileAt(kMain), Bytes(samples::Playable(samples::LateGame()))) << hardLinks;
     EXPECT_EQ(files.FileAt(kBackup), Bytes(samples::NewPlayer())) << hardLinks;
     EXPECT_FALSE(files.FileAt(store.TemporaryPath())) << hardLinks;
     EXPECT_FALSE(files.FileAt(store.StagedBackupPath())) << hardLinks;
@@ -286,8 +286,10 @@ TEST(SaveFileStore, ThePlayerIsToldWhatHappened) {
     EXPECT_EQ(report.TellPlayer(), !c.atStart.empty()) << name;
     EXPECT_EQ(report.PlayerMessage(), c.atStart) << name;
     files.FailEvery("write", "no space left on the device");
-    EXPECT_EQ(store.Save(samples::LateGame()).PlayerMessage(), c.atFailedSave) << name;
-    EXPECT_EQ(store.Save(samples::LateGame()).PlayerMessage(), "") << name << ": told twice";
+    EXPECT_EQ(store.Save(samples::Playable(samples::LateGame())).PlayerMessage(), c.atFailedSave)
+        << name;
+    EXPECT_EQ(store.Save(samples::Playable(samples::LateGame())).PlayerMessage(), "")
+        << name << ": told twice";
   }
 }
 
@@ -298,8 +300,8 @@ TEST(SaveFileStore, WorksOnTheDevicesOwnFiles) {
   SaveFileStore store(files, dir);
   EXPECT_EQ(store.Load("t").outcome, Outcome::NoSave);
   ASSERT_TRUE(store.Save(samples::NewPlayer()).ok);
-  ASSERT_TRUE(store.Save(samples::LateGame()).ok);
-  EXPECT_EQ(ReadBytes(dir + "/zarn.data"), Bytes(samples::LateGame()));
+  ASSERT_TRUE(store.Save(samples::Playable(samples::LateGame())).ok);
+  EXPECT_EQ(ReadBytes(dir + "/zarn.data"), Bytes(samples::Playable(samples::LateGame())));
   EXPECT_EQ(ReadBytes(dir + "/zarn.data.bak"), Bytes(samples::NewPlayer()));
 
   WriteBytes(dir + "/zarn.data", {0, 1, 2});

@@ -41,10 +41,10 @@ constexpr int kKills = 240;
 constexpr int kMaxDelayMicroseconds = 12000;
 constexpr unsigned kDefaultSeed = 20261224;
 
-// Save number `n`: a late game whose experience is the number, so every save differs.
+// Save number `n`: a late game holding the number as its hourglass uses, so every save differs.
 GameData Record(int n) {
-  GameData data = samples::LateGame();
-  data.handmadeExp = n;
+  GameData data = samples::Playable(samples::LateGame());
+  data.hourglassAmount = n;
   return data;
 }
 
@@ -53,7 +53,7 @@ GameData Record(int n) {
   engine::PosixFileSystem files;
   SaveFileStore store(files, dir);
   SaveFileStore::LoadReport report = store.Load("kill");
-  int n = report.Usable() ? report.data.handmadeExp : 0;
+  int n = report.Usable() ? report.data.hourglassAmount : 0;
   for (;;) {
     if (!store.Save(Record(++n)).ok) _exit(3);
   }
@@ -66,7 +66,7 @@ GameData Record(int n) {
   engine::ThreadFileWorker worker;
   SaveWriter writer(files, dir, worker, [](const std::string&) { _exit(3); });
   SaveFileStore::LoadReport report = writer.Load("kill");
-  int n = report.Usable() ? report.data.handmadeExp : 0;
+  int n = report.Usable() ? report.data.hourglassAmount : 0;
   for (;;) {
     writer.Save(Record(++n));
   }
@@ -124,7 +124,7 @@ KillRun KillWhileSaving(const TempDir& temp, unsigned seed, Child saving) {
       ADD_FAILURE() << at << ": zarn.data does not decode: " << decoded.error;
       return run;
     }
-    int n = decoded.data.handmadeExp;
+    int n = decoded.data.hourglassAmount;
     EXPECT_EQ(SaveText(decoded.data), SaveText(Record(n))) << at;
     EXPECT_GE(n, last) << at << ": an older save than the last kill left";
     run.killsAfterASave += n > last ? 1 : 0;

@@ -27,9 +27,11 @@ TEST(SaveTransfer, ASaveComesBackAsItWent) {
     GameData playable = samples::Playable(sample.data);
     GameData back;
     std::string error;
-    ASSERT_TRUE(SaveTransfer::FromText(SaveTransfer::ToText(playable), back, error))
+    std::vector<StatePromises::Fix> repairs;
+    ASSERT_TRUE(SaveTransfer::FromText(SaveTransfer::ToText(playable), back, error, repairs))
         << sample.name << ": " << error;
     EXPECT_EQ(SaveText(back), SaveText(playable)) << sample.name;
+    EXPECT_TRUE(repairs.empty()) << sample.name;
   }
 }
 
@@ -51,16 +53,28 @@ TEST(SaveTransfer, ADamagedTextIsRefusedWithAReason) {
       {"text after the padding", "TWlsbA==TW", "not a saved game"},
       {"something else encoded", SaveTransfer::Base64("hello, mill"), "no save the game can read"},
       {"a changed byte", flipped, "no save the game can read"},
-      {"a game no one could have", SaveTransfer::ToText(samples::HighExtremes()),
-       "no game could have made"},
       {"far too long", std::string(200000, 'A'), "too long"},
   };
   for (const Case& c : cases) {
     GameData data;
     std::string error;
-    EXPECT_FALSE(SaveTransfer::FromText(c.text, data, error)) << c.damage;
+    std::vector<StatePromises::Fix> repairs;
+    EXPECT_FALSE(SaveTransfer::FromText(c.text, data, error, repairs)) << c.damage;
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.damage << ": " << error;
   }
+}
+
+// A text that reads but holds a game no one could have is taken, put right as a file is.
+TEST(SaveTransfer, AGameNoOneCouldHaveIsPutRightNotRefused) {
+  GameData data;
+  std::string error;
+  std::vector<StatePromises::Fix> repairs;
+  ASSERT_TRUE(
+      SaveTransfer::FromText(SaveTransfer::ToText(samples::HighExtremes()), data, error, repairs))
+      << error;
+  EXPECT_FALSE(repairs.empty());
+  EXPECT_EQ(StatePromises::Broken(data), "");
+  EXPECT_EQ(SaveText(data), SaveText(samples::Playable(samples::HighExtremes())));
 }
 
 }  // namespace

@@ -84,3 +84,21 @@ static_assert(Limits::tiers <= Limits::spots, "a tier feeds the spot with its nu
 static_assert(Limits::handmadeMaxLevel < Limits::kMaxInt);
 
 }  // namespace game
+
+namespace game {
+
+// How high a count may go (stock, handmade shoes, experience, spots bought, hourglass uses):
+// well below the end of an int, so a count the game holds always has room for the largest
+// single gain one rule adds at once (a batch, a hit's shoes, an order's size) and no sum of one
+// step can pass the int range. Rules stop a count here.
+struct CountLimits {
+  static constexpr int ceiling = 2'000'000'000;
+  // More than any one rule adds to a count in one step; gains that can be larger (the time
+  // away's production) are added wide and held to the ceiling.
+  static constexpr int largestSingleGain = 1'000'000;
+};
+
+static_assert(static_cast<long long>(CountLimits::ceiling) + CountLimits::largestSingleGain <=
+              std::numeric_limits<int>::max());
+
+}  // namespace game
