@@ -39,7 +39,8 @@ inline double ThreadCpuMs() {
 // game's frame, the script's touches before it, the picture drawn and shown).
 struct FrameRecord {
   double ms = 0;
-  double cpuMs = 0;  // the main thread's
+  double cpuMs = 0;   // the main thread's
+  double drawMs = 0;  // of which drawing and showing the picture
   uint64_t draws = 0;
   uint64_t uploads = 0;
   uint64_t uploadBytes = 0;
@@ -130,6 +131,7 @@ class DrawnPlay {
 
  private:
   void Show(engine::Engine& engine, bool frame) {
+    auto drawing = std::chrono::steady_clock::now();
     canvas_->Draw(engine);
     canvas_->Present();
     if (!frame || !recording_) return;
@@ -139,6 +141,7 @@ class DrawnPlay {
     FrameRecord record;
     record.ms = std::chrono::duration<double, std::milli>(now - last_).count();
     record.cpuMs = cpu - lastCpu_;
+    record.drawMs = std::chrono::duration<double, std::milli>(now - drawing).count();
     record.draws = counts.draws - lastCounts_.draws;
     record.uploads = counts.uploads - lastCounts_.uploads;
     record.uploadBytes = counts.uploadBytes - lastCounts_.uploadBytes;

@@ -53,12 +53,12 @@ void WriteLog(const std::string& name, const std::vector<bench::FrameRecord>& fr
   const char* folder = std::getenv("SOLEMILL_FRAME_LOG");
   if (!folder || !*folder) return;
   std::ofstream log(std::string(folder) + "/" + name + ".log");
-  log << "frame\tms\tcpu_ms\tdraws\tuploads\tupload_bytes\tduring\n";
+  log << "frame\tms\tdraw_ms\tcpu_ms\tdraws\tuploads\tupload_bytes\tduring\n";
   for (size_t i = 0; i < frames.size(); ++i) {
     const bench::FrameRecord& f = frames[i];
     if (f.ms <= 8) continue;
-    log << i << '\t' << f.ms << '\t' << f.cpuMs << '\t' << f.draws << '\t' << f.uploads << '\t'
-        << f.uploadBytes << '\t' << f.during << '\n';
+    log << i << '\t' << f.ms << '\t' << f.drawMs << '\t' << f.cpuMs << '\t' << f.draws << '\t'
+        << f.uploads << '\t' << f.uploadBytes << '\t' << f.during << '\n';
   }
 }
 
@@ -125,7 +125,8 @@ void BM_BusyRoomFrameWindowOpen(benchmark::State& state) {
   ReportFrames(state, play.Frames());
 }
 
-// From the tap on the open door to the next room drawn, with its overlay gone a second.
+// From the tap on the open door to the next room drawn (its overlay lifts three seconds after
+// the load, which comes three seconds after the tap), a second after.
 void BM_RoomChangeFrames(benchmark::State& state) {
   bool window = state.range(0) != 0;
   for (auto _ : state) {
@@ -139,7 +140,7 @@ void BM_RoomChangeFrames(benchmark::State& state) {
     play.Run("wait 0.5");
     play.Record(true);
     play.Run("tap **/Room2/Door");
-    play.Run("wait 5");
+    play.Run("wait 8");
     ReportFrames(state, play.Frames());
     state.counters["script_errors"] = play.Errors();
     WriteLog(window ? "room-change-window" : "room-change-offscreen", play.Frames());

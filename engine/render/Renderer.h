@@ -18,6 +18,9 @@ struct ImageDraw {
   float fillAmount = 1;
   bool fillClockwise = true;
   bool preserveAspect = false;
+  // While a clip grows or shrinks the object: its largest size in the clip over its size now.
+  // A renderer may make the picture once at that size and scale it as it moves.
+  Vec2 motion{1, 1};
 };
 
 struct TextDraw {
@@ -29,6 +32,9 @@ struct TextDraw {
   VAlign valign = VAlign::kMiddle;
   bool wrap = true;
   bool bold = false;
+  // As ImageDraw::motion, for the text's height: the text may be laid out once at
+  // `fontSize * motion` and `rect.size * motion`, and scaled to its place.
+  float motion = 1;
 };
 
 class Renderer {
@@ -44,6 +50,11 @@ class Renderer {
   // drawn under it then need not be drawn, nor its pictures made. Answering false is always
   // right.
   virtual bool Covers(const ImageDraw& /*image*/) { return false; }
+  // What a covering image hides this frame (the room under the loading overlay), which will
+  // show once it goes: a renderer may make its pictures ahead, a few each frame, so the frame
+  // the cover goes draws them at once.
+  virtual void Prepare(const ImageDraw& /*image*/) {}
+  virtual void Prepare(const TextDraw& /*text*/) {}
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/SceneRenderer.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/render/Renderer.h"
@@ -28,8 +29,29 @@ struct Command {
   Rect clip;
 };
 
-void Collect(const Node& node, int clipDepth, std::vector<Command>& commands) {
+// The objects that playing clips grow or shrink, gathered while their animated objects' trees
+// are walked.
+thread_local std::vector<Animator::ScaleMotion> motions;
+
+// How much larger than now the object gets in the clips that scale it.
+Vec2 MotionOf(const Node& node, Vec2 motion) {
+  for (const Animator::ScaleMotion& moving : motions) {
+    if (moving.node != &node) continue;
+    Vec2 scale = node.Scale();
+    auto ratio = [](float peak, float now) {
+      return std::isnan(peak) || !(std::fabs(now) > 1e-4f) ? 1.0f : peak / now;
+    };
+    return {motion.x * ratio(moving.peak.x, scale.x), motion.y * ratio(moving.peak.y, scale.y)};
+  }
+  return motion;
+}
+
+void Collect(const Node& node, int clipDepth, Vec2 motion, std::vector<Command>& commands) {
   if (!node.ActiveSelf()) return;
+  size_t motionsBefore = motions.size();
+  if (const Animator* animator = node.GetAnimator(); animator && animator->IsPlaying())
+    animator->ScaleMotions(motions);
+  if (!motions.empty()) motion = MotionOf(node, motion);
   Rect rect = node.WorldRect();
   if (const Image* image = node.GetImage()) {
     Command command;
@@ -44,6 +66,7 @@ void Collect(const Node& node, int clipDepth, std::vector<Command>& commands) {
     draw.fillAmount = image->fillAmount;
     draw.fillClockwise = image->fillClockwise;
     draw.preserveAspect = image->preserveAspect;
+    draw.motion = motion;
     if (draw.color.a > 0) commands.push_back(std::move(command));
   }
   if (const Label* label = node.GetLabel()) {
@@ -59,6 +82,7 @@ void Collect(const Node& node, int clipDepth, std::vector<Command>& commands) {
     draw.valign = label->valign;
     draw.wrap = label->wrap;
     draw.bold = label->bold;
+    draw.motion = motion.y;
     if (!draw.text.empty() && draw.color.a > 0) commands.push_back(std::move(command));
   }
   bool clips = node.GetScrollList() != nullptr;
@@ -70,13 +94,14 @@ void Collect(const Node& node, int clipDepth, std::vector<Command>& commands) {
     commands.push_back(std::move(push));
   }
   for (const auto& child : node.Children())
-    Collect(*child, clips ? clipDepth + 1 : clipDepth, commands);
+    Collect(*child, clips ? clipDepth + 1 : clipDepth, motion, commands);
   if (clips) {
     Command pop;
     pop.kind = Command::Kind::kPopClip;
     pop.clipDepth = clipDepth;
     commands.push_back(std::move(pop));
   }
+  motions.resize(motionsBefore);
 }
 
 // The first command to hand over: the last image outside every clip that covers the picture.
@@ -99,9 +124,15 @@ void SceneRenderer::Draw(const std::vector<Scene*>& scenes, Renderer& renderer) 
   commands.clear();
   for (const Scene* scene : scenes) {
     for (const auto& top : scene->Root().Children())
-      Collect(*top, 0, commands);
+      Collect(*top, 0, {1, 1}, commands);
   }
-  for (size_t i = FirstShown(commands, renderer); i < commands.size(); ++i) {
+  size_t first = FirstShown(commands, renderer);
+  for (size_t i = 0; i < first; ++i) {
+    const Command& command = commands[i];
+    if (command.kind == Command::Kind::kImage) renderer.Prepare(command.image);
+    if (command.kind == Command::Kind::kText) renderer.Prepare(command.text);
+  }
+  for (size_t i = first; i < commands.size(); ++i) {
     const Command& command = commands[i];
     switch (command.kind) {
       case Command::Kind::kImage:

@@ -54,10 +54,16 @@ const char* const kScene = R"({"objects": [
 // A scene of its own, with a white square sprite, drawn on an offscreen canvas.
 class SceneOnCanvas : public ::testing::Test {
  protected:
-  void Start(const char* scene, int width, int height) {
+  void Start(const char* scene, int width, int height, const char* clips = nullptr) {
     std::string error;
     ASSERT_TRUE(sdl_.Start(false, error)) << error;
-    std::ofstream(scratch_.Path() + "/scenes.json") << R"({"scenes": ["scene.json"]})";
+    if (clips) {
+      std::ofstream(scratch_.Path() + "/scenes.json")
+          << R"({"scenes": ["scene.json"], "clips": ["clips.json"]})";
+      std::ofstream(scratch_.Path() + "/clips.json") << clips;
+    } else {
+      std::ofstream(scratch_.Path() + "/scenes.json") << R"({"scenes": ["scene.json"]})";
+    }
     std::ofstream(scratch_.Path() + "/scene.json") << scene;
     std::ofstream(scratch_.Path() + "/white.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
@@ -243,6 +249,68 @@ TEST_F(CoveredSceneTest, APictureThatLetsAnythingThroughHidesNothing) {
     Draw();
     EXPECT_EQ(canvas_->Sprites().Pictures(), 2u) << c.what;
   }
+}
+
+}  // namespace
+}  // namespace window_test
+
+namespace window_test {
+namespace {
+
+// A window that grows open as the game's do (0.9 to 1 of its size in 0.15 s), with a picture
+// and a text inside it.
+const char* const kGrowingScene = R"({"objects": [
+  {"name": "black", "x": 540, "y": 960, "w": 1080, "h": 1920, "image": {"color": "#000000"}},
+  {"name": "window", "x": 540, "y": 960, "w": 1080, "h": 1920, "active": false,
+   "animator": {"default": "Grow", "unscaled": true}, "children": [
+     {"name": "panel", "w": 600, "h": 600, "image": {"sprite": "white"}},
+     {"name": "title", "y": 500, "w": 800, "h": 120,
+      "label": {"text": "Robot 2", "size": 80, "color": "#ffffff"}}]}
+]})";
+const char* const kGrowingClips = R"({"clips": {"Grow": {"length": 0.15, "loop": false,
+  "tracks": [{"prop": "scale", "keys": [[0, 0.9], [0.15, 1]]}]}}})";
+
+class GrowingWindowTest : public SceneOnCanvas {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(Start(kGrowingScene, 1080, 1920, kGrowingClips));
+    host_->Frame(1.0 / 60);
+    canvas_->Draw(host_->GetEngine());
+  }
+  engine::Node& Window() { return *host_->GetEngine().Find("window"); }
+  engine::Picture Frame() {
+    host_->Frame(1.0 / 60);
+    canvas_->Draw(host_->GetEngine());
+    return canvas_->Capture();
+  }
+};
+
+// While it grows, its picture is made once at its final size and scaled to each size of the
+// motion; at rest it is copied pixel for pixel, as a window opened without motion would be.
+TEST_F(GrowingWindowTest, AGrowingWindowIsDrawnFromOnePictureAtItsFinalSize) {
+  const engine::SpriteCache& sprites = canvas_->Sprites();
+  size_t before = sprites.Rasterisations();
+  Window().SetActive(true);
+  engine::Picture first = Frame();
+  // At 90 % the panel's 600 units are 540: its edge at 1.0 is still black.
+  PictureCheck check(first);
+  EXPECT_TRUE(PictureCheck::Near(check.At({540 + 280, 960}), {0, 0, 0, 255}, 2));
+  EXPECT_TRUE(PictureCheck::Near(check.At({540 + 260, 960}), {255, 255, 255, 255}, 2));
+  engine::Picture last;
+  for (int frame = 0; frame < 12; ++frame)
+    last = Frame();
+  EXPECT_EQ(sprites.Rasterisations(), before + 1);
+  EXPECT_FALSE(host_->GetEngine().Find("window")->GetAnimator()->IsPlaying());
+
+  // The same window shown at rest from the start.
+  Window().SetActive(false);
+  Frame();
+  Window().GetAnimator()->defaultClip.clear();
+  Window().SetScale({1, 1});
+  Window().SetActive(true);
+  engine::Picture still = Frame();
+  EXPECT_EQ(last.pixels, still.pixels);
+  EXPECT_EQ(sprites.Rasterisations(), before + 1);
 }
 
 }  // namespace

@@ -138,6 +138,7 @@ void SdlCanvas::Draw(Engine& engine) {
     sceneLoads_ = engine.SceneLoads();
     sprites_->SceneChanged();
   }
+  sprites_->SetScreen(PixelWidth(), PixelHeight());
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
   SdlRenderer::Direct direct;

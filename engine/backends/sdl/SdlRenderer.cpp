@@ -111,6 +111,16 @@ uint32_t SdlRenderer::Mapped(Color color) const {
   return SDL_MapRGBA(direct_.picture->format, color.r, color.g, color.b, color.a);
 }
 
+SdlRenderer::PictureSize SdlRenderer::SizeOf(const ImageDraw& image, const Rect& pixels) {
+  // A radial fill is copied from a picture at its own size.
+  Vec2 motion = image.fillMethod == FillMethod::kRadial ? Vec2{1, 1} : image.motion;
+  auto pixelsAt = [](float size, float factor) {
+    float at = std::isfinite(factor) && factor > 0 ? size * factor : size;
+    return static_cast<int>(std::lround(at));
+  };
+  return {pixelsAt(pixels.size.x, motion.x), pixelsAt(pixels.size.y, motion.y)};
+}
+
 void SdlRenderer::DrawImage(const ImageDraw& image) {
   Rect design =
       image.preserveAspect && image.sprite ? Fitted(image.rect, image.sprite->size) : image.rect;
@@ -119,7 +129,10 @@ void SdlRenderer::DrawImage(const ImageDraw& image) {
   int height = static_cast<int>(std::lround(pixels.size.y));
   if (width <= 0 || height <= 0) return;
   TextureImage picture{blank_, 1, 1, true};
-  if (image.sprite) picture = sprites_.Get(*image.sprite, width, height);
+  if (image.sprite) {
+    PictureSize size = SizeOf(image, pixels);
+    picture = sprites_.Get(*image.sprite, size.width, size.height);
+  }
   if (!picture.texture) return;
   if (image.fillMethod == FillMethod::kRadial) {
     DrawFan(image, pixels, picture);
@@ -146,9 +159,24 @@ bool SdlRenderer::Covers(const ImageDraw& image) {
   if (x > area.x || y > area.y || x + w < area.x + area.w || y + h < area.y + area.h) return false;
   if (!image.sprite) return true;
   // Only a picture that will be drawn is made here: the search starts from the top.
-  TextureImage picture = sprites_.Get(*image.sprite, static_cast<int>(std::lround(pixels.size.x)),
-                                      static_cast<int>(std::lround(pixels.size.y)));
-  return picture.texture && picture.opaque;
+  PictureSize size = SizeOf(image, pixels);
+  if (size.width <= 0 || size.height <= 0) return false;
+  TextureImage picture = sprites_.Get(*image.sprite, size.width, size.height);
+  bool covers = picture.texture && picture.opaque;
+  if (covers) sprites_.Covering();
+  return covers;
+}
+
+void SdlRenderer::Prepare(const ImageDraw& image) {
+  if (!image.sprite || image.color.a == 0) return;
+  Rect design = image.preserveAspect ? Fitted(image.rect, image.sprite->size) : image.rect;
+  PictureSize size = SizeOf(image, box_.ToPixels(design));
+  sprites_.Prepare(*image.sprite, size.width, size.height);
+}
+
+void SdlRenderer::Prepare(const TextDraw& text) {
+  float motion = 1;
+  TextOf(text, motion);
 }
 
 void SdlRenderer::DrawBar(const ImageDraw& image, const Rect& pixels, const TextureImage& picture) {
@@ -263,9 +291,8 @@ bool SdlRenderer::DrawQuarterTurned(const ImageDraw& image, const Rect& pixels,
     return false;
   }
   // A whole picture at a quarter turn: copied from its turned picture, kept like any other.
-  TextureImage turned =
-      sprites_.GetTurned(*image.sprite, static_cast<int>(std::lround(pixels.size.x)),
-                         static_cast<int>(std::lround(pixels.size.y)), quarterTurns);
+  PictureSize size = SizeOf(image, pixels);
+  TextureImage turned = sprites_.GetTurned(*image.sprite, size.width, size.height, quarterTurns);
   if (!turned.texture) return true;
   bool sideways = quarterTurns % 2 != 0;
   float w = sideways ? target.h : target.w;
@@ -368,16 +395,24 @@ void SdlRenderer::DrawDirect(const TextureImage& picture, const SDL_Rect& source
   SoftwareDraw::Copied(into, CurrentClip(), sheet);
 }
 
+TextureImage SdlRenderer::TextOf(const TextDraw& text, float& motion) {
+  Rect pixels = box_.ToPixels(text.rect);
+  // While the text grows or shrinks it is laid out once at its largest size and scaled.
+  motion = std::isfinite(text.motion) && text.motion > 0 ? text.motion : 1;
+  int size = static_cast<int>(std::lround(text.fontSize * motion * box_.scale));
+  if (size <= 0) return {};
+  int wrap = text.wrap ? std::max(1, static_cast<int>(std::lround(pixels.size.x * motion))) : 0;
+  return texts_.Get(text.text, size, text.bold, wrap, text.align);
+}
+
 void SdlRenderer::DrawText(const TextDraw& text) {
   FillArea(false);
   Rect pixels = box_.ToPixels(text.rect);
-  int size = static_cast<int>(std::lround(text.fontSize * box_.scale));
-  if (size <= 0) return;
-  int wrap = text.wrap ? std::max(1, static_cast<int>(std::lround(pixels.size.x))) : 0;
-  TextureImage image = texts_.Get(text.text, size, text.bold, wrap, text.align);
+  float motion = 1;
+  TextureImage image = TextOf(text, motion);
   if (!image.texture) return;
-  float width = static_cast<float>(image.width);
-  float height = static_cast<float>(image.height);
+  float width = static_cast<float>(image.width) / motion;
+  float height = static_cast<float>(image.height) / motion;
   float x = text.align == HAlign::kLeft    ? pixels.Left()
             : text.align == HAlign::kRight ? pixels.Right() - width
                                            : pixels.center.x - width / 2;
@@ -387,6 +422,10 @@ void SdlRenderer::DrawText(const TextDraw& text) {
   // Whole pixels keep the glyphs sharp.
   SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), image.width,
                   image.height};
+  if (motion != 1) {
+    target.w = std::max(1, static_cast<int>(std::lround(width)));
+    target.h = std::max(1, static_cast<int>(std::lround(height)));
+  }
   if (direct_.picture) {
     // SDL would convert the text from SDL_ttf's layout, blending it by its exact rule.
     DrawCopy(image, {0, 0, image.width, image.height}, target, text.color, true);

@@ -45,12 +45,24 @@ class SdlRenderer : public Renderer {
   void PushClip(const Rect& rect) override;
   void PopClip() override;
   bool Covers(const ImageDraw& image) override;
+  void Prepare(const ImageDraw& image) override;
+  void Prepare(const TextDraw& text) override;
 
  private:
   struct PixelClip {
     int x, y, w, h;
   };
+  struct PictureSize {
+    int width, height;
+  };
 
+  // The pixel size of the sprite's picture for a draw at `pixels`: its own, or while it grows
+  // or shrinks, its largest in the motion (ImageDraw::motion).
+  static PictureSize SizeOf(const ImageDraw& image, const Rect& pixels);
+
+  // The text's picture, laid out at its largest size in a motion (`motion` receives how much
+  // larger than its place that is).
+  TextureImage TextOf(const TextDraw& text, float& motion);
   void DrawBar(const ImageDraw& image, const Rect& pixels, const TextureImage& picture);
   void DrawUpright(const ImageDraw& image, const TextureImage& picture, const SDL_Rect* source,
                    const SDL_FRect& target);

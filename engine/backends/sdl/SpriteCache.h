@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <string>
 #include <tuple>
@@ -17,7 +18,8 @@ namespace engine {
 
 // Sprites rasterised from their SVG files once at each pixel size they are drawn, not every
 // frame. PNG sprites load once at their own size and are scaled. The least recently drawn
-// pictures go when the cache outgrows its budget (a window being resized, a growing box), and
+// pictures go when the cache outgrows its budget (four screens of pixels; nothing the last
+// second drew goes for it), and
 // at a room change all of them go before the new room is drawn: two rooms' pictures are never
 // held at once.
 class SpriteCache {
@@ -31,6 +33,11 @@ class SpriteCache {
   ~SpriteCache();
 
   TextureImage Get(const SpriteAsset& sprite, int width, int height);
+  // Makes the picture a later Get will ask for and keeps it as if drawn; false when it is still
+  // to be made. SVG pictures are rasterised on threads of their own where there are threads
+  // (a few at a time, uploaded at a later Prepare or the Get that needs one), otherwise on the
+  // frame while its few milliseconds for making pictures ahead last.
+  bool Prepare(const SpriteAsset& sprite, int width, int height);
   // A readable picture turned `quarterTurns` quarters clockwise, made once from the upright
   // one (belts lie at a quarter turn: copying is much cheaper than turning every frame).
   TextureImage GetTurned(const SpriteAsset& sprite, int width, int height, int quarterTurns);
@@ -38,7 +45,12 @@ class SpriteCache {
   using Locked = ReadableTexture::Locked;
   Locked Lock(const TextureImage& image) const;
   void Unlock(const TextureImage& image) const;
-  // The scenes were loaded anew: the pictures of the old ones go.
+  // The screen's size in pixels, which the budget of pictures kept follows.
+  void SetScreen(int width, int height);
+  // This frame's picture hides the whole screen (Renderer::Covers).
+  void Covering();
+  // The scenes were loaded anew: the pictures of the old ones go, but for what the last frame
+  // drew when it was covered.
   void SceneChanged();
   void EndFrame();
   size_t Rasterisations() const { return rasterisations_; }
@@ -49,14 +61,23 @@ class SpriteCache {
   using Key = std::tuple<std::string, int, int, int>;  // file, size, quarter turns
   struct Entry {
     TextureImage image;
-    InkRuns runs;  // the image's, for readable pictures
-    uint64_t lastUsed = 0;
+    InkRuns runs;                     // the image's, for readable pictures
+    uint64_t lastUsed = 0;            // drawn or made ahead
+    uint64_t lastDrawn = UINT64_MAX;  // drawn (never: the largest)
   };
 
   // The sprite's picture at this size (or the size step that serves it), rasterised when
   // there is none.
   std::map<Key, Entry>::iterator Find(const SpriteAsset& sprite, int width, int height);
-  TextureImage Load(const std::string& file, int width, int height, InkRuns& runs);
+  // The key that serves the sprite at this size, and its entry (end() when there is none).
+  Key KeyOf(const SpriteAsset& sprite, int width, int height,
+            std::map<Key, Entry>::iterator& found);
+  // Rasterises and keeps the picture of `key`.
+  std::map<Key, Entry>::iterator Make(Key key);
+  TextureImage Load(const Key& key, InkRuns& runs);
+  static SDL_Surface* Rasterise(const std::string& sizedSvg);
+  // Waits for the pictures being rasterised aside and lets go of them.
+  void DropPending();
   TextureImage Upload(SDL_Surface* surface, InkRuns& runs);
   TextureImage Turn(const TextureImage& upright, int quarterTurns, InkRuns& runs);
   std::map<Key, Entry>::iterator Keep(Key key, TextureImage image, InkRuns runs);
@@ -69,6 +90,7 @@ class SpriteCache {
   std::map<Key, Entry> entries_;
   uint32_t readableFormat_;
   size_t bytes_ = 0;
+  size_t budget_ = size_t{32} << 20;
   size_t rasterisations_ = 0;
   // How many sizes each SVG file has been rasterised at since the scenes were loaded: one
   // that keeps changing size (a box's bump, a pulsing ring) is rasterised in steps.
@@ -82,6 +104,10 @@ class SpriteCache {
   };
   std::map<std::tuple<const SpriteAsset*, int, int>, Recent> recent_;
   uint64_t frame_ = 0;
+  uint64_t coveredFrame_ = UINT64_MAX;
+  double preparedMs_ = 0;  // spent this frame making pictures ahead
+  // Pictures being made ahead on threads of their own.
+  std::map<Key, std::future<SDL_Surface*>> pending_;
 };
 
 }  // namespace engine
