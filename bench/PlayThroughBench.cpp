@@ -88,7 +88,8 @@ void BM_PlayThrough(benchmark::State& state) {
 
 // A window opened and closed five times over the busy room, every frame drawn: the largest
 // frame while it grows and shrinks, and the process's peak memory (alone: it is the process's).
-void WindowOpenClose(benchmark::State& state, const std::string& open, const std::string& close) {
+void WindowOpenClose(benchmark::State& state, const std::string& name, const std::string& open,
+                     const std::string& close) {
   for (auto _ : state) {
     bench::DrawnPlay play;
     if (!StartBusy(state, play, false)) return;
@@ -102,14 +103,15 @@ void WindowOpenClose(benchmark::State& state, const std::string& open, const std
     }
     ReportFrames(state, play.Frames());
     state.counters["peak_MB"] = PeakMegabytes();
+    WriteLog(name, play.Frames());
     state.counters["script_errors"] = play.Errors();
   }
 }
 void BM_RobotWindowOpenClose(benchmark::State& state) {
-  WindowOpenClose(state, "**/Room2/Robots/#0", "**/robotWindow/close");
+  WindowOpenClose(state, "robot-window", "**/Room2/Robots/#0", "**/robotWindow/close");
 }
 void BM_SettingsWindowOpenClose(benchmark::State& state) {
-  WindowOpenClose(state, "**/HUD/settingsBtn", "**/settingsWindow/close");
+  WindowOpenClose(state, "settings-window", "**/HUD/settingsBtn", "**/settingsWindow/close");
 }
 
 // The busy room with the robot window open, after it has grown open.

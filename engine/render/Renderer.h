@@ -55,6 +55,12 @@ class Renderer {
   // the cover goes draws them at once.
   virtual void Prepare(const ImageDraw& /*image*/) {}
   virtual void Prepare(const TextDraw& /*text*/) {}
+  // Whether the picture of something growing or shrinking (a window opening) can be drawn
+  // this frame without making it first; if not, the renderer starts making it, and the whole
+  // object waits for a later frame. A renderer that makes every picture on the spot answers
+  // true.
+  virtual bool Ready(const ImageDraw& /*image*/) { return true; }
+  virtual bool Ready(const TextDraw& /*text*/) { return true; }
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/SceneRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -24,6 +25,8 @@ struct Command {
   enum class Kind { kImage, kText, kPushClip, kPopClip };
   Kind kind = Kind::kImage;
   int clipDepth = 0;  // clips around it
+  // The object growing or shrinking that it belongs to (its first command), or -1.
+  int motion = -1;
   ImageDraw image;
   TextDraw text;
   Rect clip;
@@ -46,16 +49,46 @@ Vec2 MotionOf(const Node& node, Vec2 motion) {
   return motion;
 }
 
-void Collect(const Node& node, int clipDepth, Vec2 motion, std::vector<Command>& commands) {
+// Where the walk is: the clips around it, how much larger than now it gets in a motion, and
+// the first command of the outermost object in motion (-1 when none is).
+struct Around {
+  int clipDepth = 0;
+  Vec2 motion{1, 1};
+  int motionGroup = -1;
+};
+
+// The objects in motion that waited for their pictures last frame (compared, never followed):
+// one whose motion has ended meanwhile still waits until they are there.
+thread_local std::vector<const Node*> waitedLastFrame;
+// The object that starts each motion group, by its first command.
+thread_local std::vector<std::pair<int, const Node*>> groupObjects;
+
+void Collect(const Node& node, Around around, std::vector<Command>& commands) {
   if (!node.ActiveSelf()) return;
   size_t motionsBefore = motions.size();
   if (const Animator* animator = node.GetAnimator(); animator && animator->IsPlaying())
     animator->ScaleMotions(motions);
-  if (!motions.empty()) motion = MotionOf(node, motion);
+  bool starts = false;
+  if (!motions.empty()) {
+    Vec2 motion = MotionOf(node, around.motion);
+    starts = motion.x != around.motion.x || motion.y != around.motion.y;
+    around.motion = motion;
+  }
+  if (!starts && around.motionGroup < 0 && !waitedLastFrame.empty()) {
+    starts =
+        std::find(waitedLastFrame.begin(), waitedLastFrame.end(), &node) != waitedLastFrame.end();
+  }
+  if (starts && around.motionGroup < 0) {
+    around.motionGroup = static_cast<int>(commands.size());
+    groupObjects.emplace_back(around.motionGroup, &node);
+  }
+  const int clipDepth = around.clipDepth;
+  const Vec2 motion = around.motion;
   Rect rect = node.WorldRect();
   if (const Image* image = node.GetImage()) {
     Command command;
     command.clipDepth = clipDepth;
+    command.motion = around.motionGroup;
     ImageDraw& draw = command.image;
     draw.rect = rect;
     draw.rotation = node.WorldRotation();
@@ -73,6 +106,7 @@ void Collect(const Node& node, int clipDepth, Vec2 motion, std::vector<Command>&
     Command command;
     command.kind = Command::Kind::kText;
     command.clipDepth = clipDepth;
+    command.motion = around.motionGroup;
     TextDraw& draw = command.text;
     draw.rect = rect;
     draw.text = label->DisplayText();
@@ -90,15 +124,19 @@ void Collect(const Node& node, int clipDepth, Vec2 motion, std::vector<Command>&
     Command push;
     push.kind = Command::Kind::kPushClip;
     push.clipDepth = clipDepth;
+    push.motion = around.motionGroup;
     push.clip = rect;
     commands.push_back(std::move(push));
   }
+  Around inner = around;
+  if (clips) ++inner.clipDepth;
   for (const auto& child : node.Children())
-    Collect(*child, clips ? clipDepth + 1 : clipDepth, motion, commands);
+    Collect(*child, inner, commands);
   if (clips) {
     Command pop;
     pop.kind = Command::Kind::kPopClip;
     pop.clipDepth = clipDepth;
+    pop.motion = around.motionGroup;
     commands.push_back(std::move(pop));
   }
   motions.resize(motionsBefore);
@@ -122,9 +160,10 @@ void SceneRenderer::Draw(const std::vector<Scene*>& scenes, Renderer& renderer) 
   // Kept from frame to frame for its room; emptied after each, so it holds no sprite.
   static thread_local std::vector<Command> commands;
   commands.clear();
+  groupObjects.clear();
   for (const Scene* scene : scenes) {
     for (const auto& top : scene->Root().Children())
-      Collect(*top, 0, {1, 1}, commands);
+      Collect(*top, {}, commands);
   }
   size_t first = FirstShown(commands, renderer);
   for (size_t i = 0; i < first; ++i) {
@@ -132,8 +171,32 @@ void SceneRenderer::Draw(const std::vector<Scene*>& scenes, Renderer& renderer) 
     if (command.kind == Command::Kind::kImage) renderer.Prepare(command.image);
     if (command.kind == Command::Kind::kText) renderer.Prepare(command.text);
   }
+  // An object growing or shrinking shows once every picture of it can be drawn: a window
+  // opening for the first time appears a few frames into its motion, whole, rather than
+  // holding up the frames while its pictures are made.
+  static thread_local std::vector<int> waiting;
+  waiting.clear();
   for (size_t i = first; i < commands.size(); ++i) {
     const Command& command = commands[i];
+    if (command.motion < 0) continue;
+    // Every picture of it is asked for, so that they are all made at once.
+    bool ready = command.kind == Command::Kind::kImage  ? renderer.Ready(command.image)
+                 : command.kind == Command::Kind::kText ? renderer.Ready(command.text)
+                                                        : true;
+    if (!ready && (waiting.empty() || waiting.back() != command.motion))
+      waiting.push_back(command.motion);
+  }
+  waitedLastFrame.clear();
+  for (const auto& [group, object] : groupObjects) {
+    if (std::find(waiting.begin(), waiting.end(), group) != waiting.end())
+      waitedLastFrame.push_back(object);
+  }
+  for (size_t i = first; i < commands.size(); ++i) {
+    const Command& command = commands[i];
+    if (command.motion >= 0 &&
+        std::find(waiting.begin(), waiting.end(), command.motion) != waiting.end()) {
+      continue;
+    }
     switch (command.kind) {
       case Command::Kind::kImage:
         renderer.DrawImage(command.image);

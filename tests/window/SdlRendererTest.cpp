@@ -286,21 +286,30 @@ class GrowingWindowTest : public SceneOnCanvas {
 };
 
 // While it grows, its picture is made once at its final size and scaled to each size of the
-// motion; at rest it is copied pixel for pixel, as a window opened without motion would be.
+// motion (made aside, the window shows once it is there, never at another size); a frame to
+// keep shows it at once. At rest it is copied pixel for pixel, as a window opened without
+// motion would be.
 TEST_F(GrowingWindowTest, AGrowingWindowIsDrawnFromOnePictureAtItsFinalSize) {
   const engine::SpriteCache& sprites = canvas_->Sprites();
   size_t before = sprites.Rasterisations();
   Window().SetActive(true);
-  engine::Picture first = Frame();
-  // At 90 % the panel's 600 units are 540: its edge at 1.0 is still black.
-  PictureCheck check(first);
-  EXPECT_TRUE(PictureCheck::Near(check.At({540 + 280, 960}), {0, 0, 0, 255}, 2));
-  EXPECT_TRUE(PictureCheck::Near(check.At({540 + 260, 960}), {255, 255, 255, 255}, 2));
+  // At 90 % the panel's 600 units are 540: its edge at 1.0 is still black, its middle white.
+  canvas_->DrawWhole(host_->GetEngine());
+  engine::Picture shot = canvas_->Capture();
+  PictureCheck whole(shot);
+  EXPECT_TRUE(PictureCheck::Near(whole.At({540 + 280, 960}), {0, 0, 0, 255}, 2));
+  EXPECT_TRUE(PictureCheck::Near(whole.At({540, 960}), {255, 255, 255, 255}, 2));
   engine::Picture last;
-  for (int frame = 0; frame < 12; ++frame)
+  while (Window().GetAnimator()->IsPlaying()) {
     last = Frame();
+    // Not there yet, or at its size of this moment, never at its final size.
+    float edge = 540 + 300 * Window().Scale().x;
+    PictureCheck check(last);
+    EXPECT_TRUE(PictureCheck::Near(check.At({edge + 4, 960}), {0, 0, 0, 255}, 2));
+    EXPECT_EQ(check.At({edge - 4, 960}).r, check.At({540, 960}).r);
+  }
+  last = Frame();
   EXPECT_EQ(sprites.Rasterisations(), before + 1);
-  EXPECT_FALSE(host_->GetEngine().Find("window")->GetAnimator()->IsPlaying());
 
   // The same window shown at rest from the start.
   Window().SetActive(false);

@@ -134,6 +134,14 @@ Vec2 SdlCanvas::WindowFractionToDesign(float x, float y) const {
 }
 
 void SdlCanvas::Draw(Engine& engine) {
+  DrawScene(engine, true);
+}
+
+void SdlCanvas::DrawWhole(Engine& engine) {
+  DrawScene(engine, false);
+}
+
+void SdlCanvas::DrawScene(Engine& engine, bool latePictures) {
   if (engine.SceneLoads() != sceneLoads_) {
     sceneLoads_ = engine.SceneLoads();
     sprites_->SceneChanged();
@@ -153,6 +161,7 @@ void SdlCanvas::Draw(Engine& engine) {
   }
   {
     SdlRenderer scene(renderer_, Box(), *sprites_, *texts_, blank_, direct);
+    scene.AllowLatePictures(latePictures);
     engine.Render(scene);
   }
   SdlGui overlay(renderer_, PixelWidth(), PixelHeight(), *texts_);

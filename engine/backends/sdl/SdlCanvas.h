@@ -45,8 +45,12 @@ class SdlCanvas {
   SdlCanvas& operator=(const SdlCanvas&) = delete;
   ~SdlCanvas();
 
-  // The scene and then the overlay pass, as they are at this moment.
+  // The scene and then the overlay pass, as they are at this moment. A window growing open
+  // for the first time may show a few frames into its motion, once its pictures are made
+  // aside (SdlRenderer::AllowLatePictures), so that no frame waits for them.
   void Draw(Engine& engine);
+  // The same with every picture made on the spot: a frame to keep (a screenshot, a shot).
+  void DrawWhole(Engine& engine);
   // Shows what was drawn (waiting for the display's refresh when it syncs).
   void Present();
   Picture Capture() const;
@@ -67,6 +71,7 @@ class SdlCanvas {
  private:
   SdlCanvas() = default;
   bool Finish(const Setup& setup, std::string& error);
+  void DrawScene(Engine& engine, bool latePictures);
   void ClearBars();
 
   SDL_Window* window_ = nullptr;

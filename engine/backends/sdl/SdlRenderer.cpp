@@ -174,6 +174,13 @@ void SdlRenderer::Prepare(const ImageDraw& image) {
   sprites_.Prepare(*image.sprite, size.width, size.height);
 }
 
+bool SdlRenderer::Ready(const ImageDraw& image) {
+  if (!latePictures_ || !image.sprite || image.color.a == 0) return true;
+  Rect design = image.preserveAspect ? Fitted(image.rect, image.sprite->size) : image.rect;
+  PictureSize size = SizeOf(image, box_.ToPixels(design));
+  return sprites_.Ready(*image.sprite, size.width, size.height);
+}
+
 void SdlRenderer::Prepare(const TextDraw& text) {
   float motion = 1;
   TextOf(text, motion);

@@ -47,6 +47,10 @@ class SdlRenderer : public Renderer {
   bool Covers(const ImageDraw& image) override;
   void Prepare(const ImageDraw& image) override;
   void Prepare(const TextDraw& text) override;
+  bool Ready(const ImageDraw& image) override;
+  // A renderer that draws every frame may let a picture in motion wait until it is made
+  // aside (Ready); one drawing a frame to keep makes every picture on the spot.
+  void AllowLatePictures(bool allow) { latePictures_ = allow; }
 
  private:
   struct PixelClip {
@@ -92,6 +96,7 @@ class SdlRenderer : public Renderer {
   SDL_Texture* blank_;
   Direct direct_;
   bool areaPending_ = false;
+  bool latePictures_ = false;
   std::vector<PixelClip> clips_;
 };
 

@@ -38,7 +38,7 @@ constexpr bool kRasteriseAside = true;
 constexpr bool kRasteriseAside = false;
 #endif
 // Pictures rasterised aside at once.
-constexpr size_t kRasterisingAside = 2;
+constexpr size_t kRasterisingAside = 4;
 // A sprite drawn at this many sizes is animated in size; later sizes are rasterised in steps of
 // this share of the picture.
 constexpr int kSteadySizes = 2;
@@ -158,6 +158,10 @@ bool SpriteCache::Prepare(const SpriteAsset& sprite, int width, int height) {
   // Kept as if drawn: what a cover hides is about to show.
   found->second.lastUsed = frame_;
   return true;
+}
+
+bool SpriteCache::Ready(const SpriteAsset& sprite, int width, int height) {
+  return !kRasteriseAside || Prepare(sprite, width, height);
 }
 
 std::map<SpriteCache::Key, SpriteCache::Entry>::iterator SpriteCache::Find(

@@ -38,6 +38,9 @@ class SpriteCache {
   // (a few at a time, uploaded at a later Prepare or the Get that needs one), otherwise on the
   // frame while its few milliseconds for making pictures ahead last.
   bool Prepare(const SpriteAsset& sprite, int width, int height);
+  // Whether Get would answer without rasterising on the spot: true at once where there are no
+  // threads; otherwise the picture is made ahead (as Prepare does) and true once it is there.
+  bool Ready(const SpriteAsset& sprite, int width, int height);
   // A readable picture turned `quarterTurns` quarters clockwise, made once from the upright
   // one (belts lie at a quarter turn: copying is much cheaper than turning every frame).
   TextureImage GetTurned(const SpriteAsset& sprite, int width, int height, int quarterTurns);
