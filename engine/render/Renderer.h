@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math/Geometry.h"
+#include "engine/render/StillLayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -61,6 +62,25 @@ class Renderer {
   // true.
   virtual bool Ready(const ImageDraw& /*image*/) { return true; }
   virtual bool Ready(const TextDraw& /*text*/) { return true; }
+
+  // The still layer (StillLayer), for a renderer that keeps one: none by default.
+  virtual StillLayer* Still() { return nullptr; }
+  // The picture's whole area.
+  virtual PixelBox Screen() { return {}; }
+  // Pixels for the layer, true when they are new (to be composed whole); false for none.
+  virtual bool StillPixels(bool& /*made*/) { return false; }
+  // The layer is not used this frame: its pixels may go.
+  virtual void DropStill() {}
+  // Where a draw's pixels may fall; false when it cannot go into the layer.
+  virtual bool BoxOf(const ImageDraw& /*image*/, PixelBox& /*box*/) { return false; }
+  virtual bool BoxOf(const TextDraw& /*text*/, PixelBox& /*box*/) { return false; }
+  // The draws between these go into the layer, inside `box`, over the backdrop.
+  virtual void BeginStill(const PixelBox& /*box*/) {}
+  virtual void EndStill() {}
+  // The layer onto the picture, where the frame's first draw would go.
+  virtual void DrawStill() {}
+  // A draw taken from the layer this frame: its pictures are still wanted.
+  virtual void KeepStill(const ImageDraw& /*image*/) {}
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <utility>
 
 #include "engine/render/Renderer.h"
@@ -27,6 +29,7 @@ struct Command {
   int clipDepth = 0;  // clips around it
   // The object growing or shrinking that it belongs to (its first command), or -1.
   int motion = -1;
+  const Node* node = nullptr;
   ImageDraw image;
   TextDraw text;
   Rect clip;
@@ -89,6 +92,7 @@ void Collect(const Node& node, Around around, std::vector<Command>& commands) {
     Command command;
     command.clipDepth = clipDepth;
     command.motion = around.motionGroup;
+    command.node = &node;
     ImageDraw& draw = command.image;
     draw.rect = rect;
     draw.rotation = node.WorldRotation();
@@ -107,6 +111,7 @@ void Collect(const Node& node, Around around, std::vector<Command>& commands) {
     command.kind = Command::Kind::kText;
     command.clipDepth = clipDepth;
     command.motion = around.motionGroup;
+    command.node = &node;
     TextDraw& draw = command.text;
     draw.rect = rect;
     draw.text = label->DisplayText();
@@ -154,6 +159,144 @@ size_t FirstShown(const std::vector<Command>& commands, Renderer& renderer) {
   return 0;
 }
 
+void Hand(const Command& command, Renderer& renderer) {
+  switch (command.kind) {
+    case Command::Kind::kImage:
+      renderer.DrawImage(command.image);
+      break;
+    case Command::Kind::kText:
+      renderer.DrawText(command.text);
+      break;
+    case Command::Kind::kPushClip:
+      renderer.PushClip(command.clip);
+      break;
+    case Command::Kind::kPopClip:
+      renderer.PopClip();
+      break;
+  }
+}
+
+// Everything that decides a draw's pixels, folded into one number.
+class Look {
+ public:
+  template <class T>
+  void Add(const T& value) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (size_t i = 0; i < sizeof(T); ++i)
+      hash_ = (hash_ ^ bytes[i]) * 0x100000001b3ull;
+  }
+  void Add(const std::string& text) {
+    Add(text.size());
+    for (char c : text)
+      Add(c);
+  }
+  uint64_t Value() const { return hash_; }
+
+ private:
+  uint64_t hash_ = 0xcbf29ce484222325ull;
+};
+
+uint64_t LookOf(const ImageDraw& d) {
+  Look look;
+  look.Add(d.rect.center.x);
+  look.Add(d.rect.center.y);
+  look.Add(d.rect.size.x);
+  look.Add(d.rect.size.y);
+  look.Add(d.rotation);
+  look.Add(d.sprite.get());
+  look.Add(d.color.r);
+  look.Add(d.color.g);
+  look.Add(d.color.b);
+  look.Add(d.color.a);
+  look.Add(d.fillMethod);
+  look.Add(d.fillAmount);
+  look.Add(d.fillClockwise);
+  look.Add(d.preserveAspect);
+  look.Add(d.motion.x);
+  look.Add(d.motion.y);
+  return look.Value();
+}
+
+uint64_t LookOf(const TextDraw& d) {
+  Look look;
+  look.Add(d.rect.center.x);
+  look.Add(d.rect.center.y);
+  look.Add(d.rect.size.x);
+  look.Add(d.rect.size.y);
+  look.Add(d.text);
+  look.Add(d.fontSize);
+  look.Add(d.color.r);
+  look.Add(d.color.g);
+  look.Add(d.color.b);
+  look.Add(d.color.a);
+  look.Add(d.align);
+  look.Add(d.valign);
+  look.Add(d.wrap);
+  look.Add(d.bold);
+  look.Add(d.motion);
+  return look.Value();
+}
+
+// The frame's draws with those that have not changed for a while taken from the still layer.
+void DrawOverStill(StillLayer& still, const std::vector<const Command*>& shown,
+                   Renderer& renderer) {
+  static thread_local std::vector<StillLayer::Draw> draws;
+  static thread_local std::vector<size_t> drawOf;  // each shown command's draw, or SIZE_MAX
+  static thread_local StillLayer::Plan plan;
+  draws.clear();
+  drawOf.assign(shown.size(), SIZE_MAX);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const Command& command = *shown[i];
+    StillLayer::Draw draw;
+    if (command.kind == Command::Kind::kImage) {
+      draw.key = command.node;
+      draw.look = LookOf(command.image);
+      draw.mayStay = renderer.BoxOf(command.image, draw.box);
+    } else if (command.kind == Command::Kind::kText) {
+      // An object's label is a draw of its own, beside its image.
+      draw.key = reinterpret_cast<const char*>(command.node) + 1;
+      draw.look = LookOf(command.text);
+      draw.mayStay = renderer.BoxOf(command.text, draw.box);
+    } else {
+      continue;
+    }
+    // What a clip cuts is drawn every frame.
+    draw.mayStay = draw.mayStay && command.clipDepth == 0 && command.motion < 0;
+    drawOf[i] = draws.size();
+    draws.push_back(draw);
+  }
+  still.Make(draws, renderer.Screen(), false, plan);
+  bool made = false;
+  if (plan.use && !renderer.StillPixels(made)) {
+    plan.use = false;
+    still.Forget();
+  }
+  if (!plan.use) {
+    renderer.DropStill();
+    for (const Command* command : shown)
+      Hand(*command, renderer);
+    return;
+  }
+  if (made) plan.recompose.assign(1, renderer.Screen());
+  for (const PixelBox& box : plan.recompose) {
+    renderer.BeginStill(box);
+    for (size_t i = 0; i < shown.size(); ++i) {
+      size_t d = drawOf[i];
+      if (d != SIZE_MAX && plan.still[d] && draws[d].box.Overlaps(box)) Hand(*shown[i], renderer);
+    }
+    renderer.EndStill();
+  }
+  renderer.DrawStill();
+  for (size_t i = 0; i < shown.size(); ++i) {
+    size_t d = drawOf[i];
+    if (d == SIZE_MAX || !plan.still[d]) {
+      Hand(*shown[i], renderer);
+    } else if (shown[i]->kind == Command::Kind::kImage) {
+      renderer.KeepStill(shown[i]->image);
+    }
+  }
+}
+
 }  // namespace
 
 void SceneRenderer::Draw(const std::vector<Scene*>& scenes, Renderer& renderer) {
@@ -191,26 +334,21 @@ void SceneRenderer::Draw(const std::vector<Scene*>& scenes, Renderer& renderer) 
     if (std::find(waiting.begin(), waiting.end(), group) != waiting.end())
       waitedLastFrame.push_back(object);
   }
+  static thread_local std::vector<const Command*> shown;
+  shown.clear();
   for (size_t i = first; i < commands.size(); ++i) {
     const Command& command = commands[i];
     if (command.motion >= 0 &&
         std::find(waiting.begin(), waiting.end(), command.motion) != waiting.end()) {
       continue;
     }
-    switch (command.kind) {
-      case Command::Kind::kImage:
-        renderer.DrawImage(command.image);
-        break;
-      case Command::Kind::kText:
-        renderer.DrawText(command.text);
-        break;
-      case Command::Kind::kPushClip:
-        renderer.PushClip(command.clip);
-        break;
-      case Command::Kind::kPopClip:
-        renderer.PopClip();
-        break;
-    }
+    shown.push_back(&command);
+  }
+  if (StillLayer* still = renderer.Still()) {
+    DrawOverStill(*still, shown, renderer);
+  } else {
+    for (const Command* command : shown)
+      Hand(*command, renderer);
   }
   commands.clear();
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <thread>
 
 #include "PictureCheck.h"
 #include "ProgramRun.h"
@@ -214,16 +217,24 @@ class CoveredSceneTest : public SceneOnCanvas {
   engine::Node& Cover() { return *host_->GetEngine().Find("cover"); }
 };
 
-// While a whole-screen opaque picture is up (the loading overlay), what it hides is neither drawn
-// nor rasterised; once a frame no longer draws it, its picture goes at once.
+// While a whole-screen opaque picture is up (the loading overlay), what it hides is not drawn
+// but made ahead, so the frame the cover goes draws it at once; once a frame no longer draws
+// the cover, its picture goes at once.
 TEST_F(CoveredSceneTest, AWholeScreenPictureHidesWhatIsUnderItAndGoesOnceNotDrawn) {
   const engine::SpriteCache& sprites = canvas_->Sprites();
   Draw();
-  EXPECT_EQ(sprites.Pictures(), 1u);  // the cover alone
   EXPECT_TRUE(
       PictureCheck::Near(PictureCheck(canvas_->Capture()).At({300, 300}), {128, 128, 128, 255}, 2));
+  // Made aside: a few frames (and a moment) later it is there.
+  for (int frame = 0; frame < 200 && sprites.Pictures() < 2; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Draw();
+  }
+  EXPECT_EQ(sprites.Pictures(), 2u);
+  size_t made = sprites.Rasterisations();
   Cover().SetActive(false);
   Draw();
+  EXPECT_EQ(sprites.Rasterisations(), made);
   EXPECT_EQ(sprites.Pictures(), 1u);  // the small sprite alone
   EXPECT_TRUE(
       PictureCheck::Near(PictureCheck(canvas_->Capture()).At({300, 300}), {255, 255, 255, 255}, 2));
@@ -320,6 +331,73 @@ TEST_F(GrowingWindowTest, AGrowingWindowIsDrawnFromOnePictureAtItsFinalSize) {
   engine::Picture still = Frame();
   EXPECT_EQ(last.pixels, still.pixels);
   EXPECT_EQ(sprites.Rasterisations(), before + 1);
+}
+
+}  // namespace
+}  // namespace window_test
+
+namespace window_test {
+namespace {
+
+// A quiet room: a floor, forty crates that stay, a label whose text changes once, and a shoe
+// that crosses the crates frame by frame.
+std::string QuietRoom() {
+  std::string objects =
+      R"({"name": "floor", "x": 540, "y": 960, "w": 1080, "h": 1920, "image": {"color": "#304050"}})";
+  for (int i = 0; i < 40; ++i) {
+    objects += R"(,{"name": "crate)" + std::to_string(i) + R"(", "x": )" +
+               std::to_string(80 + 120 * (i % 8)) + R"(, "y": )" +
+               std::to_string(200 + 300 * (i / 8)) +
+               R"(, "w": 100, "h": 100, "image": {"sprite": "white", "color": "#c08040c0"}})";
+  }
+  objects += R"(,{"name": "stock", "x": 540, "y": 1800, "w": 600, "h": 100,)"
+             R"( "label": {"text": "5", "size": 60, "color": "#ffffff"}})";
+  objects += R"(,{"name": "shoe", "x": 0, "y": 500, "w": 90, "h": 60, "rotation": 20,)"
+             R"( "image": {"sprite": "white", "color": "#40ff80a0"}})";
+  return R"({"objects": [)" + objects + "]}";
+}
+
+class StillLayerTest : public SceneOnCanvas {
+ protected:
+  void SetUp() override {
+    scene_ = QuietRoom();
+    ASSERT_NO_FATAL_FAILURE(Start(scene_.c_str(), 540, 960));
+    std::string error;
+    std::optional<engine::FontFiles> fonts = engine::FontFiles::Find(std::nullopt, error);
+    ASSERT_TRUE(fonts) << error;
+    engine::SdlCanvas::Setup setup;
+    setup.width = 540;
+    setup.height = 960;
+    setup.spritesDirectory = scratch_.Path();
+    setup.fonts = *fonts;
+    setup.stillLayer = false;
+    everything_ = engine::SdlCanvas::Offscreen(setup, error);
+    ASSERT_TRUE(everything_) << error;
+  }
+
+  std::string scene_;
+  std::unique_ptr<engine::SdlCanvas> everything_;  // draws everything every frame
+};
+
+// Frame after frame, as the shoe crosses the crates and the label changes, the picture drawn
+// over the still layer is the one drawn whole, pixel for pixel.
+TEST_F(StillLayerTest, DrawingOverTheStillLayerGivesThePictureDrawnWhole) {
+  engine::Engine& engine = host_->GetEngine();
+  engine::Node& shoe = *engine.Find("shoe");
+  for (int frame = 0; frame < 60; ++frame) {
+    shoe.SetLocalPosition({static_cast<float>(frame * 18), 500 + static_cast<float>(frame * 5)});
+    if (frame == 30) engine.Find("stock")->GetLabel()->text = "4";
+    if (frame == 45) engine.Find("crate3")->SetActive(false);
+    host_->Frame(1.0 / 60);
+    canvas_->Draw(engine);
+    everything_->Draw(engine);
+    engine::Picture layered = canvas_->Capture();
+    engine::Picture whole = everything_->Capture();
+    ASSERT_EQ(layered.pixels, whole.pixels) << "frame " << frame;
+  }
+  // Settled after a few frames, most of them came over the layer.
+  EXPECT_GT(canvas_->StillFrames(), 40u);
+  EXPECT_EQ(everything_->StillFrames(), 0u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/backends/sdl/FontFiles.h"
+#include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/math/Geometry.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Picture.h"
@@ -36,6 +37,8 @@ class SdlCanvas {
     // A picture in memory draws turned sprites and radial fills itself and clears only the
     // bars (SdlRenderer::Direct); off, SDL draws everything, as a window's renderer does.
     bool directDrawing = true;
+    // What stays the same from frame to frame is composed once and copied (StillLayer).
+    bool stillLayer = true;
   };
 
   // Nothing, with the reason in `error`, when there is no display or no readable font.
@@ -67,6 +70,8 @@ class SdlCanvas {
   Vec2 WindowFractionToDesign(float x, float y) const;
   SDL_Window* Window() const { return window_; }
   const SpriteCache& Sprites() const { return *sprites_; }
+  // Frames drawn over the still layer so far.
+  uint64_t StillFrames() const { return still_ ? still_->framesCopied : 0; }
 
  private:
   SdlCanvas() = default;
@@ -78,7 +83,9 @@ class SdlCanvas {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* blank_ = nullptr;
+  std::unique_ptr<SdlRenderer::Layer> still_;
   bool direct_ = false;
+  bool stillLayer_ = true;
   int64_t sceneLoads_ = -1;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<TextCache> texts_;

@@ -37,8 +37,11 @@ constexpr bool kRasteriseAside = true;
 #else
 constexpr bool kRasteriseAside = false;
 #endif
-// Pictures rasterised aside at once.
+// Pictures rasterised aside at once, and the most pixels they may hold together (beyond the
+// first): a background is rasterised aside alone, so making a room ahead costs no more memory
+// than making it on the frame would.
 constexpr size_t kRasterisingAside = 4;
+constexpr size_t kAsideBytes = size_t{4} << 20;
 // A sprite drawn at this many sizes is animated in size; later sizes are rasterised in steps of
 // this share of the picture.
 constexpr int kSteadySizes = 2;
@@ -131,20 +134,31 @@ SpriteCache::Key SpriteCache::KeyOf(const SpriteAsset& sprite, int width, int he
 }
 
 bool SpriteCache::Prepare(const SpriteAsset& sprite, int width, int height) {
+  // Something covers what is asked for here: this frame draws a cover.
+  coveredFrame_ = frame_;
   if (width <= 0 || height <= 0) return true;
   std::map<Key, Entry>::iterator found;
   Key key = KeyOf(sprite, width, height, found);
   if (found == entries_.end()) {
     auto pending = pending_.find(key);
-    bool ready = pending != pending_.end() &&
-                 pending->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (pending != pending_.end()) pending->second.lastAsked = frame_;
+    bool ready =
+        pending != pending_.end() &&
+        pending->second.surface.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     if (pending != pending_.end() && !ready) return false;
     if (!ready && kRasteriseAside && IsSvg(std::get<0>(key))) {
       // Rasterised on a thread of its own, a few at a time; uploaded on the frame once ready.
-      if (pending_.size() >= kRasterisingAside) return false;
+      size_t bytes =
+          static_cast<size_t>(std::get<1>(key)) * static_cast<size_t>(std::get<2>(key)) * 4;
+      if (pending_.size() >= kRasterisingAside ||
+          (!pending_.empty() && pendingBytes_ + bytes > kAsideBytes)) {
+        return false;
+      }
+      DropKeptUndrawn();
       std::string sized =
           SvgSizing::Resize(SvgText(std::get<0>(key)), std::get<1>(key), std::get<2>(key));
-      pending_.emplace(key, std::async(std::launch::async, Rasterise, std::move(sized)));
+      pending_.emplace(
+          key, Pending{std::async(std::launch::async, Rasterise, std::move(sized)), frame_});
       ++rasterisations_;
       return false;
     }
@@ -160,6 +174,20 @@ bool SpriteCache::Prepare(const SpriteAsset& sprite, int width, int height) {
   return true;
 }
 
+void SpriteCache::Touch(const SpriteAsset& sprite, int width, int height) {
+  auto recent = recent_.find({&sprite, width, height});
+  if (recent != recent_.end() && recent->second.path == sprite.path) {
+    recent->second.entry->second.lastUsed = frame_;
+    recent->second.entry->second.lastDrawn = frame_;
+    return;
+  }
+  std::map<Key, Entry>::iterator found;
+  KeyOf(sprite, width, height, found);
+  if (found == entries_.end()) return;
+  found->second.lastUsed = frame_;
+  found->second.lastDrawn = frame_;
+}
+
 bool SpriteCache::Ready(const SpriteAsset& sprite, int width, int height) {
   return !kRasteriseAside || Prepare(sprite, width, height);
 }
@@ -172,7 +200,22 @@ std::map<SpriteCache::Key, SpriteCache::Entry>::iterator SpriteCache::Find(
   return Make(std::move(key));
 }
 
+void SpriteCache::DropKeptUndrawn() {
+  if (!keptFromLastScene_) return;
+  keptFromLastScene_ = false;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    auto next = std::next(it);
+    if (it->second.fromLastScene && it->second.lastDrawn != frame_) {
+      Drop(it);
+    } else {
+      it->second.fromLastScene = false;
+    }
+    it = next;
+  }
+}
+
 std::map<SpriteCache::Key, SpriteCache::Entry>::iterator SpriteCache::Make(Key key) {
+  DropKeptUndrawn();
   const std::string& file = std::get<0>(key);
   if (std::get<1>(key) > 0) ++sizesOf_[file];
   InkRuns runs;
@@ -256,7 +299,8 @@ TextureImage SpriteCache::Load(const Key& key, InkRuns& runs) {
   SDL_Surface* surface = nullptr;
   if (auto pending = pending_.find(key); pending != pending_.end()) {
     // Made ahead and not ready yet: waiting is quicker than starting again.
-    surface = pending->second.get();
+    surface = pending->second.surface.get();
+    pendingBytes_ -= pending->second.bytes;
     pending_.erase(pending);
   } else if (IsSvg(file)) {
     surface = Rasterise(SvgSizing::Resize(SvgText(file), width, height));
@@ -303,19 +347,29 @@ void SpriteCache::SetScreen(int width, int height) {
 
 void SpriteCache::EndFrame() {
   preparedMs_ = 0;
+  // Made aside at a size no longer asked for (a box that bumped meanwhile): it goes once it is
+  // there, so it does not hold a place of the few made at once.
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    bool ready = it->second.surface.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (ready && it->second.lastAsked != frame_) {
+      if (SDL_Surface* made = it->second.surface.get()) SDL_FreeSurface(made);
+      pendingBytes_ -= it->second.bytes;
+      it = pending_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  DropKeptUndrawn();
   Evict();
   ++frame_;
 }
 
 void SpriteCache::DropPending() {
-  for (auto& [key, surface] : pending_) {
-    if (SDL_Surface* made = surface.get()) SDL_FreeSurface(made);
+  for (auto& [key, pending] : pending_) {
+    if (SDL_Surface* made = pending.surface.get()) SDL_FreeSurface(made);
   }
   pending_.clear();
-}
-
-void SpriteCache::Covering() {
-  coveredFrame_ = frame_;
+  pendingBytes_ = 0;
 }
 
 void SpriteCache::SceneChanged() {
@@ -325,10 +379,17 @@ void SpriteCache::SceneChanged() {
   // room, against holding two rooms' pictures while the new one is drawn. But a scene that
   // loads under a cover (a room change under the loading overlay) drew only the cover and what
   // is over it last: the new scene shows the same at once, and nothing of the old room is kept.
+  // What the new scene does not draw goes before it makes a picture of its own (the boot
+  // scene's sky before the main scene's overlay).
   bool covered = frame_ > 0 && coveredFrame_ == frame_ - 1;
   for (auto it = entries_.begin(); it != entries_.end();) {
     auto next = std::next(it);
-    if (!covered || it->second.lastDrawn != frame_ - 1) Drop(it);
+    if (!covered || it->second.lastDrawn != frame_ - 1) {
+      Drop(it);
+    } else {
+      it->second.fromLastScene = true;
+      keptFromLastScene_ = true;
+    }
     it = next;
   }
   sizesOf_.clear();
@@ -346,12 +407,16 @@ void SpriteCache::Drop(std::map<Key, Entry>::iterator it) {
 }
 
 void SpriteCache::Evict() {
+  // Made ahead under a cover that has gone and never drawn: the room showed otherwise (its
+  // robots put on their looks as the line started).
+  bool covered = coveredFrame_ == frame_;
   for (auto it = entries_.begin(); it != entries_.end();) {
     auto next = std::next(it);
-    if (it->second.lastUsed != frame_ && it->second.image.opaque &&
-        PictureBytes(it->second.image, it->second.runs) >= kScreenBytes) {
-      Drop(it);
-    }
+    const Entry& entry = it->second;
+    bool gone = entry.lastUsed != frame_ && entry.image.opaque &&
+                PictureBytes(entry.image, entry.runs) >= kScreenBytes;
+    bool unused = !covered && entry.lastDrawn == UINT64_MAX && entry.lastUsed != frame_;
+    if (gone || unused) Drop(it);
     it = next;
   }
   while (bytes_ > budget_) {

@@ -33,7 +33,8 @@ class SpriteCache {
   ~SpriteCache();
 
   TextureImage Get(const SpriteAsset& sprite, int width, int height);
-  // Makes the picture a later Get will ask for and keeps it as if drawn; false when it is still
+  // Makes the picture a later Get will ask for and keeps it as if drawn (something covers it
+  // this frame, as the loading overlay covers the room it loads); false when it is still
   // to be made. SVG pictures are rasterised on threads of their own where there are threads
   // (a few at a time, uploaded at a later Prepare or the Get that needs one), otherwise on the
   // frame while its few milliseconds for making pictures ahead last.
@@ -41,6 +42,8 @@ class SpriteCache {
   // Whether Get would answer without rasterising on the spot: true at once where there are no
   // threads; otherwise the picture is made ahead (as Prepare does) and true once it is there.
   bool Ready(const SpriteAsset& sprite, int width, int height);
+  // A picture drawn from somewhere else this frame (the still layer) is still wanted.
+  void Touch(const SpriteAsset& sprite, int width, int height);
   // A readable picture turned `quarterTurns` quarters clockwise, made once from the upright
   // one (belts lie at a quarter turn: copying is much cheaper than turning every frame).
   TextureImage GetTurned(const SpriteAsset& sprite, int width, int height, int quarterTurns);
@@ -50,8 +53,6 @@ class SpriteCache {
   void Unlock(const TextureImage& image) const;
   // The screen's size in pixels, which the budget of pictures kept follows.
   void SetScreen(int width, int height);
-  // This frame's picture hides the whole screen (Renderer::Covers).
-  void Covering();
   // The scenes were loaded anew: the pictures of the old ones go, but for what the last frame
   // drew when it was covered.
   void SceneChanged();
@@ -67,6 +68,7 @@ class SpriteCache {
     InkRuns runs;                     // the image's, for readable pictures
     uint64_t lastUsed = 0;            // drawn or made ahead
     uint64_t lastDrawn = UINT64_MAX;  // drawn (never: the largest)
+    bool fromLastScene = false;       // kept through a scene change, not drawn since
   };
 
   // The sprite's picture at this size (or the size step that serves it), rasterised when
@@ -79,6 +81,8 @@ class SpriteCache {
   std::map<Key, Entry>::iterator Make(Key key);
   TextureImage Load(const Key& key, InkRuns& runs);
   static SDL_Surface* Rasterise(const std::string& sizedSvg);
+  // Lets go of what a scene change kept and the new scene has not drawn.
+  void DropKeptUndrawn();
   // Waits for the pictures being rasterised aside and lets go of them.
   void DropPending();
   TextureImage Upload(SDL_Surface* surface, InkRuns& runs);
@@ -108,9 +112,16 @@ class SpriteCache {
   std::map<std::tuple<const SpriteAsset*, int, int>, Recent> recent_;
   uint64_t frame_ = 0;
   uint64_t coveredFrame_ = UINT64_MAX;
+  bool keptFromLastScene_ = false;
   double preparedMs_ = 0;  // spent this frame making pictures ahead
   // Pictures being made ahead on threads of their own.
-  std::map<Key, std::future<SDL_Surface*>> pending_;
+  struct Pending {
+    std::future<SDL_Surface*> surface;
+    uint64_t lastAsked = 0;
+    size_t bytes = 0;
+  };
+  std::map<Key, Pending> pending_;
+  size_t pendingBytes_ = 0;
 };
 
 }  // namespace engine
