@@ -528,13 +528,17 @@ bool SdlRenderer::BoxOf(const ImageDraw& image, PixelBox& box) {
 }
 
 bool SdlRenderer::BoxOf(const TextDraw& text, PixelBox& box) {
-  float motion = 1;
-  TextureImage image = TextOf(text, motion);
+  TextLayout layout = LayoutOf(text);
+  TextureImage image;
+  if (layout.size > 0)
+    image = texts_.Find(text.text, layout.size, text.bold, layout.wrap, text.align);
   if (!image.texture) {
-    box = {};
-    return true;
+    // Not laid out yet (a text that has just changed): it may reach anywhere, and it is drawn
+    // as the frame goes, not taken from the layer.
+    box = Screen();
+    return false;
   }
-  SDL_Rect place = TextPlace(text, image, motion);
+  SDL_Rect place = TextPlace(text, image, layout.motion);
   box = {place.x, place.y, place.x + place.w, place.y + place.h};
   return true;
 }

@@ -114,6 +114,12 @@ TextureImage SpriteCache::Get(const SpriteAsset& sprite, int width, int height) 
   auto it = Find(sprite, width, height);
   it->second.lastUsed = frame_;
   it->second.lastDrawn = frame_;
+  // Sizes count as they are first drawn, never as they are made ahead: what a frame draws
+  // does not hang on how quickly pictures were made aside.
+  if (!it->second.counted) {
+    it->second.counted = true;
+    if (std::get<1>(it->first) > 0) ++sizesOf_[std::get<0>(it->first)];
+  }
   recent_[{&sprite, width, height}] = {sprite.path, it};
   return it->second.image;
 }
@@ -217,7 +223,6 @@ void SpriteCache::DropKeptUndrawn() {
 std::map<SpriteCache::Key, SpriteCache::Entry>::iterator SpriteCache::Make(Key key) {
   DropKeptUndrawn();
   const std::string& file = std::get<0>(key);
-  if (std::get<1>(key) > 0) ++sizesOf_[file];
   InkRuns runs;
   TextureImage image = Load(key, runs);
 #ifdef __GLIBC__

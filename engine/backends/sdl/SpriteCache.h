@@ -69,6 +69,7 @@ class SpriteCache {
     uint64_t lastUsed = 0;            // drawn or made ahead
     uint64_t lastDrawn = UINT64_MAX;  // drawn (never: the largest)
     bool fromLastScene = false;       // kept through a scene change, not drawn since
+    bool counted = false;             // among its file's sizes (sizesOf_)
   };
 
   // The sprite's picture at this size (or the size step that serves it), rasterised when

@@ -67,6 +67,12 @@ TextureImage TextCache::Get(const std::string& text, int pixelSize, bool bold, i
   return entry.image;
 }
 
+TextureImage TextCache::Find(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                             HAlign align) const {
+  auto it = entries_.find(Key{text, pixelSize, bold, wrapWidth, align});
+  return it == entries_.end() ? TextureImage{} : it->second.image;
+}
+
 bool TextCache::Ready(const std::string& text, int pixelSize, bool bold, int wrapWidth,
                       HAlign align) {
   if (text.empty()) return true;

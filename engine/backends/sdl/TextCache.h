@@ -32,6 +32,9 @@ class TextCache {
   // Whether Get would answer without laying the text out: it is laid out now while this
   // frame's few milliseconds for making texts ahead last (a window waiting to open).
   bool Ready(const std::string& text, int pixelSize, bool bold, int wrapWidth, HAlign align);
+  // The text's picture when it is laid out already; none otherwise (nothing is made).
+  TextureImage Find(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                    HAlign align) const;
   // Lets go of the texts not drawn for a while.
   void EndFrame();
 
