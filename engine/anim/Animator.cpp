@@ -268,6 +268,12 @@ void Animator::OnBecameActive() {
   PlayDefault();
 }
 
+namespace {
+// How far past the larger of its ends a grow or shrink may swell and still be drawn from the
+// picture at that end.
+constexpr float kMostOvershoot = 1.06f;
+}  // namespace
+
 void Animator::ScaleMotions(std::vector<ScaleMotion>& motions) const {
   if (!playing_ || !current_ || !bound_) return;
   const std::vector<AnimationTrack>& tracks = current_->tracks;
@@ -280,9 +286,13 @@ void Animator::ScaleMotions(std::vector<ScaleMotion>& motions) const {
     float peak = track.keys.front().value;
     for (const Keyframe& key : track.keys)
       peak = std::max(peak, key.value);
-    // A grow or a shrink: largest where it starts or where it ends. A bump on the way (a box
-    // hit, a dial's pulse) is drawn at its sizes as it goes, like anything else in motion.
-    if (peak > track.keys.front().value && peak > track.keys.back().value) continue;
+    // A grow or a shrink: its picture is made at the larger of its ends (a window's full
+    // size, whether it opens or closes), and an overshoot on the way (a sheet that swells a
+    // little as it lands) is that picture stretched. A bump well past both ends (a box hit, a
+    // dial's pulse) is drawn at its sizes as it goes, like anything else in motion.
+    float end = std::max(track.keys.front().value, track.keys.back().value);
+    if (!(end > 0) || peak > end * kMostOvershoot) continue;
+    peak = end;
     auto same = std::find_if(motions.begin(), motions.end(),
                              [target](const ScaleMotion& m) { return m.node == target; });
     if (same == motions.end()) {

@@ -163,7 +163,9 @@ bool SdlRenderer::Covers(const ImageDraw& image) {
   PictureSize size = SizeOf(image, pixels);
   if (size.width <= 0 || size.height <= 0) return false;
   TextureImage picture = sprites_.Get(*image.sprite, size.width, size.height);
-  return picture.texture && picture.opaque;
+  bool covers = picture.texture && picture.opaque;
+  if (covers) sprites_.Covering(*image.sprite, size.width, size.height);
+  return covers;
 }
 
 void SdlRenderer::Prepare(const ImageDraw& image) {

@@ -180,6 +180,12 @@ bool SpriteCache::Prepare(const SpriteAsset& sprite, int width, int height) {
   return true;
 }
 
+void SpriteCache::Covering(const SpriteAsset& sprite, int width, int height) {
+  std::map<Key, Entry>::iterator found;
+  KeyOf(sprite, width, height, found);
+  cover_ = found;
+}
+
 void SpriteCache::Touch(const SpriteAsset& sprite, int width, int height) {
   auto recent = recent_.find({&sprite, width, height});
   if (recent != recent_.end() && recent->second.path == sprite.path) {
@@ -406,6 +412,7 @@ void SpriteCache::SceneChanged() {
 
 void SpriteCache::Drop(std::map<Key, Entry>::iterator it) {
   recent_.clear();
+  if (it == cover_) cover_ = entries_.end();
   bytes_ -= PictureBytes(it->second.image, it->second.runs);
   if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
   entries_.erase(it);
@@ -415,10 +422,12 @@ void SpriteCache::Evict() {
   // Made ahead under a cover that has gone and never drawn: the room showed otherwise (its
   // robots put on their looks as the line started).
   bool covered = coveredFrame_ == frame_;
+  if (covered && cover_ != entries_.end()) cover_->second.cover = true;
+  cover_ = entries_.end();
   for (auto it = entries_.begin(); it != entries_.end();) {
     auto next = std::next(it);
     const Entry& entry = it->second;
-    bool gone = entry.lastUsed != frame_ && entry.image.opaque &&
+    bool gone = entry.lastUsed != frame_ && entry.image.opaque && !entry.cover &&
                 PictureBytes(entry.image, entry.runs) >= kScreenBytes;
     bool unused = !covered && entry.lastDrawn == UINT64_MAX && entry.lastUsed != frame_;
     if (gone || unused) Drop(it);

@@ -42,6 +42,10 @@ class SpriteCache {
   // Whether Get would answer without rasterising on the spot: true at once where there are no
   // threads; otherwise the picture is made ahead (as Prepare does) and true once it is there.
   bool Ready(const SpriteAsset& sprite, int width, int height);
+  // The picture that covers the whole screen this frame (Renderer::Covers): one that hid
+  // something (the loading overlay over a room) is kept while its scene lives, for the next
+  // time it covers (a room change shows it at once).
+  void Covering(const SpriteAsset& sprite, int width, int height);
   // A picture drawn from somewhere else this frame (the still layer) is still wanted.
   void Touch(const SpriteAsset& sprite, int width, int height);
   // A readable picture turned `quarterTurns` quarters clockwise, made once from the upright
@@ -70,6 +74,7 @@ class SpriteCache {
     uint64_t lastDrawn = UINT64_MAX;  // drawn (never: the largest)
     bool fromLastScene = false;       // kept through a scene change, not drawn since
     bool counted = false;             // among its file's sizes (sizesOf_)
+    bool cover = false;               // hid what was under it (the loading overlay)
   };
 
   // The sprite's picture at this size (or the size step that serves it), rasterised when
@@ -113,6 +118,7 @@ class SpriteCache {
   std::map<std::tuple<const SpriteAsset*, int, int>, Recent> recent_;
   uint64_t frame_ = 0;
   uint64_t coveredFrame_ = UINT64_MAX;
+  std::map<Key, Entry>::iterator cover_ = entries_.end();  // this frame's, or end()
   bool keptFromLastScene_ = false;
   double preparedMs_ = 0;  // spent this frame making pictures ahead
   // Pictures being made ahead on threads of their own.
