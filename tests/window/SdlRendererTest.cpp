@@ -218,8 +218,8 @@ class CoveredSceneTest : public SceneOnCanvas {
 };
 
 // While a whole-screen opaque picture is up (the loading overlay), what it hides is not drawn
-// but made ahead, so the frame the cover goes draws it at once; once a frame no longer draws
-// the cover, its picture goes at once.
+// but made ahead, so the frame the cover goes draws it at once. A cover that hid something is
+// kept while its scene lives (a room change shows the overlay again at once).
 TEST_F(CoveredSceneTest, AWholeScreenPictureHidesWhatIsUnderItAndGoesOnceNotDrawn) {
   const engine::SpriteCache& sprites = canvas_->Sprites();
   Draw();
@@ -235,9 +235,18 @@ TEST_F(CoveredSceneTest, AWholeScreenPictureHidesWhatIsUnderItAndGoesOnceNotDraw
   Cover().SetActive(false);
   Draw();
   EXPECT_EQ(sprites.Rasterisations(), made);
-  EXPECT_EQ(sprites.Pictures(), 1u);  // the small sprite alone
   EXPECT_TRUE(
       PictureCheck::Near(PictureCheck(canvas_->Capture()).At({300, 300}), {255, 255, 255, 255}, 2));
+  Cover().SetActive(true);
+  Draw();
+  EXPECT_EQ(sprites.Rasterisations(), made);  // the cover, kept
+  // A scene load lets go of both.
+  host_->GetEngine().LoadScene(0);
+  host_->GetEngine().FinishLoads();
+  Cover().SetActive(false);
+  host_->GetEngine().Find("under")->SetActive(false);
+  Draw();
+  EXPECT_EQ(sprites.Pictures(), 0u);
 }
 
 // A picture that lets anything through hides nothing and stays: see-through, turned, or cut.
