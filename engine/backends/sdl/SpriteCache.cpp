@@ -47,9 +47,9 @@ constexpr size_t kAsideBytes = size_t{4} << 20;
 constexpr int kSteadySizes = 2;
 constexpr double kSizeStep = 0.04;
 // An opaque picture this big (a phone's whole screen is 7.9 MiB) hides all under it: a room's
-// background or the loading overlay. One that a frame did not draw belongs to a screen that has
-// gone (the overlay lifted, the room left) and goes with it, before the next room's pictures
-// are made beside it.
+// background, the boot scene's sky, the loading overlay. One that a frame did not draw belongs
+// to a screen that has gone and goes with it, before the next room's pictures are made beside
+// it; but a cover that hid something (the overlay) is kept for the next time it covers.
 constexpr size_t kScreenBytes = size_t{4} << 20;
 #ifdef __GLIBC__
 // Free memory at the top of the heap past this much goes back to the system.
