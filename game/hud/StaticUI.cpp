@@ -78,7 +78,8 @@ void StaticUI::Start() {
 }
 
 void StaticUI::UpdateCashUI(bool add, bool playAnim) {
-  cash->GetLabel()->text = Utils::SufixMoney(saveManager->cash);
+  // Formatted only when something reads it: a host that draws nothing never does.
+  cash->GetLabel()->text.Later([shown = saveManager->cash] { return Utils::SufixMoney(shown); });
   ViewParts::Play(moneyFillerAnim, add ? "MoneyAddCircle" : "MoneyMinusCircle");
   shoeSpots->HandleLvlUpIndicators();
   robots->HandleLvlUpIndicators();
@@ -88,7 +89,8 @@ void StaticUI::UpdateCashUI(bool add, bool playAnim) {
 
 void StaticUI::UpdateMoneyPerMin() {
   saveManager->moneyPerMin = shoeSpots->IncomePerMinute();
-  moneyPerMin->GetLabel()->text = Utils::SufixMoney(saveManager->moneyPerMin) + "/min";
+  moneyPerMin->GetLabel()->text.Later(
+      [shown = saveManager->moneyPerMin] { return Utils::SufixMoney(shown) + "/min"; });
 }
 
 void StaticUI::ShowMoneyPerMin(int state) {
