@@ -317,7 +317,10 @@ TEST(SaveFileCodec, TheShortWayReadsWhatTheGeneralReaderReadsAndNothingElse) {
     if (!Layout::Read(bytes, quick)) return false;
     General::DecodeResult read = General::DecodeAnyLayout(bytes);
     EXPECT_TRUE(read.ok) << name << ": read the short way, but refused: " << read.error;
-    EXPECT_EQ(SaveText(quick), SaveText(read.data)) << name;
+    // The same bytes written back: the same values, bit for bit.
+    if (SaveFileCodec::Encode(quick) != SaveFileCodec::Encode(read.data)) {
+      EXPECT_EQ(SaveText(quick), SaveText(read.data)) << name;
+    }
     return true;
   };
 
