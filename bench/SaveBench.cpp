@@ -187,7 +187,9 @@ double MonoRoundTrip(const std::string& file, int rounds) {
 }
 
 // The same encode and decode as BM_EncodeDecode beside Mono's own write and read of the same
-// record, measured in the same run, and how many times faster the game's codec is.
+// record, measured in the same run, and how many times faster the game's codec is. A fixed
+// number of rounds, so the benchmark runs once, with one run of the peer (some ten seconds),
+// rather than again and again while it finds a count.
 void BM_CodecAgainstMono(benchmark::State& state) {
   TempDirectory dir;
   game::GameData data = Saved(state);
@@ -216,6 +218,7 @@ BENCHMARK(BM_CodecAgainstMono)
     ->ArgName("second_record")
     ->Arg(0)
     ->Arg(1)
+    ->Iterations(200000)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -312,7 +312,7 @@ TEST(SaveFileCodec, RefusesFlagsThatAreNeitherZeroNorOne) {
 TEST(SaveFileCodec, TheShortWayReadsWhatTheGeneralReaderReadsAndNothingElse) {
   using Layout = RecordLayout<GameData>;
   using General = RecordCodec<GameData>;
-  auto expectTheSame = [&](const std::vector<uint8_t>& bytes, const std::string& name) {
+  auto expectTheSame = [](const std::vector<uint8_t>& bytes, const std::string& name) {
     GameData quick;
     if (!Layout::Read(bytes, quick)) return false;
     General::DecodeResult read = General::DecodeAnyLayout(bytes);
