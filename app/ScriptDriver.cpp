@@ -12,9 +12,9 @@
 #include "engine/content/ContentError.h"
 #include "engine/platform/DateTime.h"
 #include "engine/render/Letterbox.h"
-#include "game/balance/BalanceCalculator.h"
-#include "game/shell/StateInspector.h"
-#include "game/state/SaveManager.h"
+#include "game/controllers/common/SaveManager.h"
+#include "game/wiring/BalanceCalculator.h"
+#include "game/wiring/StateInspector.h"
 
 namespace app {
 

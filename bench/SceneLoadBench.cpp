@@ -6,7 +6,7 @@
 #include "BenchHosts.h"
 #include "engine/content/NodeTemplate.h"
 #include "engine/scene/Scene.h"
-#include "game/shell/GameRegistry.h"
+#include "game/wiring/GameRegistry.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-# The rooms are the rows of game/balance/rooms.json (cmake/RoomRows.cmake): the configuration
+# The rooms are the rows of game/rules/balance/rooms.json (cmake/RoomRows.cmake): the configuration
 # checks them and writes the room count for the save file's limits and the rows for the balance
 # rules into the build tree, each beside the include root of the library that reads it. A
 # change of the rows configures the build again.
 include(${PROJECT_SOURCE_DIR}/cmake/RoomRows.cmake)
 
-set(SOLEMILL_ROOM_ROWS ${PROJECT_SOURCE_DIR}/game/balance/rooms.json)
+set(SOLEMILL_ROOM_ROWS ${PROJECT_SOURCE_DIR}/game/rules/balance/rooms.json)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SOLEMILL_ROOM_ROWS})
 solemill_room_rows(${SOLEMILL_ROOM_ROWS} ${PROJECT_BINARY_DIR}/room-rows)
 target_include_directories(savefile PUBLIC ${PROJECT_BINARY_DIR}/room-rows/savefile)
@@ -88,7 +88,7 @@ function(rooms9_broken name check regex change)
                      -P ${PROJECT_SOURCE_DIR}/cmake/RoomRows.cmake)
   else()
     solemill_room_rows(${broken}/rooms.json ${broken}/headers)
-    file(CONFIGURE OUTPUT ${broken}/rows.cpp CONTENT "#include \"game/balance/RoomRowData.h\"\n")
+    file(CONFIGURE OUTPUT ${broken}/rows.cpp CONTENT "#include \"game/rules/balance/RoomRowData.h\"\n")
     add_test(NAME rooms9.broken.${name}
              COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only
                      -I${broken}/headers/game -I${broken}/headers/savefile

@@ -1,4 +1,4 @@
-#include "game/balance/Utils.h"
+#include "game/rules/balance/Utils.h"
 
 #include <limits>
 

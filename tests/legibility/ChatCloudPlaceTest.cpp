@@ -9,7 +9,7 @@
 #include "../startup/GameHost.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
-#include "game/workshop/Handmade.h"
+#include "game/controllers/Handmade.h"
 
 namespace game::testing {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "../startup/GameHost.h"
 #include "engine/Engine.h"
-#include "game/production/RobotView.h"
-#include "game/production/Robots.h"
-#include "game/progression/SkinManager.h"
-#include "game/selling/ShoeSpots.h"
+#include "game/controllers/Robots.h"
+#include "game/controllers/ShoeSpots.h"
+#include "game/controllers/SkinManager.h"
+#include "game/views/RobotView.h"
 
 namespace game::testing {
 namespace {

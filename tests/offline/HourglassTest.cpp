@@ -2,7 +2,7 @@
 
 #include "../startup/GameHost.h"
 #include "engine/Engine.h"
-#include "game/hud/Hourglass.h"
+#include "game/controllers/Hourglass.h"
 
 namespace game::testing {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
-#include "game/shell/GPGManager.h"
-#include "game/shell/LeaderboardWindow.h"
-#include "game/shell/SoundWall.h"
+#include "game/controllers/GPGManager.h"
+#include "game/controllers/SoundWall.h"
+#include "game/controllers/common/LeaderboardWindow.h"
 #include "tests/startup/GameHost.h"
 
 namespace game::testing {

@@ -2,8 +2,8 @@
 
 #include "GameHost.h"
 #include "engine/Engine.h"
-#include "game/selling/ShoeSpots.h"
-#include "game/shell/GPGManager.h"
+#include "game/controllers/GPGManager.h"
+#include "game/controllers/ShoeSpots.h"
 
 namespace game::testing {
 namespace {
