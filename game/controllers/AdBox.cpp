@@ -109,7 +109,8 @@ void AdBox::ShowAdBoxWindow() {
   BonusBoxReward reward(BonusBox::Offer{adBoxShoeId, adBoxShoeAmount});
   ViewParts::SetText(descText, "Sell " + std::to_string(adBoxShoeAmount) + " best tier shoes!");
   shoeIcon->GetImage()->sprite = ResourceManager::Instance->GetShoeIcon(adBoxShoeId);
-  ViewParts::SetText(moneyText, Utils::SufixMoney(reward.Value(*SaveManager::Instance)));
+  ViewParts::SetText(moneyText, Utils::SufixMoney(reward.Value(*SaveManager::Instance),
+                                                  SaveManager::Instance->roomId));
   engine::Button& claim = *watchAdBtn->GetButton();
   claim.onClick.RemoveAllListeners();
   claim.onClick.AddListener([this] { WatchAdBoxAd(); });

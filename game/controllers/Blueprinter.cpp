@@ -131,7 +131,8 @@ void Blueprinter::UpdateUnlockBlueprintButton() {
     return;
   }
   const int room = saveManager->roomId;
-  ViewParts::SetText(unlockPrice_, Utils::SufixMoney(StatManager::BlueprintUnlockCost(room, next)));
+  ViewParts::SetText(unlockPrice_,
+                     Utils::SufixMoney(StatManager::BlueprintUnlockCost(room, next), room));
   ViewParts::SetText(unlockTier_, TierText(room, next));
   HandleUnlockNewBlueprint();
 }

@@ -318,7 +318,8 @@ void Handmade::BuildOrderView(int shoeId, bool extra) {
   const int need = OrderChain::Need(state, shoeId);
   view.icon->GetImage()->sprite = ResourceManager::Instance->GetShoeIcon(shoeId);
   ViewParts::SetText(view.need, std::to_string(need));
-  ViewParts::SetText(view.reward, Utils::SufixMoney(game::SendOrder(shoeId).Reward(state, need)));
+  ViewParts::SetText(view.reward,
+                     Utils::SufixMoney(game::SendOrder(shoeId).Reward(state, need), state.roomId));
   // She always wears her skin, and its bonus doubles every order.
   view.skinBadge->SetActive(true);
   ViewParts::PlayDefault(view.root);

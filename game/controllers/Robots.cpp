@@ -76,7 +76,7 @@ void Robots::Bind(engine::Binder& binder) {
 
 void Robots::Start() {
   saveManager = SaveManager::Instance;
-  saveManager->SetRobots(this);
+  saveManager->SetReturn([this] { IdleAfterPause(); });
   engine::Node* room = Rooms::Instance->CurrentRoom();
   engine::Node& container = ViewParts::Need(*room, "Robots");
   for (size_t i = 0; i < container.ChildCount() && i < robots.size(); ++i) {
@@ -113,7 +113,7 @@ void Robots::Start() {
 }
 
 void Robots::OnDestroy() {
-  if (saveManager && SaveManager::Instance == saveManager) saveManager->SetRobots(nullptr);
+  if (saveManager && SaveManager::Instance == saveManager) saveManager->SetReturn(nullptr);
 }
 
 int Robots::Level(int robotId) const {
@@ -131,7 +131,8 @@ void Robots::ShowUnlockPrice(int robotId) {
   // A robot not bought yet shows on the floor what it costs.
   if (locked) {
     ViewParts::SetText(view.unlockPriceLabel,
-                       Utils::SufixMoney(game::RobotLevelUp(robotId, false).Cost(*saveManager)));
+                       Utils::SufixMoney(game::RobotLevelUp(robotId, false).Cost(*saveManager),
+                                         saveManager->roomId));
   }
   view.unlockPrice->SetActive(locked);
 }
@@ -235,7 +236,8 @@ void Robots::FillShoeEntry(int robotId, int shoeId, bool owned) {
     });
   } else if (Level(robotId) > 0) {
     ViewParts::SetText(entry.price,
-                       Utils::SufixMoney(StatManager::ShoeSellPrice(saveManager->roomId, shoeId)));
+                       Utils::SufixMoney(StatManager::ShoeSellPrice(saveManager->roomId, shoeId),
+                                         saveManager->roomId));
     entry.selected->SetActive(shoeId == saveManager->robotActiveShoeId[robotId]);
     click.AddListener([this, robotId, shoeId] { MakeShoe(robotId, shoeId); });
   } else {
@@ -327,7 +329,8 @@ void Robots::ShowRobotWindow(int robotId) {
                        "+" + std::to_string(StatManager::RobotStatConcurrentPerLvl(lvl + 1) -
                                             StatManager::RobotStatConcurrentPerLvl(lvl)));
     if (levelUpButton_.Mode() == BuyMode::kOne) {
-      ViewParts::SetText(lvlUpBtn->FindChild("price"), Utils::SufixMoney(cost));
+      ViewParts::SetText(lvlUpBtn->FindChild("price"),
+                         Utils::SufixMoney(cost, saveManager->roomId));
       lvlUpBtn->GetButton()->interactable = saveManager->cash >= cost;
     } else {
       ShowBuyAmountPrice(robotId);
@@ -349,7 +352,8 @@ void Robots::ShowBuyAmountPrice(int robotId) {
   // x10 and max: the total of the levels a tap buys, and whether the cash pays for them.
   LevelPlan plan =
       BuyAmount::Plan(*saveManager, game::RobotLevelUp(robotId, false), levelUpButton_.Mode());
-  ViewParts::SetText(lvlUpBtn->FindChild("price"), Utils::SufixMoney(plan.cost));
+  ViewParts::SetText(lvlUpBtn->FindChild("price"),
+                     Utils::SufixMoney(plan.cost, saveManager->roomId));
   lvlUpBtn->GetButton()->interactable = plan.affordable;
 }
 

@@ -149,7 +149,7 @@ void Rooms::ShowHalfOpen() {
 void Rooms::RefreshDoorWindow() {
   const GameState& state = *SaveManager::Instance;
   float cost = DoorPurchase().Cost(state);
-  ViewParts::SetText(buyBtn->FindChild("price"), Utils::SufixMoney(cost));
+  ViewParts::SetText(buyBtn->FindChild("price"), Utils::SufixMoney(cost, state.roomId));
   buyBtn->GetButton()->interactable = cost <= state.cash;
 }
 

@@ -133,7 +133,7 @@ void ShoeSpots::InitializeShoeSpots(const OfflineSettlement::Settled& settled) {
       view.box->SetActive(false);
       // The next goal reads from the floor: what the spot costs.
       ViewParts::SetText(view.unlockPriceLabel,
-                         Utils::SufixMoney(SpotLevelUp(s).Cost(*saveManager)));
+                         Utils::SufixMoney(SpotLevelUp(s).Cost(*saveManager), saveManager->roomId));
       view.unlockPrice->SetActive(true);
       robots->HideLockedTier(s);
     }
@@ -213,7 +213,7 @@ engine::Routine ShoeSpots::StartSellingShoe(int spotId, int shoeId) {
     SaleResult sold =
         saveManager->Rules().Run([&sale](GameState& state) { return sale.Apply(state); });
     ViewParts::SetText(view.amount, std::to_string(sold.left));
-    ViewParts::SetText(view.incomeLabel, "+" + Utils::SufixMoney(sold.money));
+    ViewParts::SetText(view.incomeLabel, "+" + Utils::SufixMoney(sold.money, saveManager->roomId));
     ViewParts::PlayDefault(view.income);
     UpdateBoxes(spotId);
     if (spotId == currentShoeSpotWindowId) UpdateShoeSell(spotId);
@@ -262,8 +262,8 @@ void ShoeSpots::UpdateShoeSell(int spotId) {
     ++made;
     ListEntryView entry = ListEntryView::Bind(node, "amount");
     entry.icon->GetImage()->sprite = ResourceManager::Instance->GetShoeIcon(i);
-    ViewParts::SetText(entry.price,
-                       Utils::SufixMoney(SpotEconomy::UnitPrice(*saveManager, i, lvl)));
+    ViewParts::SetText(entry.price, Utils::SufixMoney(SpotEconomy::UnitPrice(*saveManager, i, lvl),
+                                                      saveManager->roomId));
     ViewParts::SetText(entry.last, std::to_string(Stock(spotId, i)));
     entry.selected->SetActive(i == saveManager->shoeSpotActiveShoeId[spotId]);
     engine::Event& click = node.GetButton()->onClick;
@@ -308,7 +308,8 @@ void ShoeSpots::ShowShoeSpotWindow(int spotId) {
                        "+" + std::to_string(StatManager::ShoeSpotConcurrentPerLvl(lvl + 1) -
                                             StatManager::ShoeSpotConcurrentPerLvl(lvl)));
     if (levelUpButton_.Mode() == BuyMode::kOne) {
-      ViewParts::SetText(lvlUpBtn->FindChild("price"), Utils::SufixMoney(cost));
+      ViewParts::SetText(lvlUpBtn->FindChild("price"),
+                         Utils::SufixMoney(cost, saveManager->roomId));
       lvlUpBtn->GetButton()->interactable = saveManager->cash >= cost;
     } else {
       ShowBuyAmountPrice(spotId);
@@ -327,7 +328,8 @@ void ShoeSpots::ShowShoeSpotWindow(int spotId) {
 void ShoeSpots::ShowBuyAmountPrice(int spotId) {
   // x10 and max: the total of the levels a tap buys, and whether the cash pays for them.
   LevelPlan plan = BuyAmount::Plan(*saveManager, SpotLevelUp(spotId), levelUpButton_.Mode());
-  ViewParts::SetText(lvlUpBtn->FindChild("price"), Utils::SufixMoney(plan.cost));
+  ViewParts::SetText(lvlUpBtn->FindChild("price"),
+                     Utils::SufixMoney(plan.cost, saveManager->roomId));
   lvlUpBtn->GetButton()->interactable = plan.affordable;
 }
 

@@ -78,7 +78,7 @@ void StaticUI::Start() {
 }
 
 void StaticUI::UpdateCashUI(bool add, bool playAnim) {
-  cash->GetLabel()->text = Utils::SufixMoney(saveManager->cash);
+  cash->GetLabel()->text = Utils::SufixMoney(saveManager->cash, saveManager->roomId);
   ViewParts::Play(moneyFillerAnim, add ? "MoneyAddCircle" : "MoneyMinusCircle");
   shoeSpots->HandleLvlUpIndicators();
   robots->HandleLvlUpIndicators();
@@ -88,7 +88,8 @@ void StaticUI::UpdateCashUI(bool add, bool playAnim) {
 
 void StaticUI::UpdateMoneyPerMin() {
   saveManager->moneyPerMin = shoeSpots->IncomePerMinute();
-  moneyPerMin->GetLabel()->text = Utils::SufixMoney(saveManager->moneyPerMin) + "/min";
+  moneyPerMin->GetLabel()->text =
+      Utils::SufixMoney(saveManager->moneyPerMin, saveManager->roomId) + "/min";
 }
 
 void StaticUI::ShowMoneyPerMin(int state) {

@@ -51,11 +51,13 @@ void WelcomeBack::ShowWelcomeWindow() {
     view_.skinExtra->SetActive(true);
   }
   bool cheater = saveManager->cheater;
-  ViewParts::SetText(view_.cashEarned,
-                     cheater ? "0 cash u cheater" : Utils::SufixMoney(earnings.idleCash));
+  ViewParts::SetText(
+      view_.cashEarned,
+      cheater ? "0 cash u cheater" : Utils::SufixMoney(earnings.idleCash, saveManager->roomId));
   ViewParts::SetText(view_.extraAdCash,
                      cheater ? "Watch an ad you cheater!"
-                             : Utils::SufixMoney(Money::Add(earnings.idleCash, earnings.idleCash)));
+                             : Utils::SufixMoney(Money::Add(earnings.idleCash, earnings.idleCash),
+                                                 saveManager->roomId));
   // The player comes back to this window whatever was open when they left.
   ViewParts::BringToFront(*welcomeBackWindow);
   welcomeBackWindow->SetActive(true);

@@ -4,7 +4,6 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/DateTime.h"
-#include "game/controllers/Robots.h"
 #include "game/controllers/common/PopUpPanel.h"
 #include "game/controllers/common/ProcessState.h"
 #include "game/rules/state/ClockGuard.h"
@@ -160,7 +159,7 @@ int SaveManager::SecondsAway() const {
 void SaveManager::UpdateAfterPause() {
   if (lastDate.empty() || !afterPause) return;
   idleSecondsPassed = SecondsAway();
-  if (robots_) robots_->IdleAfterPause();
+  if (return_) return_();
 }
 
 engine::Routine SaveManager::Autosave() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/scene/Behaviour.h"
 #include "game/rules/state/RuleRunner.h"
@@ -11,7 +13,6 @@
 
 namespace game {
 
-class Robots;
 class SaveWriter;
 
 // The one holder of game state. Every controller reads and writes these fields directly on the
@@ -42,9 +43,9 @@ class SaveManager : public engine::Behaviour, public GameState {
   // The one door every rule of the game changes this state through.
   RuleRunner& Rules() { return rules_; }
 
-  // The robots controller of the loaded main scene settles the time away on resume; each load
-  // of the main scene hands over its own.
-  void SetRobots(Robots* robots) { robots_ = robots; }
+  // What settles the time away on resume: the robots of the loaded main scene hand over theirs
+  // (Robots::IdleAfterPause) as they start, and take it back as they go.
+  void SetReturn(std::function<void()> settle) { return_ = std::move(settle); }
 
   // The device clock now, held to the dates the save file can carry (ClockGuard::Held).
   int64_t NowUtcTicks() const;
@@ -73,7 +74,7 @@ class SaveManager : public engine::Behaviour, public GameState {
   engine::Routine Autosave();
 
   RuleRunner rules_{*this};
-  Robots* robots_ = nullptr;
+  std::function<void()> return_;
   std::unique_ptr<SaveWriter> writer_;
   std::string notice_;
   bool foreground_ = true;

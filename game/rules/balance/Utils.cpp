@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "engine/platform/NumberFormat.h"
-#include "game/controllers/common/SaveManager.h"
 #include "game/rules/balance/StatManager.h"
 
 namespace game {
@@ -211,10 +210,6 @@ std::string MoneyTextOf(float num, bool ugli, const engine::NumberFormat& format
 }
 
 }  // namespace
-
-std::string Utils::SufixMoney(float num) {
-  return SufixMoney(num, SaveManager::Instance->roomId);
-}
 
 std::string Utils::SufixMoney(float num, int room) {
   const engine::NumberFormat& format = engine::NumberFormat::Current();

@@ -22,8 +22,6 @@ class Utils {
   // the second round). From a million: two decimals and the name of the power of a thousand
   // ("123.46 mil"), in the notation of the room.
   static std::string SufixMoney(float num, int room);
-  // The same in the room the player is in, for the views of the main scene.
-  static std::string SufixMoney(float num);
   // A clock reading: "mm:ss", or "hh:mm:ss" from an hour on; hours never wrap into days.
   static std::string TimePrefix(int seconds);
   // A value with exactly one decimal in the device's number format ("8.9"; "8,9" in de).

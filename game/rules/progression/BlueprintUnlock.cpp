@@ -1,6 +1,5 @@
 #include "game/rules/progression/BlueprintUnlock.h"
 
-#include "game/controllers/Blueprinter.h"
 #include "game/rules/balance/StatManager.h"
 #include "game/state/GameState.h"
 #include "game/state/savefile/Limits.h"
@@ -24,7 +23,7 @@ int BlueprintUnlock::TierIndex(int room, int shoeId) {
 }
 
 int BlueprintUnlock::ShownTier(int room, int shoeId) {
-  return TierIndex(room, shoeId) + Blueprinter::AddExtraVisualTier(room) + 1;
+  return TierIndex(room, shoeId) + StatManager::NearestRow(room).shownTierOffset + 1;
 }
 
 BlueprintUnlock::RobotRange BlueprintUnlock::RobotsOfTier(int room, int tier) {
