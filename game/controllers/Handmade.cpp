@@ -84,14 +84,10 @@ void Handmade::Bind(engine::Binder& binder) {
   binder.Ref("blueprinter", blueprinter);
   binder.Ref("handmade", handmade);
   binder.Ref("handmadeWarehouseAndOrders", handmadeWarehouseAndOrders);
-  binder.Ref("handmadeWindow", handmadeWindow);
-  binder.Ref("handmadeWindowContent", handmadeWindowContent);
-  binder.Template("handmadeShoePref", handmadeShoePref);
+  warehouse_.Bind(binder, "handmadeWindow", "handmadeWindowContent", "handmadeShoePref");
   binder.Ref("trashBtn", trashBtn);
   binder.Ref("chatCloud", chatCloud);
-  binder.Ref("orderWindow", orderWindow);
-  binder.Ref("orderWindowContent", orderWindowContent);
-  binder.Template("orderPref", orderPref);
+  orders_.Bind(binder, "orderWindow", "orderWindowContent", "orderPref");
   binder.Ref("orderPercentage", orderPercentage);
 }
 
@@ -109,14 +105,11 @@ void Handmade::Start() {
   press.onPointerUp.AddListener([this] { HandMadeResult(); });
   ViewParts::NeedButton(*trashBtn, "").onClick.AddListener([this] { OpenTrash(); });
   // The boxes beside her open the order list, the stock display the warehouse.
-  engine::Node* orderList = orderWindow;
-  ViewParts::NeedButton(*stock_.ordersBtn, "").onClick.AddListener([orderList] {
-    orderList->SetActive(true);
-  });
+  ViewParts::NeedButton(*stock_.ordersBtn, "").onClick.AddListener([this] { orders_.Open(-1); });
   ViewParts::NeedButton(*stock_.stock, "").onClick.AddListener([this] { ShowWarehouse(); });
-  ViewParts::BindClose(*orderWindow, [] {});
+  orders_.Start({});
   // Leaving the warehouse puts the bin away.
-  ViewParts::BindClose(*handmadeWindow, [this] { CloseTrash(); });
+  warehouse_.Start([this] { CloseTrash(); });
   for (engine::Node* effect : {bench_.target, bench_.hitEffect, bench_.levelEffect, bench_.expGain,
                                handmade, stock_.stock, stock_.amountGain, stock_.ordersBtn}) {
     Quiet(effect);
@@ -130,7 +123,7 @@ void Handmade::Start() {
 }
 
 void Handmade::ShowWarehouse() {
-  handmadeWindow->SetActive(true);
+  warehouse_.Open(-1);
   if (trashOpen) return;
   for (WarehouseItemView& item : warehouseShoes) {
     if (item.root) Quiet(item.root);
@@ -161,8 +154,7 @@ void Handmade::InitializeHandmadeWarehouse() {
 }
 
 void Handmade::AddWarehouseShoe(int i) {
-  engine::Node& item = GetEngine().Instantiate(*handmadeShoePref, *handmadeWindowContent);
-  item.SetAsFirstSibling();
+  engine::Node& item = warehouse_.NewEntry(GetEngine());
   WarehouseItemView view = WarehouseItemView::Bind(item);
   view.icon->GetImage()->sprite = ResourceManager::Instance->GetShoeIcon(i);
   ViewParts::SetText(view.amount, std::to_string(saveManager->handmadeShoeAmounts[i]));
@@ -310,8 +302,7 @@ void Handmade::ShowChainStep(int blueprintId, const OrderChain::Result& result) 
 }
 
 void Handmade::BuildOrderView(int shoeId, bool extra) {
-  engine::Node& root = GetEngine().Instantiate(*orderPref, *orderWindowContent);
-  root.SetAsFirstSibling();
+  engine::Node& root = orders_.NewEntry(GetEngine());
   OrderView view = OrderView::Bind(root);
   orders[shoeId] = view;
   const GameState& state = *saveManager;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Behaviour.h"
+#include "game/controllers/station/StationWindow.h"
 #include "game/rules/workshop/OrderChain.h"
 #include "game/state/savefile/Limits.h"
 #include "game/views/ChatCloudView.h"
@@ -14,7 +15,6 @@
 
 namespace engine {
 class Node;
-class NodeTemplate;
 }  // namespace engine
 
 namespace game {
@@ -33,14 +33,8 @@ class Handmade : public engine::Behaviour {
 
   engine::Node* handmade = nullptr;
   engine::Node* handmadeWarehouseAndOrders = nullptr;
-  engine::Node* handmadeWindow = nullptr;
-  engine::Node* handmadeWindowContent = nullptr;
-  const engine::NodeTemplate* handmadeShoePref = nullptr;
   engine::Node* trashBtn = nullptr;
   engine::Node* chatCloud = nullptr;
-  engine::Node* orderWindow = nullptr;
-  engine::Node* orderWindowContent = nullptr;
-  const engine::NodeTemplate* orderPref = nullptr;
   engine::Node* orderPercentage = nullptr;
 
   // A press is under way.
@@ -99,6 +93,9 @@ class Handmade : public engine::Behaviour {
   void BuildOrderView(int shoeId, bool extra);
   void RemoveOrderView(int shoeId);
 
+  // The warehouse of handmade shoes, and the order list: windows of entries made from templates.
+  StationWindow warehouse_;
+  StationWindow orders_;
   WorkbenchView bench_;
   WarehouseStockView stock_;
   ChatCloudView cloud_;

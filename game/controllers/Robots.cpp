@@ -10,11 +10,10 @@
 #include "game/controllers/Rooms.h"
 #include "game/controllers/ShoeSpots.h"
 #include "game/controllers/StaticUI.h"
-#include "game/controllers/WelcomeBack.h"
 #include "game/controllers/common/AudioManager.h"
 #include "game/controllers/common/ResourceManager.h"
 #include "game/controllers/common/SaveManager.h"
-#include "game/rules/balance/BuyAmount.h"
+#include "game/controllers/station/TimeAway.h"
 #include "game/rules/balance/StatManager.h"
 #include "game/rules/balance/Utils.h"
 #include "game/rules/production/Batch.h"
@@ -38,18 +37,11 @@ void Robots::Bind(engine::Binder& binder) {
   binder.Ref("shoeSpots", shoeSpots);
   binder.Ref("staticUI", staticUI);
   binder.Ref("blueprinter", blueprinter);
-  binder.Ref("robotWindow", robotWindow);
-  binder.Ref("robotWindowContent", robotWindowContent);
-  binder.Template("makeShoePref", makeShoePref);
-  binder.Ref("robotName", robotName);
-  binder.Ref("level", level);
+  window_.Bind(binder, "robotWindow", "robotWindowContent", "makeShoePref");
+  window_.BindSheet(binder, "robotName",
+                    {{"makeTime", "makeTime1"}, {"concurrent", "concurrent1"}});
   binder.Ref("tierText", tierText);
-  binder.Ref("makeTime", makeTime);
-  binder.Ref("makeTime1", makeTime1);
-  binder.Ref("concurrent", concurrent);
-  binder.Ref("concurrent1", concurrent1);
-  binder.Ref("textUpgrade", textUpgrade);
-  binder.Ref("lvlUpBtn", lvlUpBtn);
+  levelUp_.Bind(binder);
   struct SpriteSet {
     const char* field;
     std::vector<engine::Sprite>* sprites;
@@ -78,38 +70,23 @@ void Robots::Start() {
   saveManager = SaveManager::Instance;
   saveManager->SetReturn([this] { IdleAfterPause(); });
   engine::Node* room = Rooms::Instance->CurrentRoom();
-  engine::Node& container = ViewParts::Need(*room, "Robots");
-  for (size_t i = 0; i < container.ChildCount() && i < robots.size(); ++i) {
-    robots[i] = container.Child(i);
-    views_[i] = RobotView::Bind(*robots[i]);
-    int robotId = static_cast<int>(i);
-    engine::Event& click = robots[i]->GetButton()->onClick;
-    click.RemoveAllListeners();
-    click.AddListener([this, robotId] { ShowRobotWindow(robotId); });
-  }
+  slots_.Bind(ViewParts::Need(*room, "Robots"), [this](int robotId) { ShowRobotWindow(robotId); });
   // Conveyors are held last tier first.
   engine::Node& conveyors = ViewParts::Need(*room, "Conveyors");
   size_t count = conveyors.ChildCount();
   for (size_t i = 0; i < count && i < spotConveyors.size(); ++i) {
     spotConveyors[i] = conveyors.Child(count - 1 - i);
   }
-  currentRobotWindowId = -1;
-  ViewParts::BindClose(*robotWindow, [this] { UpdateRobotWindowId(-1); });
-  levelUpButton_.Bind(
-      *this, *lvlUpBtn, ViewParts::Need(*robotWindow, "buyAmount"),
-      [this](BuyMode mode) {
-        return BuyAmount::Plan(*saveManager, game::RobotLevelUp(currentRobotWindowId, false), mode);
-      },
-      [this] {
-        int robotId = currentRobotWindowId;
-        if (robotId < 0) return false;
-        int before = Level(robotId);
-        RobotLevelUp(robotId, false);
-        return Level(robotId) > before;
-      },
-      [this] {
-        if (currentRobotWindowId >= 0) ShowRobotWindow(currentRobotWindowId);
-      });
+  window_.Start({});
+  levelUp_.Start(
+      *this, *saveManager, window_,
+      {.maxLevel = kMaxLevel,
+       .level = [this](int robotId) { return Level(robotId); },
+       .rule = [](int robotId) { return game::RobotLevelUp(robotId, false); },
+       .indicator =
+           [this](int robotId) { return GetRobot(robotId) ? View(robotId).indicator : nullptr; },
+       .buy = [this](int robotId) { RobotLevelUp(robotId, false); },
+       .show = [this](int robotId) { ShowRobotWindow(robotId); }});
 }
 
 void Robots::OnDestroy() {
@@ -127,14 +104,7 @@ void Robots::ShowUnlockedParts(const RobotView& view) {
 
 void Robots::ShowUnlockPrice(int robotId) {
   const RobotView& view = View(robotId);
-  bool locked = Level(robotId) == 0;
-  // A robot not bought yet shows on the floor what it costs.
-  if (locked) {
-    ViewParts::SetText(view.unlockPriceLabel,
-                       Utils::SufixMoney(game::RobotLevelUp(robotId, false).Cost(*saveManager),
-                                         saveManager->roomId));
-  }
-  view.unlockPrice->SetActive(locked);
+  levelUp_.ShowUnlockPrice(robotId, view.unlockPrice, view.unlockPriceLabel);
 }
 
 void Robots::ShowLevel(const RobotView& view, int lvl) {
@@ -143,11 +113,9 @@ void Robots::ShowLevel(const RobotView& view, int lvl) {
 
 void Robots::InitializeRobots() {
   // The time away is settled whole before anything starts: every robot, then every spot.
-  OfflineSettlement::Settled settled = saveManager->Rules().Run([](GameState& state) {
-    return OfflineSettlement::Settle(state, WelcomeBack::Earnings(),
-                                     OfflineSettlement::Away::kAtStart);
-  });
-  for (int r = 0; r < kSlots && robots[r]; ++r) {
+  OfflineSettlement::Settled settled =
+      TimeAway::Settle(*saveManager, OfflineSettlement::Away::kAtStart);
+  for (int r = 0; GetRobot(r); ++r) {
     const RobotView& view = View(r);
     RobotSkin(r);
     int lvl = Level(r);
@@ -157,7 +125,7 @@ void Robots::InitializeRobots() {
       ShowUnlockedParts(view);
       view.Band(lvl)->SetActive(true);
       if (saveManager->robotActiveShoeId[r] != -1) {
-        productions[r] = StartRoutine(StartShoeProduction(r));
+        productions_.Start(*this, r, StartShoeProduction(r));
       }
     }
     ShowLevel(view, lvl);
@@ -167,7 +135,6 @@ void Robots::InitializeRobots() {
 
 engine::Routine Robots::StartShoeProduction(int robotId) {
   const RobotView& view = View(robotId);
-  engine::Animator* ring = view.status->GetAnimator();
   if (engine::Animator* band = view.Band(Level(robotId))->GetAnimator()) {
     band->SetBool("inProduction", true);
   }
@@ -175,10 +142,8 @@ engine::Routine Robots::StartShoeProduction(int robotId) {
   int tier = FindRobotTier(robotId);
   Batch batch(robotId);
   while (true) {
-    if (ring) ring->Play("ProgressCircle");
     float seconds = StatManager::RobotMakeTimePerLvl(saveManager->roomId, tier, Level(robotId));
-    if (ring) ring->SetFloat("speed", 1.0f / seconds);
-    co_await engine::WaitGame{seconds};
+    co_await StationCycles<kSlots>::Round(view.status, seconds);
     if (!batch.Check(*saveManager)) continue;
     BatchOrder order = batch.Take(*saveManager);
     StartRoutine(ToWarehouse(order.shoeId, robotId, order.amount));
@@ -189,7 +154,7 @@ engine::Routine Robots::ToWarehouse(int shoeId, int robotId, int amount) {
   engine::Node* shoe = ObjectPooler::Instance->GetFromPool();
   // The robot's drop point, within the robot container (whose frame the shoe container shares),
   // with a little scatter along the belt.
-  engine::Vec2 at = robots[robotId]->LocalPosition() + View(robotId).drop->LocalPosition();
+  engine::Vec2 at = GetRobot(robotId)->LocalPosition() + View(robotId).drop->LocalPosition();
   int jitter = GetEngine().GetPlatform().random->Range(-30, 30);
   shoe->SetLocalPosition({at.x, at.y + static_cast<float>(jitter)});
   shoe->GetImage()->sprite = ResourceManager::Instance->GetShoeIcon(shoeId);
@@ -200,7 +165,7 @@ engine::Routine Robots::ToWarehouse(int shoeId, int robotId, int amount) {
 }
 
 void Robots::UpdateShoeMake(int robotId) {
-  ViewParts::EmptyList(GetEngine(), *robotWindowContent);
+  window_.ClearList(GetEngine());
   int room = saveManager->roomId;
   int tier = FindRobotTier(robotId);
   int first = tier == 0 ? 0 : StatManager::shoeTiers[room][tier - 1] + 1;
@@ -214,12 +179,11 @@ void Robots::UpdateShoeMake(int robotId) {
     FillShoeEntry(robotId, id, owned);
     ++made;
   }
-  robotWindowContent->SetActive(made > 0);
+  window_.ShowList(made);
 }
 
 void Robots::FillShoeEntry(int robotId, int shoeId, bool owned) {
-  engine::Node& node = GetEngine().Instantiate(*makeShoePref, *robotWindowContent);
-  node.SetAsFirstSibling();
+  engine::Node& node = window_.NewEntry(GetEngine());
   ListEntryView entry = ListEntryView::Bind(node, "lock");
   entry.icon->GetImage()->sprite = ResourceManager::Instance->GetShoeIcon(shoeId);
   engine::Event& click = node.GetButton()->onClick;
@@ -231,8 +195,7 @@ void Robots::FillShoeEntry(int robotId, int shoeId, bool owned) {
     entry.last->SetActive(true);
     click.AddListener([this] {
       blueprinter->ShowBlueprintWindow();
-      robotWindow->SetActive(false);
-      UpdateRobotWindowId(-1);
+      window_.Hide();
     });
   } else if (Level(robotId) > 0) {
     ViewParts::SetText(entry.price,
@@ -253,20 +216,20 @@ void Robots::MakeShoe(int robotId, int shoeId) {
   saveManager->Rules().Run(
       [robotId, shoeId](GameState& state) { state.robotActiveShoeId[robotId] = shoeId; });
   UpdateShoeMake(robotId);
-  productions[robotId] = StartRoutine(StartShoeProduction(robotId));
+  productions_.Start(*this, robotId, StartShoeProduction(robotId));
   AudioManager& audio = *AudioManager::Instance;
   audio.PlaySFX(audio.click, 0.3f);
   audio.PlaySFX(audio.robotMakeNewShoe, 0.3f);
 }
 
 void Robots::RemoveCurrentShoeSpotShoe(int robotId) {
-  StopRoutine(productions[robotId]);
+  productions_.Stop(*this, robotId);
   View(robotId).status->SetActive(false);
   saveManager->Rules().Run([robotId](GameState& state) { state.robotActiveShoeId[robotId] = -1; });
 }
 
 engine::Node* Robots::GetRobot(int i) const {
-  return i >= 0 && i < kSlots ? robots[static_cast<size_t>(i)] : nullptr;
+  return slots_.Node(i);
 }
 
 void Robots::ShowNewShoeMarker(int robotId) {
@@ -299,69 +262,36 @@ void Robots::UpdateRobotState(int tier, bool setActive) {
   int last = StatManager::robotTiers[room][tier];
   if (setActive && tier > 0) RobotLevelUp(first, true);
   for (int id = first; id <= last && id < kSlots; ++id) {
-    if (robots[id]) robots[id]->SetActive(setActive);
+    if (engine::Node* robot = GetRobot(id)) robot->SetActive(setActive);
   }
 }
 
 void Robots::ShowRobotWindow(int robotId) {
   int lvl = Level(robotId);
   int tier = FindRobotTier(robotId);
-  currentRobotWindowId = robotId;
-  ViewParts::SetText(robotName, "Robot " + std::to_string(robotId + 1));
-  ViewParts::SetText(level, "Level " + std::to_string(lvl));
-  ViewParts::SetText(
-      tierText,
-      "Tier " + std::to_string(tier + Blueprinter::AddExtraVisualTier(saveManager->roomId) + 1));
   int room = saveManager->roomId;
-  ViewParts::SetText(makeTime,
-                     Utils::OneDecimal(StatManager::RobotMakeTimePerLvl(room, tier, lvl)));
-  ViewParts::SetText(concurrent, std::to_string(StatManager::RobotStatConcurrentPerLvl(lvl)));
-  if (lvl == kMaxLevel) {
-    ViewParts::SetText(makeTime1, "");
-    ViewParts::SetText(concurrent1, "");
-    ViewParts::SetText(textUpgrade, "Maxed");
-    lvlUpBtn->SetActive(false);
-  } else {
-    float cost = game::RobotLevelUp(robotId, false).Cost(*saveManager);
-    ViewParts::SetText(makeTime1,
-                       Utils::OneDecimal(StatManager::RobotMakeTimePerLvl(room, tier, lvl + 1)));
-    ViewParts::SetText(concurrent1,
-                       "+" + std::to_string(StatManager::RobotStatConcurrentPerLvl(lvl + 1) -
-                                            StatManager::RobotStatConcurrentPerLvl(lvl)));
-    if (levelUpButton_.Mode() == BuyMode::kOne) {
-      ViewParts::SetText(lvlUpBtn->FindChild("price"),
-                         Utils::SufixMoney(cost, saveManager->roomId));
-      lvlUpBtn->GetButton()->interactable = saveManager->cash >= cost;
-    } else {
-      ShowBuyAmountPrice(robotId);
-    }
-    engine::Event& click = lvlUpBtn->GetButton()->onClick;
-    click.RemoveAllListeners();
-    // A tap buys the levels of the buy amount, each through RobotLevelUp(robotId, false).
-    click.AddListener([this] { levelUpButton_.Tap(); });
-    ViewParts::SetText(textUpgrade, lvl > 0 ? "Upgrade" : "Unlock");
-    lvlUpBtn->SetActive(true);
+  auto makeTime = [&](int l) { return StatManager::RobotMakeTimePerLvl(room, tier, l); };
+  auto concurrent = [](int l) { return StatManager::RobotStatConcurrentPerLvl(l); };
+  std::vector<StationWindow::Stat> stats = {{Utils::OneDecimal(makeTime(lvl)), ""},
+                                            {std::to_string(concurrent(lvl)), ""}};
+  if (lvl != kMaxLevel) {
+    stats[0].next = Utils::OneDecimal(makeTime(lvl + 1));
+    stats[1].next = "+" + std::to_string(concurrent(lvl + 1) - concurrent(lvl));
   }
+  window_.ShowSheet("Robot " + std::to_string(robotId + 1), lvl, stats);
+  ViewParts::SetText(tierText,
+                     "Tier " + std::to_string(tier + Blueprinter::AddExtraVisualTier(room) + 1));
+  levelUp_.ShowButton(robotId);
   UpdateShoeMake(robotId);
-  robotWindow->SetActive(true);
+  window_.Open(robotId);
   engine::Node* marker = View(robotId).newShoe;
   if (marker->ActiveSelf()) marker->SetActive(false);
 }
 
-void Robots::ShowBuyAmountPrice(int robotId) {
-  // x10 and max: the total of the levels a tap buys, and whether the cash pays for them.
-  LevelPlan plan =
-      BuyAmount::Plan(*saveManager, game::RobotLevelUp(robotId, false), levelUpButton_.Mode());
-  ViewParts::SetText(lvlUpBtn->FindChild("price"),
-                     Utils::SufixMoney(plan.cost, saveManager->roomId));
-  lvlUpBtn->GetButton()->interactable = plan.affordable;
-}
-
 void Robots::RobotLevelUp(int robotId, bool free) {
-  game::RobotLevelUp levelUp(robotId, free);
-  if (!levelUp.Check(*saveManager)) return;
-  int next =
-      saveManager->Rules().Run([&levelUp](GameState& state) { return levelUp.Apply(state); });
+  int next = levelUp_.Buy(*saveManager, game::RobotLevelUp(robotId, free));
+  // Refused: at the top, or the cash short.
+  if (next == 0) return;
   const RobotView& view = View(robotId);
   ShowLevel(view, next);
   bool making = saveManager->robotActiveShoeId[robotId] != -1;
@@ -378,37 +308,15 @@ void Robots::RobotLevelUp(int robotId, bool free) {
   } else if (next == kMaxLevel) {
     view.indicator->SetActive(false);
   }
-  if (!free) {
-    ShowRobotWindow(robotId);
-    if (levelUpButton_.ClickDue())
-      AudioManager::Instance->PlaySFX(AudioManager::Instance->click, 0.3f);
-  }
+  if (!free) levelUp_.Bought(robotId);
 }
 
 void Robots::HandleLvlUpIndicators() {
-  for (int r = 0; r < kSlots && robots[r]; ++r) {
-    if (Level(r) == kMaxLevel) continue;
-    bool affordable = saveManager->cash >= game::RobotLevelUp(r, false).Cost(*saveManager);
-    engine::Node* indicator = View(r).indicator;
-    if (affordable) {
-      if (!indicator->ActiveInHierarchy()) {
-        indicator->SetActive(true);
-        if (r == currentRobotWindowId) ShowRobotWindow(r);
-      }
-    } else {
-      indicator->SetActive(false);
-    }
-  }
-  // At x10 and max the open window's total follows every change of cash.
-  int open = currentRobotWindowId;
-  if (open >= 0 && levelUpButton_.Mode() != BuyMode::kOne && robotWindow->ActiveSelf() &&
-      Level(open) < kMaxLevel) {
-    ShowBuyAmountPrice(open);
-  }
+  levelUp_.ShowAffordable();
 }
 
 void Robots::UpdateRobotWindowId(int id) {
-  currentRobotWindowId = id;
+  window_.shown = id;
 }
 
 void Robots::RobotSkin(int i) {
@@ -437,16 +345,14 @@ void Robots::RobotSkin(int i) {
 }
 
 void Robots::UpdateRobotSkins() {
-  for (int r = 0; r < kSlots && robots[r]; ++r)
+  for (int r = 0; GetRobot(r); ++r)
     RobotSkin(r);
 }
 
 // The routines that were waiting when the game went to the background carry on from where they
 // stood; the settlement neither starts nor stops one.
 void Robots::IdleAfterPause() {
-  saveManager->Rules().Run([](GameState& state) {
-    OfflineSettlement::Settle(state, WelcomeBack::Earnings(), OfflineSettlement::Away::kOnReturn);
-  });
+  TimeAway::Settle(*saveManager, OfflineSettlement::Away::kOnReturn);
   shoeSpots->IdleAfterPause();
 }
 

@@ -5,13 +5,16 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Sprite.h"
+#include "game/controllers/station/StationCycles.h"
+#include "game/controllers/station/StationLevelUp.h"
+#include "game/controllers/station/StationSlots.h"
+#include "game/controllers/station/StationWindow.h"
+#include "game/rules/production/RobotLevelUp.h"
 #include "game/state/savefile/Limits.h"
 #include "game/views/RobotView.h"
-#include "game/views/parts/LevelUpButton.h"
 
 namespace engine {
 class Node;
-class NodeTemplate;
 }  // namespace engine
 
 namespace game {
@@ -24,9 +27,11 @@ class StaticUI;
 // The robots of the current room's production line: their making cycles, the shipping of their
 // batches onto the conveyors, their level-ups and the robot window.
 //
-// Each robot's view is bound by name once (RobotView); the rules of a batch and a level-up are
-// their own small classes (Batch, RobotLevelUp), which this controller calls before it drives
-// the views.
+// A station: what it shares with the spots and the workbench (its slots and their views, their
+// making cycles, the window, the level-up with its buy amount and indicators, the time away) is
+// the station's parts (game/controllers/station/); this controller says what a robot does. The
+// rules of a batch and a level-up are their own small classes (Batch, RobotLevelUp), which it
+// calls before it drives the views.
 class Robots : public engine::Behaviour {
  public:
   static constexpr int kSlots = Limits::robots;
@@ -38,23 +43,8 @@ class Robots : public engine::Behaviour {
   StaticUI* staticUI = nullptr;
   Blueprinter* blueprinter = nullptr;
 
-  std::array<engine::Node*, kSlots> robots{};
-  std::array<engine::RoutineHandle, kSlots> productions{};
   std::array<engine::Node*, kConveyorSlots> spotConveyors{};
-  int currentRobotWindowId = -1;
-
-  engine::Node* robotWindow = nullptr;
-  engine::Node* robotWindowContent = nullptr;
-  const engine::NodeTemplate* makeShoePref = nullptr;
-  engine::Node* robotName = nullptr;
-  engine::Node* level = nullptr;
   engine::Node* tierText = nullptr;
-  engine::Node* makeTime = nullptr;
-  engine::Node* makeTime1 = nullptr;
-  engine::Node* concurrent = nullptr;
-  engine::Node* concurrent1 = nullptr;
-  engine::Node* textUpgrade = nullptr;
-  engine::Node* lvlUpBtn = nullptr;
 
   // The skins' sprite sets, in this order: set 1, 2 and 3 of Default, Violet, Stylized, Gold.
   std::vector<engine::Sprite> sprite1Default, sprite1Violet, sprite1Stylized, sprite1Gold;
@@ -85,6 +75,8 @@ class Robots : public engine::Behaviour {
   void RobotLevelUp(int robotId, bool free);
   void HandleLvlUpIndicators();
   void UpdateRobotWindowId(int id);
+  // The robot window; the robot it shows is its `shown` (-1 for none).
+  StationWindow& Window() { return window_; }
 
   void RobotSkin(int i);
   void UpdateRobotSkins();
@@ -94,19 +86,19 @@ class Robots : public engine::Behaviour {
   void IdleAfterPause();
 
   // The parts of robot `robotId`'s view, bound by name when the controller starts.
-  const RobotView& View(int robotId) const { return views_[static_cast<size_t>(robotId)]; }
+  const RobotView& View(int robotId) const { return slots_.ViewOf(robotId); }
 
  private:
   int Level(int robotId) const;
   void ShowUnlockedParts(const RobotView& view);
   void ShowLevel(const RobotView& view, int lvl);
   void ShowUnlockPrice(int robotId);
-  void ShowBuyAmountPrice(int robotId);
   void FillShoeEntry(int robotId, int shoeId, bool owned);
 
-  std::array<RobotView, kSlots> views_{};
-  // The window's level-up button: buy amount, hold to repeat, click sounds.
-  LevelUpButton levelUpButton_;
+  StationSlots<RobotView, kSlots> slots_;
+  StationCycles<kSlots> productions_;
+  StationWindow window_;
+  StationLevelUp<game::RobotLevelUp> levelUp_;
 };
 
 }  // namespace game

@@ -16,7 +16,7 @@
 #include "game/controllers/common/ProcessState.h"
 #include "game/controllers/common/ResourceManager.h"
 #include "game/controllers/common/SaveManager.h"
-#include "game/rules/balance/BuyAmount.h"
+#include "game/controllers/station/TimeAway.h"
 #include "game/rules/balance/StatManager.h"
 #include "game/rules/balance/Utils.h"
 #include "game/rules/progression/Skins.h"
@@ -69,62 +69,40 @@ void ShoeSpots::Bind(engine::Binder& binder) {
   binder.Ref("staticUI", staticUI);
   binder.Ref("welcomeBack", welcomeBack);
   binder.Ref("loader", loader);
-  binder.Ref("shoeSpotWindow", shoeSpotWindow);
-  binder.Ref("shoeSpotWindowContent", shoeSpotWindowContent);
-  binder.Template("sellShoePref", sellShoePref);
-  binder.Ref("shoeSpotName", shoeSpotName);
-  binder.Ref("level", level);
-  binder.Ref("sellTime", sellTime);
-  binder.Ref("sellTime1", sellTime1);
-  binder.Ref("bonusPrice", bonusPrice);
-  binder.Ref("bonusPrice1", bonusPrice1);
-  binder.Ref("concurrent", concurrent);
-  binder.Ref("concurrent1", concurrent1);
-  binder.Ref("textUpgrade", textUpgrade);
-  binder.Ref("lvlUpBtn", lvlUpBtn);
+  window_.Bind(binder, "shoeSpotWindow", "shoeSpotWindowContent", "sellShoePref");
+  window_.BindSheet(
+      binder, "shoeSpotName",
+      {{"sellTime", "sellTime1"}, {"bonusPrice", "bonusPrice1"}, {"concurrent", "concurrent1"}});
+  levelUp_.Bind(binder);
 }
 
 void ShoeSpots::Start() {
   saveManager = SaveManager::Instance;
   loader->SetActive(true);
-  engine::Node& container = ViewParts::Need(*Rooms::Instance->CurrentRoom(), "Spots");
-  for (size_t i = 0; i < container.ChildCount() && i < shoeSpots.size(); ++i) {
-    shoeSpots[i] = container.Child(i);
-    views_[i] = SpotView::Bind(*shoeSpots[i]);
-    int spotId = static_cast<int>(i);
-    engine::Event& click = shoeSpots[i]->GetButton()->onClick;
-    click.RemoveAllListeners();
-    click.AddListener([this, spotId] { ShowShoeSpotWindow(spotId); });
-  }
+  slots_.Bind(ViewParts::Need(*Rooms::Instance->CurrentRoom(), "Spots"),
+              [this](int spotId) { ShowShoeSpotWindow(spotId); });
   selling_.fill(-1);
-  currentShoeSpotWindowId = -1;
-  ViewParts::BindClose(*shoeSpotWindow, [this] { UpdateShoeSpotWindowId(-1); });
-  levelUpButton_.Bind(
-      *this, *lvlUpBtn, ViewParts::Need(*shoeSpotWindow, "buyAmount"),
-      [this](BuyMode mode) {
-        return BuyAmount::Plan(*saveManager, SpotLevelUp(currentShoeSpotWindowId), mode);
-      },
-      [this] {
-        int spotId = currentShoeSpotWindowId;
-        if (spotId < 0) return false;
-        int before = Level(spotId);
-        ShoeSpotLevelUp(spotId);
-        return Level(spotId) > before;
-      },
-      [this] {
-        if (currentShoeSpotWindowId >= 0) ShowShoeSpotWindow(currentShoeSpotWindowId);
-      });
+  window_.Start({});
+  levelUp_.Start(
+      *this, *saveManager, window_,
+      {.maxLevel = kMaxLevel,
+       .level = [this](int spotId) { return Level(spotId); },
+       .rule = [](int spotId) { return SpotLevelUp(spotId); },
+       .indicator =
+           [this](int spotId) { return GetSpot(spotId) ? View(spotId).indicator : nullptr; },
+       .buy = [this](int spotId) { ShoeSpotLevelUp(spotId); },
+       .show = [this](int spotId) { ShowShoeSpotWindow(spotId); }});
 }
 
 void ShoeSpots::InitializeShoeSpots(const OfflineSettlement::Settled& settled) {
-  for (int s = 0; s < kSlots && shoeSpots[s]; ++s) {
+  for (int s = 0; GetSpot(s); ++s) {
     int lvl = Level(s);
     const SpotView& view = View(s);
     if (lvl != 0) {
       ShoeSpotSkin(s);
       if (settled.spots[static_cast<size_t>(s)]) UpdateBoxes(s);
       int shoe = saveManager->shoeSpotActiveShoeId[s];
-      if (shoe != -1) sellings[s] = StartRoutine(StartSellingShoe(s, shoe));
+      if (shoe != -1) sellings_.Start(*this, s, StartSellingShoe(s, shoe));
       ViewParts::SetText(view.level, std::to_string(lvl));
       view.badge->SetActive(true);
       view.level->SetActive(true);
@@ -132,15 +110,11 @@ void ShoeSpots::InitializeShoeSpots(const OfflineSettlement::Settled& settled) {
       view.root->GetImage()->color = kLockedBody;
       view.box->SetActive(false);
       // The next goal reads from the floor: what the spot costs.
-      ViewParts::SetText(view.unlockPriceLabel,
-                         Utils::SufixMoney(SpotLevelUp(s).Cost(*saveManager), saveManager->roomId));
-      view.unlockPrice->SetActive(true);
+      levelUp_.ShowUnlockPrice(s, view.unlockPrice, view.unlockPriceLabel);
       robots->HideLockedTier(s);
     }
   }
-  if (OfflineSettlement::WelcomeDue(*saveManager, WelcomeBack::Earnings())) {
-    welcomeBack->ShowWelcomeWindow();
-  }
+  if (TimeAway::WelcomeDue(*saveManager)) welcomeBack->ShowWelcomeWindow();
   finishedSetup = true;
   if (GPGManager::finishedSignIn) loader->SetActive(false);
 }
@@ -149,23 +123,23 @@ void ShoeSpots::AddShoe(int shoeId) {
   int room = saveManager->roomId;
   int s = 0;
   int spots = std::min(kSlots, StatManager::tierColumns);
-  while (s < spots && shoeSpots[s] && StatManager::shoeTiers[room][s] < shoeId)
+  while (s < spots && GetSpot(s) && StatManager::shoeTiers[room][s] < shoeId)
     ++s;
   // No spot of this room takes the shoe: it is lost.
-  if (s >= spots || !shoeSpots[s] || shoeId < 0 || shoeId >= kShoes) return;
+  if (s >= spots || !GetSpot(s) || shoeId < 0 || shoeId >= kShoes) return;
   // A spot that is not bought takes nothing: its tier's belt is off the floor, and a shoe that
   // reaches it all the same is lost.
   if (Level(s) == 0) return;
   int stock = saveManager->Rules().Run(
       [s, shoeId](GameState& state) { return Warehouse::AddOne(state, s, shoeId); });
   int selling = saveManager->shoeSpotActiveShoeId[s];
-  if (selling == -1 || sellings[s].Empty()) {
+  if (selling == -1 || !sellings_.EverStarted(s)) {
     ChooseShoe(s, -1);
     SellShoe(s, shoeId, false);
   } else if (selling == shoeId) {
     ViewParts::SetText(View(s).amount, std::to_string(stock));
   }
-  if (s == currentShoeSpotWindowId) UpdateShoeSell(s);
+  if (s == window_.shown) UpdateShoeSell(s);
   UpdateBoxes(s);
 }
 
@@ -176,7 +150,7 @@ void ShoeSpots::SellShoe(int spotId, int shoeId, bool manual) {
   if (shoeId == previous) return;
   if (previous != -1 && manual) RemoveCurrentShoeSpotShoe(spotId);
   ChooseShoe(spotId, shoeId);
-  if (spotId == currentShoeSpotWindowId) UpdateShoeSell(spotId);
+  if (spotId == window_.shown) UpdateShoeSell(spotId);
   int direction = 1;
   if (manual) {
     AudioManager::Instance->PlaySFX(AudioManager::Instance->click, 0.3f);
@@ -191,7 +165,7 @@ void ShoeSpots::SellShoe(int spotId, int shoeId, bool manual) {
     direction = old <= now ? 2 : 1;
   }
   staticUI->ShowMoneyPerMin(direction);
-  sellings[spotId] = StartRoutine(StartSellingShoe(spotId, shoeId));
+  sellings_.Start(*this, spotId, StartSellingShoe(spotId, shoeId));
 }
 
 engine::Routine ShoeSpots::StartSellingShoe(int spotId, int shoeId) {
@@ -204,11 +178,8 @@ engine::Routine ShoeSpots::StartSellingShoe(int spotId, int shoeId) {
   staticUI->UpdateMoneyPerMin();
   Sale sale(spotId, shoeId);
   while (sale.Check(*saveManager)) {
-    ViewParts::Play(view.ring, "ProgressCircle");
     float seconds = StatManager::ShoeSpotSellTimePerLvl(spotId, Level(spotId));
-    if (engine::Animator* animator = view.ring->GetAnimator())
-      animator->SetFloat("speed", 1.0f / seconds);
-    co_await engine::WaitGame{seconds};
+    co_await StationCycles<kSlots>::Round(view.ring, seconds);
     if (!sale.Check(*saveManager)) continue;
     SaleResult sold =
         saveManager->Rules().Run([&sale](GameState& state) { return sale.Apply(state); });
@@ -216,7 +187,7 @@ engine::Routine ShoeSpots::StartSellingShoe(int spotId, int shoeId) {
     ViewParts::SetText(view.incomeLabel, "+" + Utils::SufixMoney(sold.money, saveManager->roomId));
     ViewParts::PlayDefault(view.income);
     UpdateBoxes(spotId);
-    if (spotId == currentShoeSpotWindowId) UpdateShoeSell(spotId);
+    if (spotId == window_.shown) UpdateShoeSell(spotId);
   }
   selling_[spotId] = -1;
   staticUI->UpdateMoneyPerMin();
@@ -231,7 +202,7 @@ engine::Routine ShoeSpots::StartSellingShoe(int spotId, int shoeId) {
 }
 
 void ShoeSpots::RemoveCurrentShoeSpotShoe(int spotId) {
-  StopRoutine(sellings[spotId]);
+  sellings_.Stop(*this, spotId);
   selling_[spotId] = -1;
   View(spotId).selling->SetActive(false);
   ChooseShoe(spotId, -1);
@@ -252,13 +223,12 @@ float ShoeSpots::IncomePerMinute() const {
 }
 
 void ShoeSpots::UpdateShoeSell(int spotId) {
-  ViewParts::EmptyList(GetEngine(), *shoeSpotWindowContent);
+  window_.ClearList(GetEngine());
   int lvl = Level(spotId);
   int made = 0;
   for (int i = 0; i < kShoes; ++i) {
     if (Stock(spotId, i) <= 0) continue;
-    engine::Node& node = GetEngine().Instantiate(*sellShoePref, *shoeSpotWindowContent);
-    node.SetAsFirstSibling();
+    engine::Node& node = window_.NewEntry(GetEngine());
     ++made;
     ListEntryView entry = ListEntryView::Bind(node, "amount");
     entry.icon->GetImage()->sprite = ResourceManager::Instance->GetShoeIcon(i);
@@ -270,7 +240,7 @@ void ShoeSpots::UpdateShoeSell(int spotId) {
     click.RemoveAllListeners();
     click.AddListener([this, spotId, i] { SellShoe(spotId, i, true); });
   }
-  shoeSpotWindowContent->SetActive(made > 0);
+  window_.ShowList(made);
 }
 
 void ShoeSpots::UpdateBoxes(int spotId) {
@@ -284,68 +254,33 @@ void ShoeSpots::UpdateBoxes(int spotId) {
 
 void ShoeSpots::ShowShoeSpotWindow(int spotId) {
   int lvl = Level(spotId);
-  currentShoeSpotWindowId = spotId;
-  ViewParts::SetText(shoeSpotName, "ShoeSpot " + std::to_string(spotId + 1));
-  ViewParts::SetText(level, "Level " + std::to_string(lvl));
-  ViewParts::SetText(sellTime, Utils::OneDecimal(StatManager::ShoeSpotSellTimePerLvl(spotId, lvl)));
-  ViewParts::SetText(bonusPrice, "+" + std::to_string(ShoeSpotBonusPercentagePerLvl(lvl)) + "%");
-  ViewParts::SetText(concurrent, std::to_string(StatManager::ShoeSpotConcurrentPerLvl(lvl)));
-  if (lvl == kMaxLevel) {
-    ViewParts::SetText(sellTime1, "");
-    ViewParts::SetText(bonusPrice1, "");
-    ViewParts::SetText(concurrent1, "");
-    ViewParts::SetText(textUpgrade, "Maxed");
-    lvlUpBtn->SetActive(false);
-  } else {
-    float cost = SpotLevelUp(spotId).Cost(*saveManager);
-    ViewParts::SetText(sellTime1,
-                       Utils::OneDecimal(StatManager::ShoeSpotSellTimePerLvl(spotId, lvl + 1)));
-    ViewParts::SetText(bonusPrice1, "+" +
-                                        std::to_string(ShoeSpotBonusPercentagePerLvl(lvl + 1) -
-                                                       ShoeSpotBonusPercentagePerLvl(lvl)) +
-                                        "%");
-    ViewParts::SetText(concurrent1,
-                       "+" + std::to_string(StatManager::ShoeSpotConcurrentPerLvl(lvl + 1) -
-                                            StatManager::ShoeSpotConcurrentPerLvl(lvl)));
-    if (levelUpButton_.Mode() == BuyMode::kOne) {
-      ViewParts::SetText(lvlUpBtn->FindChild("price"),
-                         Utils::SufixMoney(cost, saveManager->roomId));
-      lvlUpBtn->GetButton()->interactable = saveManager->cash >= cost;
-    } else {
-      ShowBuyAmountPrice(spotId);
-    }
-    engine::Event& click = lvlUpBtn->GetButton()->onClick;
-    click.RemoveAllListeners();
-    // A tap buys the levels of the buy amount, each through ShoeSpotLevelUp(spotId).
-    click.AddListener([this] { levelUpButton_.Tap(); });
-    ViewParts::SetText(textUpgrade, lvl > 0 ? "Upgrade" : "Unlock");
-    lvlUpBtn->SetActive(true);
+  auto sellTime = [spotId](int l) { return StatManager::ShoeSpotSellTimePerLvl(spotId, l); };
+  auto bonus = [](int l) { return ShoeSpotBonusPercentagePerLvl(l); };
+  auto concurrent = [](int l) { return StatManager::ShoeSpotConcurrentPerLvl(l); };
+  std::vector<StationWindow::Stat> stats = {{Utils::OneDecimal(sellTime(lvl)), ""},
+                                            {"+" + std::to_string(bonus(lvl)) + "%", ""},
+                                            {std::to_string(concurrent(lvl)), ""}};
+  if (lvl != kMaxLevel) {
+    stats[0].next = Utils::OneDecimal(sellTime(lvl + 1));
+    stats[1].next = "+" + std::to_string(bonus(lvl + 1) - bonus(lvl)) + "%";
+    stats[2].next = "+" + std::to_string(concurrent(lvl + 1) - concurrent(lvl));
   }
+  window_.ShowSheet("ShoeSpot " + std::to_string(spotId + 1), lvl, stats);
+  levelUp_.ShowButton(spotId);
   UpdateShoeSell(spotId);
-  shoeSpotWindow->SetActive(true);
-}
-
-void ShoeSpots::ShowBuyAmountPrice(int spotId) {
-  // x10 and max: the total of the levels a tap buys, and whether the cash pays for them.
-  LevelPlan plan = BuyAmount::Plan(*saveManager, SpotLevelUp(spotId), levelUpButton_.Mode());
-  ViewParts::SetText(lvlUpBtn->FindChild("price"),
-                     Utils::SufixMoney(plan.cost, saveManager->roomId));
-  lvlUpBtn->GetButton()->interactable = plan.affordable;
+  window_.Open(spotId);
 }
 
 void ShoeSpots::ShoeSpotLevelUp(int spotId) {
-  SpotLevelUp levelUp(spotId);
-  if (!levelUp.Check(*saveManager)) return;
-  int next =
-      saveManager->Rules().Run([&levelUp](GameState& state) { return levelUp.Apply(state); });
+  int next = levelUp_.Buy(*saveManager, SpotLevelUp(spotId));
+  // Refused: at the top, or the cash short.
+  if (next == 0) return;
   ShoeSpotSkin(spotId);
   const SpotView& view = View(spotId);
   ViewParts::SetText(view.level, std::to_string(next));
   if (next == 1) Unlocked(spotId);
   if (next == kMaxLevel) view.indicator->SetActive(false);
-  ShowShoeSpotWindow(spotId);
-  if (levelUpButton_.ClickDue())
-    AudioManager::Instance->PlaySFX(AudioManager::Instance->click, 0.3f);
+  levelUp_.Bought(spotId);
   if (saveManager->shoeSpotActiveShoeId[spotId] != -1) {
     staticUI->UpdateMoneyPerMin();
     staticUI->ShowMoneyPerMin(1);
@@ -356,7 +291,7 @@ void ShoeSpots::Unlocked(int spotId) {
   const SpotView& view = View(spotId);
   view.root->GetImage()->color = kOpaque;
   view.box->SetActive(true);
-  view.unlockPrice->SetActive(false);
+  levelUp_.ShowUnlockPrice(spotId, view.unlockPrice, view.unlockPriceLabel);
   view.badge->SetActive(true);
   view.level->SetActive(true);
   robots->UnlockTier(spotId);
@@ -367,50 +302,30 @@ void ShoeSpots::Unlocked(int spotId) {
 }
 
 void ShoeSpots::HandleLvlUpIndicators() {
-  for (int s = 0; s < kSlots && shoeSpots[s]; ++s) {
-    if (Level(s) == kMaxLevel) continue;
-    bool affordable = saveManager->cash >= SpotLevelUp(s).Cost(*saveManager);
-    engine::Node* indicator = View(s).indicator;
-    if (affordable) {
-      if (!indicator->ActiveInHierarchy()) {
-        indicator->SetActive(true);
-        if (s == currentShoeSpotWindowId) ShowShoeSpotWindow(s);
-      }
-    } else {
-      indicator->SetActive(false);
-    }
-  }
-  // At x10 and max the open window's total follows every change of cash.
-  int open = currentShoeSpotWindowId;
-  if (open >= 0 && levelUpButton_.Mode() != BuyMode::kOne && shoeSpotWindow->ActiveSelf() &&
-      Level(open) < kMaxLevel) {
-    ShowBuyAmountPrice(open);
-  }
+  levelUp_.ShowAffordable();
 }
 
 void ShoeSpots::UpdateShoeSpotWindowId(int id) {
-  currentShoeSpotWindowId = id;
+  window_.shown = id;
 }
 
 void ShoeSpots::ShoeSpotSkin(int i) {
   std::string look = Skins::SpotLook(Level(i), saveManager->spotSelectedSkin);
   engine::Sprite sprite = GetEngine().GetPlatform().resources->Load(look);
   if (!sprite) throw engine::ContentError("no spot look " + look);
-  shoeSpots[i]->GetImage()->sprite = sprite;
+  GetSpot(i)->GetImage()->sprite = sprite;
 }
 
 void ShoeSpots::UpdateMaxLvlShoeSpotSkins() {
-  for (int s = 0; s < kSlots && shoeSpots[s]; ++s) {
+  for (int s = 0; GetSpot(s); ++s) {
     if (Skins::SpotDressed(*saveManager, s)) ShoeSpotSkin(s);
   }
 }
 
 void ShoeSpots::IdleAfterPause() {
-  for (int s = 0; s < kSlots && shoeSpots[s]; ++s)
+  for (int s = 0; GetSpot(s); ++s)
     ShowSettled(s);
-  if (OfflineSettlement::WelcomeDue(*saveManager, WelcomeBack::Earnings())) {
-    welcomeBack->ShowWelcomeWindow();
-  }
+  if (TimeAway::WelcomeDue(*saveManager)) welcomeBack->ShowWelcomeWindow();
 }
 
 void ShoeSpots::ShowSettled(int spotId) {
@@ -426,7 +341,7 @@ void ShoeSpots::ShowSettled(int spotId) {
     ChooseShoe(spotId, -1);
     SellShoe(spotId, shoe, false);
   }
-  if (spotId == currentShoeSpotWindowId) UpdateShoeSell(spotId);
+  if (spotId == window_.shown) UpdateShoeSell(spotId);
 }
 
 }  // namespace game

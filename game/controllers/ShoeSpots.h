@@ -3,14 +3,17 @@
 #include <array>
 
 #include "engine/scene/Behaviour.h"
+#include "game/controllers/station/StationCycles.h"
+#include "game/controllers/station/StationLevelUp.h"
+#include "game/controllers/station/StationSlots.h"
+#include "game/controllers/station/StationWindow.h"
 #include "game/rules/selling/OfflineSettlement.h"
+#include "game/rules/selling/SpotLevelUp.h"
 #include "game/state/savefile/Limits.h"
 #include "game/views/SpotView.h"
-#include "game/views/parts/LevelUpButton.h"
 
 namespace engine {
 class Node;
-class NodeTemplate;
 }  // namespace engine
 
 namespace game {
@@ -24,8 +27,10 @@ class WelcomeBack;
 // The selling spots of the current room's production line: their warehouses, their selling
 // cycles, their level-ups and the spot window.
 //
-// Each spot's view is bound by name once (SpotView); a sale and a level-up are their own small
-// rules (Sale, SpotLevelUp), which this controller calls before it drives the views.
+// A station, as the robots are: its slots and their views, the selling cycles, the window and
+// the level-up are the station's parts (game/controllers/station/), and this controller says
+// what a spot does. A sale and a level-up are their own small rules (Sale, SpotLevelUp), which
+// it calls before it drives the views.
 class ShoeSpots : public engine::Behaviour {
  public:
   static constexpr int kSlots = Limits::spots;
@@ -40,24 +45,6 @@ class ShoeSpots : public engine::Behaviour {
   StaticUI* staticUI = nullptr;
   WelcomeBack* welcomeBack = nullptr;
   engine::Node* loader = nullptr;
-
-  std::array<engine::Node*, kSlots> shoeSpots{};
-  std::array<engine::RoutineHandle, kSlots> sellings{};
-  int currentShoeSpotWindowId = -1;
-
-  engine::Node* shoeSpotWindow = nullptr;
-  engine::Node* shoeSpotWindowContent = nullptr;
-  const engine::NodeTemplate* sellShoePref = nullptr;
-  engine::Node* shoeSpotName = nullptr;
-  engine::Node* level = nullptr;
-  engine::Node* sellTime = nullptr;
-  engine::Node* sellTime1 = nullptr;
-  engine::Node* bonusPrice = nullptr;
-  engine::Node* bonusPrice1 = nullptr;
-  engine::Node* concurrent = nullptr;
-  engine::Node* concurrent1 = nullptr;
-  engine::Node* textUpgrade = nullptr;
-  engine::Node* lvlUpBtn = nullptr;
 
   // The sale-price bonus every sale of a spot at level `lvl` uses: the level's own percentage,
   // plus the spot skins' total once the spot reaches level 40.
@@ -81,6 +68,8 @@ class ShoeSpots : public engine::Behaviour {
   void ShoeSpotLevelUp(int spotId);
   void HandleLvlUpIndicators();
   void UpdateShoeSpotWindowId(int id);
+  // The spot window; the spot it shows is its `shown` (-1 for none).
+  StationWindow& Window() { return window_; }
 
   void ShoeSpotSkin(int i);
   void UpdateMaxLvlShoeSpotSkins();
@@ -94,12 +83,13 @@ class ShoeSpots : public engine::Behaviour {
   float IncomePerMinute() const;
 
   // The parts of spot `spotId`'s view, bound by name when the controller starts.
-  const SpotView& View(int spotId) const { return views_[static_cast<size_t>(spotId)]; }
+  const SpotView& View(int spotId) const { return slots_.ViewOf(spotId); }
+  // The spot's object, or null past the room's last spot.
+  engine::Node* GetSpot(int spotId) const { return slots_.Node(spotId); }
 
  private:
   int Level(int spotId) const;
   int& Stock(int spotId, int shoeId) const;
-  void ShowBuyAmountPrice(int spotId);
   // The spot's shoe becomes `shoeId` (-1 for none).
   void ChooseShoe(int spotId, int shoeId);
   void Unlocked(int spotId);
@@ -107,11 +97,12 @@ class ShoeSpots : public engine::Behaviour {
   // left with a shoe but no selling cycle under way starts one.
   void ShowSettled(int spotId);
 
-  std::array<SpotView, kSlots> views_{};
+  StationSlots<SpotView, kSlots> slots_;
+  StationCycles<kSlots> sellings_;
   // The shoe each spot's selling routine sells, or -1 while it sells none.
   std::array<int, kSlots> selling_{};
-  // The window's level-up button: buy amount, hold to repeat, click sounds.
-  LevelUpButton levelUpButton_;
+  StationWindow window_;
+  StationLevelUp<SpotLevelUp> levelUp_;
 };
 
 }  // namespace game

@@ -112,6 +112,16 @@ std::function<FieldRef()> Of(Field T::*field) {
   };
 }
 
+// The slot the window of the main scene's station T shows (-1 for none).
+template <class T>
+std::function<FieldRef()> ShownBy() {
+  return []() -> FieldRef {
+    engine::Engine* engine = engine::Engine::Current();
+    T* controller = engine ? engine->FindBehaviour<T>() : nullptr;
+    return controller ? Ref(controller->Window().shown) : FieldRef{};
+  };
+}
+
 using ClassValueMap = std::map<std::string, std::function<FieldRef()>>;
 
 // The map of the names given, each once: a name registered twice is a fault of this list, which
@@ -133,8 +143,8 @@ const ClassValueMap& ClassValues() {
       {"AdBox.adBoxShoeAmount", Of(&AdBox::adBoxShoeAmount)},
       {"ShoeSpots.finishedSetup", [] { return Ref(ShoeSpots::finishedSetup); }},
       {"GPGManager.finishedSignIn", [] { return Ref(GPGManager::finishedSignIn); }},
-      {"Robots.currentRobotWindowId", Of(&Robots::currentRobotWindowId)},
-      {"ShoeSpots.currentShoeSpotWindowId", Of(&ShoeSpots::currentShoeSpotWindowId)},
+      {"Robots.currentRobotWindowId", ShownBy<Robots>()},
+      {"ShoeSpots.currentShoeSpotWindowId", ShownBy<ShoeSpots>()},
       {"SoundWall.soundWallVisible", Of(&SoundWall::soundWallVisible)},
       {"Handmade.disableHandmade", Of(&Handmade::disableHandmade)},
       {"WelcomeBack.idleCash", [] { return Ref(WelcomeBack::idleCash); }},

@@ -58,7 +58,7 @@ TEST_F(SkinsInGame, EachSkinDressesEveryPartOfEveryRobotWithItsOwnSets) {
   for (int skin : {2, 0, 3, 1}) {
     SCOPED_TRACE(kSkins[skin]);
     Skins().SelectRobotSkin(skin);
-    for (int r = 0; r < Robots::kSlots && line.robots[r]; ++r) {
+    for (int r = 0; r < Robots::kSlots && line.GetRobot(r); ++r) {
       const RobotView& view = line.View(r);
       for (int look = 0; look < 4; ++look) {
         int set = look == 0 ? 1 : look;
