@@ -153,6 +153,7 @@ BENCHMARK(BM_MainSceneFrameLoading)
 BENCHMARK(BM_BusyRoomFrame)
     ->Args({540, 960})
     ->Args({1080, 1920})
+    ->Args({1440, 2560})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600);
 BENCHMARK(BM_EightRoomTour)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -52,14 +52,14 @@ int Screenshot(Launch& launch, engine::SdlCanvas& canvas) {
   // A picture at 0 seconds is the boot scene, before it hands over to the main scene.
   launch.settings.afterBoot = [&](engine::Engine& engine) {
     if (after > 0) return;
-    canvas.Draw(engine);
+    canvas.DrawWhole(engine);
     picture = canvas.Capture();
   };
   engine::HeadlessHost host(launch.settings, launch.registry);
   host.Start();
   if (!picture) {
     host.Advance(after);
-    canvas.Draw(host.GetEngine());
+    canvas.DrawWhole(host.GetEngine());
     picture = canvas.Capture();
   }
   std::string error;

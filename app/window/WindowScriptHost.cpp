@@ -36,7 +36,7 @@ void WindowScriptHost::AfterFrame(engine::Engine& engine) {
 }
 
 bool WindowScriptHost::Shot(const std::string& file, std::string& error) {
-  canvas_.Draw(GetEngine());
+  canvas_.DrawWhole(GetEngine());
   engine::Picture picture = canvas_.Capture();
   canvas_.Present();
   return engine::PngFile::Save(picture, file, error);

@@ -9,6 +9,7 @@ if(NOT SOLEMILL_WINDOW)
   endif()
   if(TARGET solemill_bench)
     set_source_files_properties(${PROJECT_SOURCE_DIR}/bench/WindowFrameBench.cpp
+      ${PROJECT_SOURCE_DIR}/bench/PlayThroughBench.cpp ${PROJECT_SOURCE_DIR}/bench/SdlCallCounts.cpp
       DIRECTORY ${PROJECT_SOURCE_DIR}/bench PROPERTIES HEADER_FILE_ONLY ON)
   endif()
   return()

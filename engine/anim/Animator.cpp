@@ -268,6 +268,43 @@ void Animator::OnBecameActive() {
   PlayDefault();
 }
 
+namespace {
+// How far past the larger of its ends a grow or shrink may swell and still be drawn from the
+// picture at that end.
+constexpr float kMostOvershoot = 1.06f;
+}  // namespace
+
+void Animator::ScaleMotions(std::vector<ScaleMotion>& motions) const {
+  if (!playing_ || !current_ || !bound_) return;
+  const std::vector<AnimationTrack>& tracks = current_->tracks;
+  for (size_t i = 0; i < tracks.size(); ++i) {
+    const AnimationTrack& track = tracks[i];
+    bool x = track.property == AnimProperty::kScale || track.property == AnimProperty::kScaleX;
+    bool y = track.property == AnimProperty::kScale || track.property == AnimProperty::kScaleY;
+    const Node* target = bound_->Target(i);
+    if ((!x && !y) || !target || track.keys.empty() || current_->loop) continue;
+    float peak = track.keys.front().value;
+    for (const Keyframe& key : track.keys)
+      peak = std::max(peak, key.value);
+    // A grow or a shrink: its picture is made at the larger of its ends (a window's full
+    // size, whether it opens or closes), and an overshoot on the way (a sheet that swells a
+    // little as it lands) is that picture stretched. A bump well past both ends (a box hit, a
+    // dial's pulse) is drawn at its sizes as it goes, like anything else in motion.
+    float end = std::max(track.keys.front().value, track.keys.back().value);
+    if (!(end > 0) || peak > end * kMostOvershoot) continue;
+    peak = end;
+    auto same = std::find_if(motions.begin(), motions.end(),
+                             [target](const ScaleMotion& m) { return m.node == target; });
+    if (same == motions.end()) {
+      constexpr float kUndriven = std::numeric_limits<float>::quiet_NaN();
+      motions.push_back({target, {kUndriven, kUndriven}});
+      same = motions.end() - 1;
+    }
+    if (x) same->peak.x = peak;
+    if (y) same->peak.y = peak;
+  }
+}
+
 void Animator::Apply(double clipTime) {
   // Held by reference: a pose that shows this object may start another clip here.
   ClipBinding& binding = *bound_;

@@ -7,6 +7,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipBinding.h"
+#include "engine/math/Geometry.h"
 
 namespace engine {
 
@@ -49,6 +50,17 @@ class Animator {
   bool IsPlaying() const { return playing_; }
   // The clip playing shows or hides objects.
   bool ShowsOrHides() const { return playing_ && current_ && current_->showsOrHides; }
+
+  // An object the playing clip grows or shrinks (a clip that does not loop, whose scale track
+  // is largest at its first or its last key: a window opening or closing), with that scale.
+  struct ScaleMotion {
+    const Node* node;  // compared, never followed: it may have gone since the last sample
+    Vec2 peak;         // not a number on an axis the clip does not scale
+  };
+  // The objects the playing clip scales, as of its last sample, added to `motions`; none
+  // once it has ended. A host that draws makes their pictures once at that largest size and
+  // scales them while they move, rather than making one at every size of the motion.
+  void ScaleMotions(std::vector<ScaleMotion>& motions) const;
 
   // Engine steps: apply the pose of this moment; restart on activation.
   void Sample();

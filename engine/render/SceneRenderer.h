@@ -11,7 +11,7 @@ class Scene;
 // An image without a sprite is a plain tinted rectangle; a button that is not interactable is
 // drawn dimmed; a scroll list clips its entries to its viewport. Nothing under the last image
 // that covers the whole picture (Renderer::Covers) is handed over: while the loading overlay is
-// up, the room under it is neither drawn nor rasterised.
+// up, the room under it is not drawn; it is handed over to be prepared (Renderer::Prepare).
 class SceneRenderer {
  public:
   static void Draw(const std::vector<Scene*>& scenes, Renderer& renderer);

@@ -21,7 +21,7 @@ std::vector<std::string> Characters(const std::string& text) {
 }  // namespace
 
 std::string Label::DisplayText() const {
-  return reversed ? Reversed(text) : text;
+  return reversed ? Reversed(text) : text.Get();
 }
 
 std::string Label::Reversed(const std::string& text) {

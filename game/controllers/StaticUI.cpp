@@ -78,7 +78,10 @@ void StaticUI::Start() {
 }
 
 void StaticUI::UpdateCashUI(bool add, bool playAnim) {
-  cash->GetLabel()->text = Utils::SufixMoney(saveManager->cash, saveManager->roomId);
+  // Formatted only when something reads it: a host that draws nothing never does.
+  cash->GetLabel()->text.Later([shown = saveManager->cash, room = saveManager->roomId] {
+    return Utils::SufixMoney(shown, room);
+  });
   ViewParts::Play(moneyFillerAnim, add ? "MoneyAddCircle" : "MoneyMinusCircle");
   shoeSpots->HandleLvlUpIndicators();
   robots->HandleLvlUpIndicators();
@@ -88,8 +91,10 @@ void StaticUI::UpdateCashUI(bool add, bool playAnim) {
 
 void StaticUI::UpdateMoneyPerMin() {
   saveManager->moneyPerMin = shoeSpots->IncomePerMinute();
-  moneyPerMin->GetLabel()->text =
-      Utils::SufixMoney(saveManager->moneyPerMin, saveManager->roomId) + "/min";
+  moneyPerMin->GetLabel()->text.Later(
+      [shown = saveManager->moneyPerMin, room = saveManager->roomId] {
+        return Utils::SufixMoney(shown, room) + "/min";
+      });
 }
 
 void StaticUI::ShowMoneyPerMin(int state) {

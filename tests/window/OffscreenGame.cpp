@@ -38,7 +38,7 @@ bool OffscreenGame::Start(std::string& error) {
 }
 
 engine::Picture OffscreenGame::Shot(const std::string& file) {
-  canvas_->Draw(host_->GetEngine());
+  canvas_->DrawWhole(host_->GetEngine());
   engine::Picture picture = canvas_->Capture();
   std::string error;
   engine::PngFile::Save(picture, file, error);

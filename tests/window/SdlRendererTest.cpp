@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <thread>
 
 #include "PictureCheck.h"
 #include "ProgramRun.h"
@@ -54,10 +57,16 @@ const char* const kScene = R"({"objects": [
 // A scene of its own, with a white square sprite, drawn on an offscreen canvas.
 class SceneOnCanvas : public ::testing::Test {
  protected:
-  void Start(const char* scene, int width, int height) {
+  void Start(const char* scene, int width, int height, const char* clips = nullptr) {
     std::string error;
     ASSERT_TRUE(sdl_.Start(false, error)) << error;
-    std::ofstream(scratch_.Path() + "/scenes.json") << R"({"scenes": ["scene.json"]})";
+    if (clips) {
+      std::ofstream(scratch_.Path() + "/scenes.json")
+          << R"({"scenes": ["scene.json"], "clips": ["clips.json"]})";
+      std::ofstream(scratch_.Path() + "/clips.json") << clips;
+    } else {
+      std::ofstream(scratch_.Path() + "/scenes.json") << R"({"scenes": ["scene.json"]})";
+    }
     std::ofstream(scratch_.Path() + "/scene.json") << scene;
     std::ofstream(scratch_.Path() + "/white.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
@@ -208,19 +217,36 @@ class CoveredSceneTest : public SceneOnCanvas {
   engine::Node& Cover() { return *host_->GetEngine().Find("cover"); }
 };
 
-// While a whole-screen opaque picture is up (the loading overlay), what it hides is neither drawn
-// nor rasterised; once a frame no longer draws it, its picture goes at once.
+// While a whole-screen opaque picture is up (the loading overlay), what it hides is not drawn
+// but made ahead, so the frame the cover goes draws it at once. A cover that hid something is
+// kept while its scene lives (a room change shows the overlay again at once).
 TEST_F(CoveredSceneTest, AWholeScreenPictureHidesWhatIsUnderItAndGoesOnceNotDrawn) {
   const engine::SpriteCache& sprites = canvas_->Sprites();
   Draw();
-  EXPECT_EQ(sprites.Pictures(), 1u);  // the cover alone
   EXPECT_TRUE(
       PictureCheck::Near(PictureCheck(canvas_->Capture()).At({300, 300}), {128, 128, 128, 255}, 2));
+  // Made aside: a few frames (and a moment) later it is there.
+  for (int frame = 0; frame < 200 && sprites.Pictures() < 2; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Draw();
+  }
+  EXPECT_EQ(sprites.Pictures(), 2u);
+  size_t made = sprites.Rasterisations();
   Cover().SetActive(false);
   Draw();
-  EXPECT_EQ(sprites.Pictures(), 1u);  // the small sprite alone
+  EXPECT_EQ(sprites.Rasterisations(), made);
   EXPECT_TRUE(
       PictureCheck::Near(PictureCheck(canvas_->Capture()).At({300, 300}), {255, 255, 255, 255}, 2));
+  Cover().SetActive(true);
+  Draw();
+  EXPECT_EQ(sprites.Rasterisations(), made);  // the cover, kept
+  // A scene load lets go of both.
+  host_->GetEngine().LoadScene(0);
+  host_->GetEngine().FinishLoads();
+  Cover().SetActive(false);
+  host_->GetEngine().Find("under")->SetActive(false);
+  Draw();
+  EXPECT_EQ(sprites.Pictures(), 0u);
 }
 
 // A picture that lets anything through hides nothing and stays: see-through, turned, or cut.
@@ -243,6 +269,144 @@ TEST_F(CoveredSceneTest, APictureThatLetsAnythingThroughHidesNothing) {
     Draw();
     EXPECT_EQ(canvas_->Sprites().Pictures(), 2u) << c.what;
   }
+}
+
+}  // namespace
+}  // namespace window_test
+
+namespace window_test {
+namespace {
+
+// A window that grows open as the game's do (0.9 to 1 of its size in 0.15 s), with a picture
+// and a text inside it.
+const char* const kGrowingScene = R"({"objects": [
+  {"name": "black", "x": 540, "y": 960, "w": 1080, "h": 1920, "image": {"color": "#000000"}},
+  {"name": "window", "x": 540, "y": 960, "w": 1080, "h": 1920, "active": false,
+   "animator": {"default": "Grow", "unscaled": true}, "children": [
+     {"name": "panel", "w": 600, "h": 600, "image": {"sprite": "white"}},
+     {"name": "title", "y": 500, "w": 800, "h": 120,
+      "label": {"text": "Robot 2", "size": 80, "color": "#ffffff"}}]}
+]})";
+const char* const kGrowingClips = R"({"clips": {"Grow": {"length": 0.15, "loop": false,
+  "tracks": [{"prop": "scale", "keys": [[0, 0.9], [0.15, 1]]}]}}})";
+
+class GrowingWindowTest : public SceneOnCanvas {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(Start(kGrowingScene, 1080, 1920, kGrowingClips));
+    host_->Frame(1.0 / 60);
+    canvas_->Draw(host_->GetEngine());
+  }
+  engine::Node& Window() { return *host_->GetEngine().Find("window"); }
+  engine::Picture Frame() {
+    host_->Frame(1.0 / 60);
+    canvas_->Draw(host_->GetEngine());
+    return canvas_->Capture();
+  }
+};
+
+// While it grows, its picture is made once at its final size and scaled to each size of the
+// motion (made aside, the window shows once it is there, never at another size); a frame to
+// keep shows it at once. At rest it is copied pixel for pixel, as a window opened without
+// motion would be.
+TEST_F(GrowingWindowTest, AGrowingWindowIsDrawnFromOnePictureAtItsFinalSize) {
+  const engine::SpriteCache& sprites = canvas_->Sprites();
+  size_t before = sprites.Rasterisations();
+  Window().SetActive(true);
+  // At 90 % the panel's 600 units are 540: its edge at 1.0 is still black, its middle white.
+  canvas_->DrawWhole(host_->GetEngine());
+  engine::Picture shot = canvas_->Capture();
+  PictureCheck whole(shot);
+  EXPECT_TRUE(PictureCheck::Near(whole.At({540 + 280, 960}), {0, 0, 0, 255}, 2));
+  EXPECT_TRUE(PictureCheck::Near(whole.At({540, 960}), {255, 255, 255, 255}, 2));
+  engine::Picture last;
+  while (Window().GetAnimator()->IsPlaying()) {
+    last = Frame();
+    // Not there yet, or at its size of this moment, never at its final size.
+    float edge = 540 + 300 * Window().Scale().x;
+    PictureCheck check(last);
+    EXPECT_TRUE(PictureCheck::Near(check.At({edge + 4, 960}), {0, 0, 0, 255}, 2));
+    EXPECT_EQ(check.At({edge - 4, 960}).r, check.At({540, 960}).r);
+  }
+  last = Frame();
+  EXPECT_EQ(sprites.Rasterisations(), before + 1);
+
+  // The same window shown at rest from the start.
+  Window().SetActive(false);
+  Frame();
+  Window().GetAnimator()->defaultClip.clear();
+  Window().SetScale({1, 1});
+  Window().SetActive(true);
+  engine::Picture still = Frame();
+  EXPECT_EQ(last.pixels, still.pixels);
+  EXPECT_EQ(sprites.Rasterisations(), before + 1);
+}
+
+}  // namespace
+}  // namespace window_test
+
+namespace window_test {
+namespace {
+
+// A quiet room: a floor, forty crates that stay, a label whose text changes once, and a shoe
+// that crosses the crates frame by frame.
+std::string QuietRoom() {
+  std::string objects =
+      R"({"name": "floor", "x": 540, "y": 960, "w": 1080, "h": 1920, "image": {"color": "#304050"}})";
+  for (int i = 0; i < 40; ++i) {
+    objects += R"(,{"name": "crate)" + std::to_string(i) + R"(", "x": )" +
+               std::to_string(80 + 120 * (i % 8)) + R"(, "y": )" +
+               std::to_string(200 + 300 * (i / 8)) +
+               R"(, "w": 100, "h": 100, "image": {"sprite": "white", "color": "#c08040c0"}})";
+  }
+  objects += R"(,{"name": "stock", "x": 540, "y": 1800, "w": 600, "h": 100,)"
+             R"( "label": {"text": "5", "size": 60, "color": "#ffffff"}})";
+  objects += R"(,{"name": "shoe", "x": 0, "y": 500, "w": 90, "h": 60, "rotation": 20,)"
+             R"( "image": {"sprite": "white", "color": "#40ff80a0"}})";
+  return R"({"objects": [)" + objects + "]}";
+}
+
+class StillLayerTest : public SceneOnCanvas {
+ protected:
+  void SetUp() override {
+    scene_ = QuietRoom();
+    ASSERT_NO_FATAL_FAILURE(Start(scene_.c_str(), 540, 960));
+    std::string error;
+    std::optional<engine::FontFiles> fonts = engine::FontFiles::Find(std::nullopt, error);
+    ASSERT_TRUE(fonts) << error;
+    engine::SdlCanvas::Setup setup;
+    setup.width = 540;
+    setup.height = 960;
+    setup.spritesDirectory = scratch_.Path();
+    setup.fonts = *fonts;
+    setup.stillLayer = false;
+    everything_ = engine::SdlCanvas::Offscreen(setup, error);
+    ASSERT_TRUE(everything_) << error;
+  }
+
+  std::string scene_;
+  std::unique_ptr<engine::SdlCanvas> everything_;  // draws everything every frame
+};
+
+// Frame after frame, as the shoe crosses the crates and the label changes, the picture drawn
+// over the still layer is the one drawn whole, pixel for pixel.
+TEST_F(StillLayerTest, DrawingOverTheStillLayerGivesThePictureDrawnWhole) {
+  engine::Engine& engine = host_->GetEngine();
+  engine::Node& shoe = *engine.Find("shoe");
+  for (int frame = 0; frame < 60; ++frame) {
+    shoe.SetLocalPosition({static_cast<float>(frame * 18), 500 + static_cast<float>(frame * 5)});
+    if (frame == 30) engine.Find("stock")->GetLabel()->text = "4";
+    if (frame == 45) engine.Find("crate3")->SetActive(false);
+    host_->Frame(1.0 / 60);
+    canvas_->Draw(engine);
+    everything_->Draw(engine);
+    engine::Picture layered = canvas_->Capture();
+    engine::Picture whole = everything_->Capture();
+    ASSERT_EQ(layered.pixels, whole.pixels) << "frame " << frame;
+  }
+  // Settled after a few frames, most of them came over the layer.
+  EXPECT_GT(canvas_->StillFrames(), 40u);
+  EXPECT_EQ(everything_->StillFrames(), 0u);
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ std::unique_ptr<SdlCanvas> SdlCanvas::Offscreen(const Setup& setup, std::string&
 }
 
 bool SdlCanvas::Finish(const Setup& setup, std::string& error) {
+  stillLayer_ = setup.stillLayer;
   fonts_ = std::make_unique<FontLibrary>(setup.fonts);
   if (!fonts_->Check(error)) return false;
   texts_ = std::make_unique<TextCache>(renderer_, *fonts_, direct_ ? surface_->format->format : 0);
@@ -95,6 +96,7 @@ bool SdlCanvas::Finish(const Setup& setup, std::string& error) {
 }
 
 SdlCanvas::~SdlCanvas() {
+  if (still_) still_->Release();
   // Pictures belong to the renderer: they go first.
   sprites_.reset();
   texts_.reset();
@@ -134,10 +136,19 @@ Vec2 SdlCanvas::WindowFractionToDesign(float x, float y) const {
 }
 
 void SdlCanvas::Draw(Engine& engine) {
+  DrawScene(engine, true);
+}
+
+void SdlCanvas::DrawWhole(Engine& engine) {
+  DrawScene(engine, false);
+}
+
+void SdlCanvas::DrawScene(Engine& engine, bool latePictures) {
   if (engine.SceneLoads() != sceneLoads_) {
     sceneLoads_ = engine.SceneLoads();
     sprites_->SceneChanged();
   }
+  sprites_->SetScreen(PixelWidth(), PixelHeight());
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
   SdlRenderer::Direct direct;
@@ -152,6 +163,12 @@ void SdlCanvas::Draw(Engine& engine) {
   }
   {
     SdlRenderer scene(renderer_, Box(), *sprites_, *texts_, blank_, direct);
+    scene.AllowLatePictures(latePictures);
+    if (!still_ && stillLayer_) {
+      still_ = std::make_unique<SdlRenderer::Layer>();
+      still_->backdrop = {kBars.r, kBars.g, kBars.b, kBars.a};
+    }
+    scene.UseStillLayer(still_.get());
     engine.Render(scene);
   }
   SdlGui overlay(renderer_, PixelWidth(), PixelHeight(), *texts_);

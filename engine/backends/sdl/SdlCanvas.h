@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/backends/sdl/FontFiles.h"
+#include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/math/Geometry.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Picture.h"
@@ -36,6 +37,8 @@ class SdlCanvas {
     // A picture in memory draws turned sprites and radial fills itself and clears only the
     // bars (SdlRenderer::Direct); off, SDL draws everything, as a window's renderer does.
     bool directDrawing = true;
+    // What stays the same from frame to frame is composed once and copied (StillLayer).
+    bool stillLayer = true;
   };
 
   // Nothing, with the reason in `error`, when there is no display or no readable font.
@@ -45,8 +48,12 @@ class SdlCanvas {
   SdlCanvas& operator=(const SdlCanvas&) = delete;
   ~SdlCanvas();
 
-  // The scene and then the overlay pass, as they are at this moment.
+  // The scene and then the overlay pass, as they are at this moment. A window growing open
+  // for the first time may show a few frames into its motion, once its pictures are made
+  // aside (SdlRenderer::AllowLatePictures), so that no frame waits for them.
   void Draw(Engine& engine);
+  // The same with every picture made on the spot: a frame to keep (a screenshot, a shot).
+  void DrawWhole(Engine& engine);
   // Shows what was drawn (waiting for the display's refresh when it syncs).
   void Present();
   Picture Capture() const;
@@ -63,17 +70,22 @@ class SdlCanvas {
   Vec2 WindowFractionToDesign(float x, float y) const;
   SDL_Window* Window() const { return window_; }
   const SpriteCache& Sprites() const { return *sprites_; }
+  // Frames drawn over the still layer so far.
+  uint64_t StillFrames() const { return still_ ? still_->framesCopied : 0; }
 
  private:
   SdlCanvas() = default;
   bool Finish(const Setup& setup, std::string& error);
+  void DrawScene(Engine& engine, bool latePictures);
   void ClearBars();
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* blank_ = nullptr;
+  std::unique_ptr<SdlRenderer::Layer> still_;
   bool direct_ = false;
+  bool stillLayer_ = true;
   int64_t sceneLoads_ = -1;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<TextCache> texts_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/backends/sdl/ReadableTexture.h"
 #include "engine/backends/sdl/SpriteCache.h"
@@ -111,6 +112,16 @@ uint32_t SdlRenderer::Mapped(Color color) const {
   return SDL_MapRGBA(direct_.picture->format, color.r, color.g, color.b, color.a);
 }
 
+SdlRenderer::PictureSize SdlRenderer::SizeOf(const ImageDraw& image, const Rect& pixels) {
+  // A radial fill is copied from a picture at its own size.
+  Vec2 motion = image.fillMethod == FillMethod::kRadial ? Vec2{1, 1} : image.motion;
+  auto pixelsAt = [](float size, float factor) {
+    float at = std::isfinite(factor) && factor > 0 ? size * factor : size;
+    return static_cast<int>(std::lround(at));
+  };
+  return {pixelsAt(pixels.size.x, motion.x), pixelsAt(pixels.size.y, motion.y)};
+}
+
 void SdlRenderer::DrawImage(const ImageDraw& image) {
   Rect design =
       image.preserveAspect && image.sprite ? Fitted(image.rect, image.sprite->size) : image.rect;
@@ -119,7 +130,10 @@ void SdlRenderer::DrawImage(const ImageDraw& image) {
   int height = static_cast<int>(std::lround(pixels.size.y));
   if (width <= 0 || height <= 0) return;
   TextureImage picture{blank_, 1, 1, true};
-  if (image.sprite) picture = sprites_.Get(*image.sprite, width, height);
+  if (image.sprite) {
+    PictureSize size = SizeOf(image, pixels);
+    picture = sprites_.Get(*image.sprite, size.width, size.height);
+  }
   if (!picture.texture) return;
   if (image.fillMethod == FillMethod::kRadial) {
     DrawFan(image, pixels, picture);
@@ -146,9 +160,31 @@ bool SdlRenderer::Covers(const ImageDraw& image) {
   if (x > area.x || y > area.y || x + w < area.x + area.w || y + h < area.y + area.h) return false;
   if (!image.sprite) return true;
   // Only a picture that will be drawn is made here: the search starts from the top.
-  TextureImage picture = sprites_.Get(*image.sprite, static_cast<int>(std::lround(pixels.size.x)),
-                                      static_cast<int>(std::lround(pixels.size.y)));
-  return picture.texture && picture.opaque;
+  PictureSize size = SizeOf(image, pixels);
+  if (size.width <= 0 || size.height <= 0) return false;
+  TextureImage picture = sprites_.Get(*image.sprite, size.width, size.height);
+  bool covers = picture.texture && picture.opaque;
+  if (covers) sprites_.Covering(*image.sprite, size.width, size.height);
+  return covers;
+}
+
+void SdlRenderer::Prepare(const ImageDraw& image) {
+  if (!image.sprite || image.color.a == 0) return;
+  Rect design = image.preserveAspect ? Fitted(image.rect, image.sprite->size) : image.rect;
+  PictureSize size = SizeOf(image, box_.ToPixels(design));
+  sprites_.Prepare(*image.sprite, size.width, size.height);
+}
+
+bool SdlRenderer::Ready(const ImageDraw& image) {
+  if (!latePictures_ || !image.sprite || image.color.a == 0) return true;
+  Rect design = image.preserveAspect ? Fitted(image.rect, image.sprite->size) : image.rect;
+  PictureSize size = SizeOf(image, box_.ToPixels(design));
+  return sprites_.Ready(*image.sprite, size.width, size.height);
+}
+
+void SdlRenderer::Prepare(const TextDraw& text) {
+  float motion = 1;
+  TextOf(text, motion);
 }
 
 void SdlRenderer::DrawBar(const ImageDraw& image, const Rect& pixels, const TextureImage& picture) {
@@ -263,9 +299,8 @@ bool SdlRenderer::DrawQuarterTurned(const ImageDraw& image, const Rect& pixels,
     return false;
   }
   // A whole picture at a quarter turn: copied from its turned picture, kept like any other.
-  TextureImage turned =
-      sprites_.GetTurned(*image.sprite, static_cast<int>(std::lround(pixels.size.x)),
-                         static_cast<int>(std::lround(pixels.size.y)), quarterTurns);
+  PictureSize size = SizeOf(image, pixels);
+  TextureImage turned = sprites_.GetTurned(*image.sprite, size.width, size.height, quarterTurns);
   if (!turned.texture) return true;
   bool sideways = quarterTurns % 2 != 0;
   float w = sideways ? target.h : target.w;
@@ -368,16 +403,35 @@ void SdlRenderer::DrawDirect(const TextureImage& picture, const SDL_Rect& source
   SoftwareDraw::Copied(into, CurrentClip(), sheet);
 }
 
-void SdlRenderer::DrawText(const TextDraw& text) {
-  FillArea(false);
+SdlRenderer::TextLayout SdlRenderer::LayoutOf(const TextDraw& text) const {
   Rect pixels = box_.ToPixels(text.rect);
-  int size = static_cast<int>(std::lround(text.fontSize * box_.scale));
-  if (size <= 0) return;
-  int wrap = text.wrap ? std::max(1, static_cast<int>(std::lround(pixels.size.x))) : 0;
-  TextureImage image = texts_.Get(text.text, size, text.bold, wrap, text.align);
-  if (!image.texture) return;
-  float width = static_cast<float>(image.width);
-  float height = static_cast<float>(image.height);
+  TextLayout layout;
+  // While the text grows or shrinks it is laid out once at its largest size and scaled.
+  layout.motion = std::isfinite(text.motion) && text.motion > 0 ? text.motion : 1;
+  layout.size = static_cast<int>(std::lround(text.fontSize * layout.motion * box_.scale));
+  layout.wrap =
+      text.wrap ? std::max(1, static_cast<int>(std::lround(pixels.size.x * layout.motion))) : 0;
+  return layout;
+}
+
+TextureImage SdlRenderer::TextOf(const TextDraw& text, float& motion) {
+  TextLayout layout = LayoutOf(text);
+  motion = layout.motion;
+  if (layout.size <= 0) return {};
+  return texts_.Get(text.text, layout.size, text.bold, layout.wrap, text.align);
+}
+
+bool SdlRenderer::Ready(const TextDraw& text) {
+  TextLayout layout = LayoutOf(text);
+  if (!latePictures_ || layout.size <= 0) return true;
+  return texts_.Ready(text.text, layout.size, text.bold, layout.wrap, text.align);
+}
+
+SDL_Rect SdlRenderer::TextPlace(const TextDraw& text, const TextureImage& image,
+                                float motion) const {
+  Rect pixels = box_.ToPixels(text.rect);
+  float width = static_cast<float>(image.width) / motion;
+  float height = static_cast<float>(image.height) / motion;
   float x = text.align == HAlign::kLeft    ? pixels.Left()
             : text.align == HAlign::kRight ? pixels.Right() - width
                                            : pixels.center.x - width / 2;
@@ -387,6 +441,19 @@ void SdlRenderer::DrawText(const TextDraw& text) {
   // Whole pixels keep the glyphs sharp.
   SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), image.width,
                   image.height};
+  if (motion != 1) {
+    target.w = std::max(1, static_cast<int>(std::lround(width)));
+    target.h = std::max(1, static_cast<int>(std::lround(height)));
+  }
+  return target;
+}
+
+void SdlRenderer::DrawText(const TextDraw& text) {
+  FillArea(false);
+  float motion = 1;
+  TextureImage image = TextOf(text, motion);
+  if (!image.texture) return;
+  SDL_Rect target = TextPlace(text, image, motion);
   if (direct_.picture) {
     // SDL would convert the text from SDL_ttf's layout, blending it by its exact rule.
     DrawCopy(image, {0, 0, image.width, image.height}, target, text.color, true);
@@ -394,6 +461,153 @@ void SdlRenderer::DrawText(const TextDraw& text) {
   }
   Tint(image.texture, text.color);
   SDL_RenderCopy(renderer_, image.texture, nullptr, &target);
+}
+
+void SdlRenderer::Layer::Release() {
+  if (surface) SDL_FreeSurface(surface);
+  if (texture) SDL_DestroyTexture(texture);
+  surface = nullptr;
+  texture = nullptr;
+}
+
+bool SdlRenderer::StillPixels(bool& made) {
+  made = false;
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  if (width == layer_->width && height == layer_->height && (layer_->surface || layer_->texture))
+    return true;
+  layer_->Release();
+  layer_->width = width;
+  layer_->height = height;
+  if (width <= 0 || height <= 0) return false;
+  if (direct_.picture) {
+    layer_->surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, direct_.picture->format->format);
+  } else if (SDL_RenderTargetSupported(renderer_)) {
+    layer_->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888,
+                                        SDL_TEXTUREACCESS_TARGET, width, height);
+  }
+  made = layer_->surface || layer_->texture;
+  return made;
+}
+
+void SdlRenderer::DropStill() {
+  if (layer_) layer_->Release();
+}
+
+PixelBox SdlRenderer::Screen() {
+  const PixelClip& area = clips_.front();
+  return {area.x, area.y, area.x + area.w, area.y + area.h};
+}
+
+bool SdlRenderer::BoxOf(const ImageDraw& image, PixelBox& box) {
+  Rect design =
+      image.preserveAspect && image.sprite ? Fitted(image.rect, image.sprite->size) : image.rect;
+  Rect pixels = box_.ToPixels(design);
+  float halfWidth = pixels.size.x / 2;
+  float halfHeight = pixels.size.y / 2;
+  if (image.rotation != 0) {
+    // The turned rectangle's corners, at most this far from its centre along each axis.
+    float radians = image.rotation * kPi / 180;
+    float c = std::fabs(std::cos(radians));
+    float s = std::fabs(std::sin(radians));
+    float w = halfWidth * c + halfHeight * s;
+    float h = halfWidth * s + halfHeight * c;
+    halfWidth = w;
+    halfHeight = h;
+  }
+  // A pixel to spare each way: copies are placed at whole pixels, turned ones sampled smooth.
+  box = {static_cast<int>(std::floor(pixels.center.x - halfWidth)) - 1,
+         static_cast<int>(std::floor(pixels.center.y - halfHeight)) - 1,
+         static_cast<int>(std::ceil(pixels.center.x + halfWidth)) + 2,
+         static_cast<int>(std::ceil(pixels.center.y + halfHeight)) + 2};
+  // What SDL itself draws (plain rectangles turned or filled radially) goes onto the picture,
+  // not the layer.
+  bool bySdl = direct_.picture && !image.sprite &&
+               (image.rotation != 0 || image.fillMethod == FillMethod::kRadial);
+  return !bySdl;
+}
+
+bool SdlRenderer::BoxOf(const TextDraw& text, PixelBox& box) {
+  TextLayout layout = LayoutOf(text);
+  TextureImage image;
+  if (layout.size > 0)
+    image = texts_.Find(text.text, layout.size, text.bold, layout.wrap, text.align);
+  if (!image.texture) {
+    // Not laid out yet (a text that has just changed): it may reach anywhere, and it is drawn
+    // as the frame goes, not taken from the layer.
+    box = Screen();
+    return false;
+  }
+  SDL_Rect place = TextPlace(text, image, layout.motion);
+  box = {place.x, place.y, place.x + place.w, place.y + place.h};
+  return true;
+}
+
+void SdlRenderer::BeginStill(const PixelBox& box) {
+  const PixelClip& area = clips_.front();
+  int left = std::max(area.x, box.left);
+  int top = std::max(area.y, box.top);
+  int right = std::min(area.x + area.w, box.right);
+  int bottom = std::min(area.y + area.h, box.bottom);
+  clips_.push_back({left, top, std::max(0, right - left), std::max(0, bottom - top)});
+  // The layer starts from the design area's backdrop, as a frame does.
+  areaPending_ = false;
+  Color backdrop = layer_->backdrop;
+  backdrop.a = 255;
+  const PixelClip& clip = clips_.back();
+  if (direct_.picture) {
+    framePicture_ = direct_.picture;
+    direct_.picture = layer_->surface;
+    SoftwareDraw::Filled(Target(), CurrentClip(),
+                         {clip.x, clip.y, clip.w, clip.h, Mapped(backdrop)});
+    return;
+  }
+  SDL_SetRenderTarget(renderer_, layer_->texture);
+  ApplyClip();
+  SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, backdrop.r, backdrop.g, backdrop.b, 255);
+  SDL_RenderFillRect(renderer_, &rect);
+}
+
+void SdlRenderer::EndStill() {
+  if (clips_.size() > 1) clips_.pop_back();
+  if (framePicture_) {
+    SDL_RenderFlush(renderer_);
+    direct_.picture = framePicture_;
+    framePicture_ = nullptr;
+  } else {
+    SDL_SetRenderTarget(renderer_, nullptr);
+  }
+  ApplyClip();
+}
+
+void SdlRenderer::DrawStill() {
+  const PixelClip& area = clips_.front();
+  areaPending_ = false;
+  ++layer_->framesCopied;
+  if (direct_.picture) {
+    SoftwareDraw::Pixels into = Target();
+    const SDL_Surface* layer = layer_->surface;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+      const auto* from = static_cast<const uint8_t*>(layer->pixels) + y * layer->pitch;
+      std::memcpy(into.pixels + y * into.pitch + area.x, from + area.x * 4,
+                  static_cast<size_t>(area.w) * 4);
+    }
+    return;
+  }
+  SDL_Rect rect{area.x, area.y, area.w, area.h};
+  SDL_SetTextureBlendMode(layer_->texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, layer_->texture, &rect, &rect);
+}
+
+void SdlRenderer::KeepStill(const ImageDraw& image) {
+  if (!image.sprite) return;
+  Rect design = image.preserveAspect ? Fitted(image.rect, image.sprite->size) : image.rect;
+  PictureSize size = SizeOf(image, box_.ToPixels(design));
+  sprites_.Touch(*image.sprite, size.width, size.height);
 }
 
 void SdlRenderer::PushClip(const Rect& rect) {

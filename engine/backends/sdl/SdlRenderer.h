@@ -36,6 +36,20 @@ class SdlRenderer : public Renderer {
     TurnedCache* turned = nullptr;
   };
 
+  // The still layer, kept by whoever draws frame after frame, and its pixels, made only while
+  // it is used: a picture in the picture's own layout (`surface`) for direct drawing,
+  // otherwise a texture SDL draws into (`texture`), at the picture's size.
+  struct Layer {
+    StillLayer plan;
+    SDL_Surface* surface = nullptr;
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    Color backdrop;
+    uint64_t framesCopied = 0;  // frames drawn over it
+    void Release();
+  };
+
   SdlRenderer(SDL_Renderer* renderer, const Letterbox& box, SpriteCache& sprites, TextCache& texts,
               SDL_Texture* blank, const Direct& direct);
   ~SdlRenderer() override;
@@ -45,12 +59,49 @@ class SdlRenderer : public Renderer {
   void PushClip(const Rect& rect) override;
   void PopClip() override;
   bool Covers(const ImageDraw& image) override;
+  void Prepare(const ImageDraw& image) override;
+  void Prepare(const TextDraw& text) override;
+  bool Ready(const ImageDraw& image) override;
+  bool Ready(const TextDraw& text) override;
+  // A renderer that draws every frame may let a picture in motion wait until it is made
+  // aside (Ready); one drawing a frame to keep makes every picture on the spot.
+  void AllowLatePictures(bool allow) { latePictures_ = allow; }
+  void UseStillLayer(Layer* layer) { layer_ = layer; }
+
+  StillLayer* Still() override { return layer_ ? &layer_->plan : nullptr; }
+  PixelBox Screen() override;
+  bool StillPixels(bool& made) override;
+  void DropStill() override;
+  bool BoxOf(const ImageDraw& image, PixelBox& box) override;
+  bool BoxOf(const TextDraw& text, PixelBox& box) override;
+  void BeginStill(const PixelBox& box) override;
+  void EndStill() override;
+  void DrawStill() override;
+  void KeepStill(const ImageDraw& image) override;
 
  private:
   struct PixelClip {
     int x, y, w, h;
   };
+  struct PictureSize {
+    int width, height;
+  };
 
+  // The pixel size of the sprite's picture for a draw at `pixels`: its own, or while it grows
+  // or shrinks, its largest in the motion (ImageDraw::motion).
+  static PictureSize SizeOf(const ImageDraw& image, const Rect& pixels);
+
+  struct TextLayout {
+    float motion = 1;  // how much larger than its place it is laid out
+    int size = 0;      // pixels
+    int wrap = 0;      // pixels, 0 for none
+  };
+  TextLayout LayoutOf(const TextDraw& text) const;
+  // Where the text's picture goes, whole pixels.
+  SDL_Rect TextPlace(const TextDraw& text, const TextureImage& image, float motion) const;
+  // The text's picture, laid out at its largest size in a motion (`motion` receives how much
+  // larger than its place that is).
+  TextureImage TextOf(const TextDraw& text, float& motion);
   void DrawBar(const ImageDraw& image, const Rect& pixels, const TextureImage& picture);
   void DrawUpright(const ImageDraw& image, const TextureImage& picture, const SDL_Rect* source,
                    const SDL_FRect& target);
@@ -80,6 +131,9 @@ class SdlRenderer : public Renderer {
   SDL_Texture* blank_;
   Direct direct_;
   bool areaPending_ = false;
+  bool latePictures_ = false;
+  Layer* layer_ = nullptr;
+  SDL_Surface* framePicture_ = nullptr;  // the picture while the layer is drawn into
   std::vector<PixelClip> clips_;
 };
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
+
 #include "engine/backends/sdl/FontLibrary.h"
 #include "engine/backends/sdl/ReadableTexture.h"
 
@@ -12,6 +14,8 @@ namespace {
 
 // Frames a text may go undrawn before its picture is freed.
 constexpr uint64_t kKeepFrames = 90;
+// What a frame may spend laying texts out ahead of their first draw.
+constexpr double kReadyMs = 3;
 
 int WrappedAlign(HAlign align) {
   switch (align) {
@@ -63,7 +67,30 @@ TextureImage TextCache::Get(const std::string& text, int pixelSize, bool bold, i
   return entry.image;
 }
 
+TextureImage TextCache::Find(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                             HAlign align) const {
+  auto it = entries_.find(Key{text, pixelSize, bold, wrapWidth, align});
+  return it == entries_.end() ? TextureImage{} : it->second.image;
+}
+
+bool TextCache::Ready(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                      HAlign align) {
+  if (text.empty()) return true;
+  auto it = entries_.find(Key{text, pixelSize, bold, wrapWidth, align});
+  if (it != entries_.end()) {
+    it->second.lastUsed = frame_;
+    return true;
+  }
+  if (readyMs_ >= kReadyMs) return false;
+  auto started = std::chrono::steady_clock::now();
+  Get(text, pixelSize, bold, wrapWidth, align);
+  readyMs_ +=
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  return true;
+}
+
 void TextCache::EndFrame() {
+  readyMs_ = 0;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
       if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);

@@ -29,6 +29,12 @@ class TextCache {
   // The text drawn white, ready to be tinted; no texture for an empty text. Line breaks always
   // break, `wrapWidth` pixels wraps longer lines (0: never), and the lines line up by `align`.
   TextureImage Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, HAlign align);
+  // Whether Get would answer without laying the text out: it is laid out now while this
+  // frame's few milliseconds for making texts ahead last (a window waiting to open).
+  bool Ready(const std::string& text, int pixelSize, bool bold, int wrapWidth, HAlign align);
+  // The text's picture when it is laid out already; none otherwise (nothing is made).
+  TextureImage Find(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                    HAlign align) const;
   // Lets go of the texts not drawn for a while.
   void EndFrame();
 
@@ -45,6 +51,7 @@ class TextCache {
   uint32_t readableFormat_;
   std::map<Key, Entry> entries_;
   uint64_t frame_ = 0;
+  double readyMs_ = 0;  // spent this frame laying texts out ahead
 };
 
 }  // namespace engine
