@@ -37,7 +37,7 @@ target_include_directories(savefile_rooms9 PUBLIC ${rooms9}/room-rows/savefile
 solemill_game(_rooms9 savefile_rooms9 ${rooms9}/room-rows/game EXCLUDE_FROM_ALL)
 get_target_property(app_sources solemill_app SOURCES)
 add_library(solemill_app_rooms9 STATIC EXCLUDE_FROM_ALL ${app_sources})
-target_link_libraries(solemill_app_rooms9 PUBLIC game_rooms9)
+target_link_libraries(solemill_app_rooms9 PUBLIC game_rooms9 engine_backends)
 target_include_directories(solemill_app_rooms9 PUBLIC ${PROJECT_SOURCE_DIR})
 # Run where the build puts it, it finds the nine rooms' content that rooms9.content makes.
 target_compile_definitions(solemill_app_rooms9 PRIVATE SOLEMILL_SOURCE_DIR="${rooms9}/root"

@@ -1,4 +1,4 @@
-#include "engine/Engine.h"
+#include "engine/core/EngineCore.h"
 
 #include <algorithm>
 #include <limits>
@@ -14,8 +14,6 @@ namespace engine {
 
 namespace {
 
-Engine* currentEngine = nullptr;
-
 constexpr double kNoMoment = std::numeric_limits<double>::infinity();
 
 // Lower order first; equals keep the order they came in (stable sort, upper bound).
@@ -25,19 +23,20 @@ bool RunsBefore(const Behaviour* a, const Behaviour* b) {
 
 }  // namespace
 
-Engine::Engine(Platform platform, const BehaviourRegistry& registry, std::string contentDirectory)
-    : platform_(std::move(platform)),
+EngineCore::EngineCore(Engine& face, Platform platform, const BehaviourRegistry& registry,
+                       std::string contentDirectory)
+    : face_(face),
+      platform_(std::move(platform)),
       registry_(registry),
       content_(std::move(contentDirectory)),
-      physics_(*this),
-      builder_(*this, content_, registry_, clips_),
+      physics_(face),
+      builder_(face, content_, registry_, clips_),
       afterEvent_([this] { AfterEvent(); }) {
   for (const std::string& file : content_.ClipFiles())
     clips_.Add(content_.File(file), file);
-  currentEngine = this;
 }
 
-Engine::~Engine() {
+EngineCore::~EngineCore() {
   for (auto& scene : scenes_) {
     for (const auto& top : scene->Root().Children())
       DestroyTree(*top);
@@ -49,20 +48,15 @@ Engine::~Engine() {
   scenes_.clear();
   survivors_.reset();
   graveyard_.clear();
-  if (currentEngine == this) currentEngine = nullptr;
 }
 
-Engine* Engine::Current() {
-  return currentEngine;
-}
-
-void Engine::Boot(int firstScene) {
+void EngineCore::Boot(int firstScene) {
   booting_ = true;
   PerformLoad({firstScene, nullptr});
   booting_ = false;
 }
 
-void Engine::Step(double realSeconds) {
+void EngineCore::Step(double realSeconds) {
   frameDelta_ = realSeconds;
   ++frameCount_;
   AfterEvent();
@@ -74,7 +68,7 @@ void Engine::Step(double realSeconds) {
   SyncFrameVisuals();
 }
 
-void Engine::SetPaused(bool paused) {
+void EngineCore::SetPaused(bool paused) {
   std::vector<Behaviour*> snapshot = behaviours_;
   for (Behaviour* behaviour : snapshot) {
     if (!behaviour->destroyed_) behaviour->OnApplicationPause(paused);
@@ -82,7 +76,7 @@ void Engine::SetPaused(bool paused) {
   AfterEvent();
 }
 
-void Engine::AfterEvent() {
+void EngineCore::AfterEvent() {
   // Most events load nothing, place no mover and destroy nothing.
   if (!booting_ && !loads_.empty()) ProcessLoads();
   if (placementsPending_) {
@@ -94,18 +88,18 @@ void Engine::AfterEvent() {
 
 // Scenes ---------------------------------------------------------------------------------
 
-void Engine::LoadScene(int index) {
+void EngineCore::LoadScene(int index) {
   loads_.push_back({index, nullptr});
 }
 
-std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(int index) {
+std::shared_ptr<AsyncLoad> EngineCore::LoadSceneAsync(int index) {
   auto async = std::make_shared<AsyncLoad>();
   async->scene = index;
   loads_.push_back({index, async});
   return async;
 }
 
-void Engine::ProcessLoads() {
+void EngineCore::ProcessLoads() {
   if (loading_) return;
   while (!loads_.empty()) {
     LoadRequest request = loads_.front();
@@ -114,7 +108,7 @@ void Engine::ProcessLoads() {
   }
 }
 
-void Engine::PerformLoad(const LoadRequest& request) {
+void EngineCore::PerformLoad(const LoadRequest& request) {
   loading_ = true;
   std::vector<std::unique_ptr<Scene>> old;
   old.swap(scenes_);
@@ -122,29 +116,29 @@ void Engine::PerformLoad(const LoadRequest& request) {
     Unload(std::move(scene));
   std::string file = content_.SceneFile(request.scene);
   std::string name = file.substr(0, file.rfind('.'));
-  scenes_.push_back(std::make_unique<Scene>(name, request.scene, this));
+  scenes_.push_back(std::make_unique<Scene>(name, request.scene, &face_));
   StartBehaviours(builder_.BuildScene(*scenes_.back(), file));
   if (request.async) request.async->isDone = true;
   ++sceneLoads_;
   loading_ = false;
 }
 
-void Engine::Unload(std::unique_ptr<Scene> scene) {
+void EngineCore::Unload(std::unique_ptr<Scene> scene) {
   while (scene->Root().ChildCount() > 0)
     Destroy(*scene->Root().Child(0));
 }
 
-void Engine::DontDestroyOnLoad(Node& node) {
+void EngineCore::DontDestroyOnLoad(Node& node) {
   Node* top = &node;
   while (top->Parent() && top->Parent()->Parent())
     top = top->Parent();
-  if (!survivors_) survivors_ = std::make_unique<Scene>("DontDestroyOnLoad", -1, this);
+  if (!survivors_) survivors_ = std::make_unique<Scene>("DontDestroyOnLoad", -1, &face_);
   if (top->GetScene() == survivors_.get() || !top->Parent()) return;
   ++treeChanges_;
   top->SetParent(survivors_->Root());
 }
 
-std::vector<Scene*> Engine::Scenes() const {
+std::vector<Scene*> EngineCore::Scenes() const {
   std::vector<Scene*> scenes;
   for (const auto& scene : scenes_)
     scenes.push_back(scene.get());
@@ -152,11 +146,11 @@ std::vector<Scene*> Engine::Scenes() const {
   return scenes;
 }
 
-Scene* Engine::ActiveScene() const {
+Scene* EngineCore::ActiveScene() const {
   return scenes_.empty() ? nullptr : scenes_.back().get();
 }
 
-Node* Engine::Find(std::string_view path) const {
+Node* EngineCore::Find(std::string_view path) const {
   for (Scene* scene : Scenes()) {
     if (Node* found = scene->Find(path)) return found;
   }
@@ -165,9 +159,9 @@ Node* Engine::Find(std::string_view path) const {
 
 // Behaviours -----------------------------------------------------------------------------
 
-void Engine::Adopt(Behaviour& behaviour, Node& node, int order) {
+void EngineCore::Adopt(Behaviour& behaviour, Node& node, int order) {
   behaviour.node_ = &node;
-  behaviour.engine_ = this;
+  behaviour.engine_ = &face_;
   behaviour.order_ = order;
   behaviour.sequence_ = nextBehaviour_++;
   // Execution order: by order, then by creation.
@@ -179,7 +173,7 @@ void Engine::Adopt(Behaviour& behaviour, Node& node, int order) {
   }
 }
 
-void Engine::StartBehaviours(std::vector<Behaviour*> created) {
+void EngineCore::StartBehaviours(std::vector<Behaviour*> created) {
   std::stable_sort(created.begin(), created.end(), RunsBefore);
   for (Behaviour* behaviour : created) {
     if (!behaviour->destroyed_) behaviour->Awake();
@@ -189,7 +183,7 @@ void Engine::StartBehaviours(std::vector<Behaviour*> created) {
   }
 }
 
-void Engine::RunUpdates() {
+void EngineCore::RunUpdates() {
   // Behaviours made by an Update wait for the next frame; a buffer kept from frame to frame
   // holds the ones updating now.
   updating_.assign(updaters_.begin(), updaters_.end());
@@ -213,7 +207,7 @@ void Engine::RunUpdates() {
                   updaters_.end());
 }
 
-RoutineHandle Engine::StartRoutine(Behaviour& owner, Routine routine) {
+RoutineHandle EngineCore::StartRoutine(Behaviour& owner, Routine routine) {
   if (owner.destroyed_) return {};
   RoutineHandle handle = scheduler_.Start(std::move(routine));
   if (owner.destroyed_) {
@@ -234,7 +228,7 @@ RoutineHandle Engine::StartRoutine(Behaviour& owner, Routine routine) {
 
 // Objects --------------------------------------------------------------------------------
 
-Node& Engine::Instantiate(const NodeTemplate& nodeTemplate, Node& parent) {
+Node& EngineCore::Instantiate(const NodeTemplate& nodeTemplate, Node& parent) {
   Scene* scene = parent.GetScene();
   if (!scene) throw ContentError("cannot build " + nodeTemplate.Name() + " outside a scene");
   Node* created = nullptr;
@@ -242,7 +236,7 @@ Node& Engine::Instantiate(const NodeTemplate& nodeTemplate, Node& parent) {
   return *created;
 }
 
-void Engine::Destroy(Node& node) {
+void EngineCore::Destroy(Node& node) {
   if (node.destroyed_ || !node.parent_) return;
   ++treeChanges_;
   DestroyTree(node);
@@ -256,7 +250,7 @@ void Engine::Destroy(Node& node) {
   node.Moved();
 }
 
-void Engine::DestroyTree(Node& node) {
+void EngineCore::DestroyTree(Node& node) {
   node.destroyed_ = true;
   for (const auto& owned : node.behaviours_) {
     Behaviour& behaviour = *owned;
@@ -287,13 +281,13 @@ void Engine::DestroyTree(Node& node) {
   node.scene_ = nullptr;
 }
 
-void Engine::CollectGarbage() {
+void EngineCore::CollectGarbage() {
   graveyard_.clear();
 }
 
 // Notifications from objects -------------------------------------------------------------
 
-void Engine::OnActiveChanged(Node& node, bool active) {
+void EngineCore::OnActiveChanged(Node& node, bool active) {
   if (Animator* animator = node.GetAnimator()) {
     if (active) {
       animator->OnBecameActive();
@@ -304,16 +298,16 @@ void Engine::OnActiveChanged(Node& node, bool active) {
   if (!active && node.GetMover()) physics_.StopTravel(node);
 }
 
-void Engine::AddList(Node& viewport) {
+void EngineCore::AddList(Node& viewport) {
   lists_.push_back(&viewport);
 }
 
-void Engine::OnMoverPlaced(Node& node) {
+void EngineCore::OnMoverPlaced(Node& node) {
   placementsPending_ = true;
   physics_.MoverPlaced(node);
 }
 
-void Engine::AnimatorStarted(Animator& animator) {
+void EngineCore::AnimatorStarted(Animator& animator) {
   if (!animator.listed_) {
     animator.listed_ = true;
     animating_.push_back(&animator);
@@ -327,13 +321,13 @@ void Engine::AnimatorStarted(Animator& animator) {
 
 // Visuals --------------------------------------------------------------------------------
 
-void Engine::SyncVisuals() {
+void EngineCore::SyncVisuals() {
   physics_.SyncPositions();
   SampleAnimators();
   LayoutLists();
 }
 
-void Engine::SyncFrameVisuals() {
+void EngineCore::SyncFrameVisuals() {
   if (visualsEveryFrame_) {
     SyncVisuals();
     return;
@@ -343,7 +337,7 @@ void Engine::SyncFrameVisuals() {
   SampleShowingOrHiding();
 }
 
-void Engine::SampleAnimators() {
+void EngineCore::SampleAnimators() {
   // Sampling may start animators (they join the end and wait for the next sampling) or destroy
   // them (they become nulls), so the list is walked by index up to its length at the start.
   const size_t count = animating_.size();
@@ -353,7 +347,7 @@ void Engine::SampleAnimators() {
   SweepAnimators();
 }
 
-void Engine::SampleShowingOrHiding() {
+void EngineCore::SampleShowingOrHiding() {
   // Drawing nothing, the whole list is swept only once half of it is gone.
   if (2 * goneAnimators_ > animating_.size()) SweepAnimators();
   if (scheduler_.GameTime() < showOrHideDue_.game && scheduler_.RealTime() < showOrHideDue_.real)
@@ -380,7 +374,7 @@ void Engine::SampleShowingOrHiding() {
       showingOrHiding_.end());
 }
 
-void Engine::SweepAnimators() {
+void EngineCore::SweepAnimators() {
   auto gone = [](Animator* a) {
     if (!a) return true;
     if (a->IsPlaying()) return false;
@@ -391,19 +385,19 @@ void Engine::SweepAnimators() {
   goneAnimators_ = 0;
 }
 
-void Engine::ShowOrHideDueChanged(const Animator& animator) {
+void EngineCore::ShowOrHideDueChanged(const Animator& animator) {
   // The one being sampled is asked for its moment afterwards.
   if (&animator != sampling_) showOrHideDue_ = {-kNoMoment, -kNoMoment};
 }
 
-void Engine::LayoutLists() {
+void EngineCore::LayoutLists() {
   // A handful of short lists: laying them all out is cheaper than tracking changes.
   for (Node* viewport : lists_) {
     if (viewport->ActiveInHierarchy()) LayoutList(*viewport);
   }
 }
 
-void Engine::LayoutList(Node& viewport) {
+void EngineCore::LayoutList(Node& viewport) {
   ScrollList& list = *viewport.GetScrollList();
   Node* content = viewport.Child(0);
   if (!content) return;
@@ -444,12 +438,12 @@ void Engine::LayoutList(Node& viewport) {
   if (beyond) LayoutList(viewport);
 }
 
-void Engine::Render(Renderer& renderer) {
+void EngineCore::Render(Renderer& renderer) {
   SyncVisuals();
   SceneRenderer::Draw(Scenes(), renderer);
 }
 
-void Engine::RunGui(Gui& gui) {
+void EngineCore::RunGui(Gui& gui) {
   std::vector<Behaviour*> snapshot = behaviours_;
   for (Behaviour* behaviour : snapshot) {
     if (!behaviour->destroyed_ && behaviour->node_->ActiveInHierarchy()) behaviour->OnGUI(gui);
@@ -458,25 +452,25 @@ void Engine::RunGui(Gui& gui) {
 
 // Touches --------------------------------------------------------------------------------
 
-void Engine::PointerDown(Vec2 point, double at) {
+void EngineCore::PointerDown(Vec2 point, double at) {
   SyncVisuals();
   double now = scheduler_.RealTime();
   input_.PointerDown(Scenes(), point, now, at < 0 ? now : at);
   AfterEvent();
 }
 
-void Engine::PointerMove(Vec2 point, double at) {
+void EngineCore::PointerMove(Vec2 point, double at) {
   input_.PointerMove(point, at < 0 ? scheduler_.RealTime() : at);
 }
 
-void Engine::PointerUp(Vec2 point, double at) {
+void EngineCore::PointerUp(Vec2 point, double at) {
   SyncVisuals();
   double now = scheduler_.RealTime();
   input_.PointerUp(Scenes(), point, now, at < 0 ? now : at);
   AfterEvent();
 }
 
-void Engine::PointerCancel() {
+void EngineCore::PointerCancel() {
   input_.PointerCancel();
   AfterEvent();
 }

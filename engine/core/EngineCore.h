@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/anim/ClipLibrary.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/SceneBuilder.h"
@@ -20,103 +21,33 @@
 
 namespace engine {
 
+class Animator;
 class Gui;
 class Renderer;
 
-// Reports whether an asynchronous scene load has finished.
-struct AsyncLoad {
-  int scene = 0;
-  bool isDone = false;
-};
-
-// The engine: scenes of content, the routines and clocks, movers and triggers, touches, and
-// the frame step a host calls once a frame.
+// What the engine is behind its face (engine/Engine.h): the scenes, the behaviours in execution
+// order, the clocks and routines, the movers and triggers, the touches, and the frame step.
+// Hosts and the game see only the face; the scene objects and the content builder reach the
+// core through `EngineCore::Of(engine)` for the hooks below, which tell it what they changed.
 //
 // A frame of `Step(dt)`: finish scene loads that were asked for; resume in order everything due
 // within the frame, each at its own exact moment; then, at the frame's end, every active
 // behaviour's Update, the animations, and the routines waiting for the next frame. Scene loads,
 // movers put down and objects destroyed are settled after every single resumption, so they
 // too happen at exact moments.
-class Engine {
+class EngineCore {
  public:
-  Engine(Platform platform, const BehaviourRegistry& registry, std::string contentDirectory);
-  Engine(const Engine&) = delete;
-  Engine& operator=(const Engine&) = delete;
-  ~Engine();
+  EngineCore(Engine& face, Platform platform, const BehaviourRegistry& registry,
+             std::string contentDirectory);
+  EngineCore(const EngineCore&) = delete;
+  EngineCore& operator=(const EngineCore&) = delete;
+  ~EngineCore();
 
-  // The running engine, for the few class-wide operations of the game.
-  static Engine* Current();
+  // The core behind an engine's face.
+  static EngineCore& Of(Engine& engine) { return *engine.core_; }
+  static const EngineCore& Of(const Engine& engine) { return *engine.core_; }
 
-  // Loads the first scene at once. Scene loads it asks for finish at the first Step, so a
-  // host can show the first scene for one frame.
-  void Boot(int firstScene = 0);
-  // Finishes the scene loads asked for so far, without moving the clocks.
-  void FinishLoads() { AfterEvent(); }
-  // One frame of `realSeconds`.
-  void Step(double realSeconds);
-  // The app goes to the background (true) or comes back (false).
-  void SetPaused(bool paused);
-
-  Scheduler& GetScheduler() { return scheduler_; }
-  const Scheduler& GetScheduler() const { return scheduler_; }
-  float TimeScale() const { return scheduler_.TimeScale(); }
-  void SetTimeScale(float scale) { scheduler_.SetTimeScale(scale); }
-  // The real duration of the current frame, in seconds.
-  double FrameDelta() const { return frameDelta_; }
-  int64_t FrameCount() const { return frameCount_; }
-  // How many scene loads have finished: a host that keeps pictures lets go of the old
-  // scenes' when it changes.
-  int64_t SceneLoads() const { return sceneLoads_; }
-
-  Platform& GetPlatform() { return platform_; }
-  PhysicsWorld& Physics() { return physics_; }
-  InputRouter& Input() { return input_; }
-
-  // Scenes.
-  void LoadScene(int index);
-  std::shared_ptr<AsyncLoad> LoadSceneAsync(int index);
-  void DontDestroyOnLoad(Node& node);
-  // The loaded scenes, back to front: scenes in load order, then the survivors.
-  std::vector<Scene*> Scenes() const;
-  Scene* ActiveScene() const;
-  // A path of the scripted driver's form, through every loaded scene.
-  Node* Find(std::string_view path) const;
-  template <class T>
-  T* FindBehaviour() const {
-    for (Behaviour* behaviour : behaviours_) {
-      if (auto* found = dynamic_cast<T*>(behaviour)) return found;
-    }
-    return nullptr;
-  }
-
-  // Builds a template under `parent`; its behaviours are created and started at once.
-  Node& Instantiate(const NodeTemplate& nodeTemplate, Node& parent);
-  // Takes the object and everything below it out of the scene at once; their behaviours end
-  // (with their routines) and the memory goes at the end of the current step.
-  void Destroy(Node& node);
-  // Counts the objects destroyed and moved between scenes: while it stands still, every object
-  // that was in the tree still is (animations keep the objects they drive by address).
-  uint64_t TreeChanges() const { return treeChanges_; }
-
-  // Brings positions of travelling objects, animations and list layouts up to this moment.
-  // They are functions of time, so a host that draws nothing may leave them until something
-  // looks (a query, a touch, a picture) instead of bringing them along every frame.
-  void SyncVisuals();
-  void SetVisualsEveryFrame(bool everyFrame) { visualsEveryFrame_ = everyFrame; }
-  void Render(Renderer& renderer);
-  void RunGui(Gui& gui);
-
-  // Touches at screen points in design units. `at` is when the touch did it, in seconds on any
-  // steady clock the host keeps for all its touches (the speed of a drag is measured in it);
-  // left out, the engine's real time.
-  void PointerDown(Vec2 point, double at = -1);
-  void PointerMove(Vec2 point, double at = -1);
-  void PointerUp(Vec2 point, double at = -1);
-  // The system took the touch away (a call, a system gesture): no tap, no fling.
-  void PointerCancel();
-  Node* ButtonAt(Vec2 point) const { return input_.ButtonAt(Scenes(), point); }
-
-  // Used by the scene objects and the content builder.
+  // The hooks of the scene objects and the content builder.
   void Adopt(Behaviour& behaviour, Node& node, int order);
   void OnActiveChanged(Node& node, bool active);
   void AddList(Node& viewport);
@@ -125,6 +56,40 @@ class Engine {
   // An animator's next show or hide may have come sooner than it said.
   void ShowOrHideDueChanged(const Animator& animator);
   RoutineHandle StartRoutine(Behaviour& owner, Routine routine);
+  // Counts the objects destroyed and moved between scenes: while it stands still, every object
+  // that was in the tree still is (animations keep the objects they drive by address).
+  uint64_t TreeChanges() const { return treeChanges_; }
+
+  // What the face does (engine/Engine.h says what each is).
+  void Boot(int firstScene);
+  void FinishLoads() { AfterEvent(); }
+  void Step(double realSeconds);
+  void SetPaused(bool paused);
+  Scheduler& GetScheduler() { return scheduler_; }
+  double FrameDelta() const { return frameDelta_; }
+  int64_t FrameCount() const { return frameCount_; }
+  int64_t SceneLoads() const { return sceneLoads_; }
+  Platform& GetPlatform() { return platform_; }
+  PhysicsWorld& Physics() { return physics_; }
+  InputRouter& Input() { return input_; }
+  void LoadScene(int index);
+  std::shared_ptr<AsyncLoad> LoadSceneAsync(int index);
+  void DontDestroyOnLoad(Node& node);
+  std::vector<Scene*> Scenes() const;
+  Scene* ActiveScene() const;
+  Node* Find(std::string_view path) const;
+  const std::vector<Behaviour*>& Behaviours() const { return behaviours_; }
+  Node& Instantiate(const NodeTemplate& nodeTemplate, Node& parent);
+  void Destroy(Node& node);
+  void SyncVisuals();
+  void SetVisualsEveryFrame(bool everyFrame) { visualsEveryFrame_ = everyFrame; }
+  void Render(Renderer& renderer);
+  void RunGui(Gui& gui);
+  void PointerDown(Vec2 point, double at);
+  void PointerMove(Vec2 point, double at);
+  void PointerUp(Vec2 point, double at);
+  void PointerCancel();
+  Node* ButtonAt(Vec2 point) const { return input_.ButtonAt(Scenes(), point); }
 
  private:
   struct LoadRequest {
@@ -147,6 +112,7 @@ class Engine {
   void LayoutLists();
   void LayoutList(Node& viewport);
 
+  Engine& face_;
   Platform platform_;
   const BehaviourRegistry& registry_;
   ContentLibrary content_;

@@ -23,14 +23,12 @@ void OnClick(engine::Node& node, std::function<void()> action) {
   node.GetButton()->onClick.AddListener(std::move(action));
 }
 
-void Say(const std::string& line) {
-  if (Handmade* workshop = engine::Engine::Current()->FindBehaviour<Handmade>())
-    workshop->ShowChatCloud(line);
+void Say(engine::Engine& engine, const std::string& line) {
+  if (Handmade* workshop = engine.FindBehaviour<Handmade>()) workshop->ShowChatCloud(line);
 }
 
-void PopUp(const std::string& message) {
-  if (PopUpPanel* panel = engine::Engine::Current()->FindBehaviour<PopUpPanel>())
-    panel->PopUpMsg(message);
+void PopUp(engine::Engine& engine, const std::string& message) {
+  if (PopUpPanel* panel = engine.FindBehaviour<PopUpPanel>()) panel->PopUpMsg(message);
 }
 
 }  // namespace
@@ -92,17 +90,17 @@ void GPGManager::LogIn() {
 
 void GPGManager::ManualSignInResult(engine::SignInStatus status) {
   if (status != engine::SignInStatus::kSuccess) {
-    PopUp(std::string("GPG ") + engine::SignInStatusName(status));
+    PopUp(GetEngine(), std::string("GPG ") + engine::SignInStatusName(status));
     return;
   }
-  Say("Welcome " + Services().DisplayName());
+  Say(GetEngine(), "Welcome " + Services().DisplayName());
   ShowSignedIn(true);
   FirstSignInPost();
 }
 
 void GPGManager::LogOut() {
   Services().SignOut();
-  PopUp("GPG disconnected.");
+  PopUp(GetEngine(), "GPG disconnected.");
   ShowSignedIn(false);
 }
 
@@ -116,13 +114,11 @@ void GPGManager::FirstSignInPost() {
   if (prefs.HasKey(kScorePostedKey)) return;
   // Written before the post, so a failed post is not made again.
   prefs.SetInt(kScorePostedKey, 1);
-  AddScoreToLeaderboardHighestRoom(SaveManager::Instance->roomId);
+  AddScoreToLeaderboardHighestRoom(GetEngine(), SaveManager::Instance->roomId);
 }
 
-void GPGManager::AddScoreToLeaderboardHighestRoom(int64_t room) {
-  engine::Engine* engine = engine::Engine::Current();
-  if (!engine) return;
-  engine->GetPlatform().services->ReportScore(leaderboard_highest_room, room, [](bool) {});
+void GPGManager::AddScoreToLeaderboardHighestRoom(engine::Engine& engine, int64_t room) {
+  engine.GetPlatform().services->ReportScore(leaderboard_highest_room, room, [](bool) {});
 }
 
 void GPGManager::ShowLeaderboardHighestRoom() {
@@ -130,7 +126,7 @@ void GPGManager::ShowLeaderboardHighestRoom() {
     Services().ShowLeaderboard(leaderboard_highest_room);
     return;
   }
-  Say(kFlowerHint);
+  Say(GetEngine(), kFlowerHint);
 }
 
 }  // namespace game

@@ -39,7 +39,7 @@ class GPGManager : public engine::Behaviour {
   void ShowLeaderboardHighestRoom();
   // Posts the room as the player's score, signed in or not; the answer is not waited for.
   // The room change calls it with the new room.
-  static void AddScoreToLeaderboardHighestRoom(int64_t room);
+  static void AddScoreToLeaderboardHighestRoom(engine::Engine& engine, int64_t room);
 
  private:
   void AutoLogIn();

@@ -68,8 +68,8 @@ void Hourglass::GiveFreeHourglass(int uses) {
 engine::Routine Hourglass::SpeedUpTime() {
   engine::Engine& engine = GetEngine();
   AudioManager::Instance->PlaySFX(AudioManager::Instance->slowDown, 1);
-  while (engine.TimeScale() > kSlowFloor) {
-    engine.SetTimeScale(engine.TimeScale() - kSlowStep);
+  while (engine.GetTimeScale() > kSlowFloor) {
+    engine.SetTimeScale(engine.GetTimeScale() - kSlowStep);
     co_await engine::WaitReal{kTenth};
   }
   co_await engine::WaitReal{kHalf};
@@ -79,8 +79,8 @@ engine::Routine Hourglass::SpeedUpTime() {
   timeleft->SetActive(true);
   countdown = kCountdown;
   ViewParts::SetText(timeleft, std::to_string(countdown));
-  while (engine.TimeScale() < kFastScale) {
-    engine.SetTimeScale(engine.TimeScale() + kFastStep);
+  while (engine.GetTimeScale() < kFastScale) {
+    engine.SetTimeScale(engine.GetTimeScale() + kFastStep);
     co_await engine::WaitReal{kTenth};
   }
   engine.SetTimeScale(kFastScale);

@@ -189,7 +189,7 @@ engine::Routine Rooms::ChangeRoom() {
   WelcomeBack::idleCash = 0;
   // Ends any hourglass speed-up.
   GetEngine().SetTimeScale(1);
-  GPGManager::AddScoreToLeaderboardHighestRoom(room);
+  GPGManager::AddScoreToLeaderboardHighestRoom(GetEngine(), room);
   state.SaveData();
   GetEngine().LoadScene(kBootScene);
 }

@@ -104,25 +104,23 @@ float& TimeScaleProxy() {
 // Values of other controllers, as "Class.field".
 // A field of the main scene's controller T, or nothing while no such controller runs.
 template <class T, class Field>
-std::function<FieldRef()> Of(Field T::*field) {
-  return [field]() -> FieldRef {
-    engine::Engine* engine = engine::Engine::Current();
-    T* controller = engine ? engine->FindBehaviour<T>() : nullptr;
+std::function<FieldRef(engine::Engine&)> Of(Field T::*field) {
+  return [field](engine::Engine& engine) -> FieldRef {
+    T* controller = engine.FindBehaviour<T>();
     return controller ? Ref(controller->*field) : FieldRef{};
   };
 }
 
 // The slot the window of the main scene's station T shows (-1 for none).
 template <class T>
-std::function<FieldRef()> ShownBy() {
-  return []() -> FieldRef {
-    engine::Engine* engine = engine::Engine::Current();
-    T* controller = engine ? engine->FindBehaviour<T>() : nullptr;
+std::function<FieldRef(engine::Engine&)> ShownBy() {
+  return [](engine::Engine& engine) -> FieldRef {
+    T* controller = engine.FindBehaviour<T>();
     return controller ? Ref(controller->Window().shown) : FieldRef{};
   };
 }
 
-using ClassValueMap = std::map<std::string, std::function<FieldRef()>>;
+using ClassValueMap = std::map<std::string, std::function<FieldRef(engine::Engine&)>>;
 
 // The map of the names given, each once: a name registered twice is a fault of this list, which
 // must not hide the first of the two.
@@ -141,14 +139,16 @@ const ClassValueMap& ClassValues() {
   static const ClassValueMap values = Unique({
       {"AdBox.adBoxShoeId", Of(&AdBox::adBoxShoeId)},
       {"AdBox.adBoxShoeAmount", Of(&AdBox::adBoxShoeAmount)},
-      {"ShoeSpots.finishedSetup", [] { return Ref(ShoeSpots::finishedSetup); }},
-      {"GPGManager.finishedSignIn", [] { return Ref(GPGManager::finishedSignIn); }},
+      {"ShoeSpots.finishedSetup", [](engine::Engine&) { return Ref(ShoeSpots::finishedSetup); }},
+      {"GPGManager.finishedSignIn",
+       [](engine::Engine&) { return Ref(GPGManager::finishedSignIn); }},
       {"Robots.currentRobotWindowId", ShownBy<Robots>()},
       {"ShoeSpots.currentShoeSpotWindowId", ShownBy<ShoeSpots>()},
       {"SoundWall.soundWallVisible", Of(&SoundWall::soundWallVisible)},
       {"Handmade.disableHandmade", Of(&Handmade::disableHandmade)},
-      {"WelcomeBack.idleCash", [] { return Ref(WelcomeBack::idleCash); }},
-      {"WelcomeBack.idleProductionExtra", [] { return Ref(WelcomeBack::idleProductionExtra); }},
+      {"WelcomeBack.idleCash", [](engine::Engine&) { return Ref(WelcomeBack::idleCash); }},
+      {"WelcomeBack.idleProductionExtra",
+       [](engine::Engine&) { return Ref(WelcomeBack::idleProductionExtra); }},
       {"WelcomeBack.watchedIdleAd", Of(&WelcomeBack::watchedIdleAd)},
       {"StaticUI.hideIdle", Of(&StaticUI::hideIdle)},
       {"Hourglass.hourglassActive", Of(&Hourglass::hourglassActive)},
@@ -278,7 +278,8 @@ struct Selection {
   int count = 1;
 };
 
-bool Select(const std::string& full, Selection& selection, std::string& error) {
+bool Select(engine::Engine& engine, const std::string& full, Selection& selection,
+            std::string& error) {
   std::string name;
   std::vector<int> indices;
   if (!SplitIndex(full, name, indices)) {
@@ -291,7 +292,7 @@ bool Select(const std::string& full, Selection& selection, std::string& error) {
   if (SaveManager::Instance) fields = StateFields(*SaveManager::Instance);
   auto field = fields.find(name);
   if (cls != ClassValues().end()) {
-    selection.field = cls->second();
+    selection.field = cls->second(engine);
     if (!selection.field.data) {
       error = "no " + name.substr(0, name.find('.')) + " in the scene";
       return false;
@@ -336,22 +337,21 @@ bool Select(const std::string& full, Selection& selection, std::string& error) {
 
 }  // namespace
 
-bool StateInspector::Read(const std::string& name, std::string& out, std::string& error) {
+bool StateInspector::Read(engine::Engine& engine, const std::string& name, std::string& out,
+                          std::string& error) {
   if (name == "AudioListener.volume") {
     // The master volume of all sound, music included: 0 while the game is muted.
-    engine::Engine* engine = engine::Engine::Current();
-    float volume = engine ? engine->GetPlatform().audio->ListenerVolume() : 1;
+    float volume = engine.GetPlatform().audio->ListenerVolume();
     out = FormatOne(Type::kFloat, &volume, 0);
     return true;
   }
   if (name == "Time.timeScale") {
-    engine::Engine* engine = engine::Engine::Current();
-    TimeScaleProxy() = engine ? engine->TimeScale() : 1;
+    TimeScaleProxy() = engine.GetTimeScale();
     out = FormatOne(Type::kFloat, &TimeScaleProxy(), 0);
     return true;
   }
   Selection selection;
-  if (!Select(name, selection, error)) return false;
+  if (!Select(engine, name, selection, error)) return false;
   out.clear();
   for (int i = 0; i < selection.count; ++i) {
     if (i > 0) out += " ";
@@ -360,15 +360,15 @@ bool StateInspector::Read(const std::string& name, std::string& out, std::string
   return true;
 }
 
-bool StateInspector::Write(const std::string& name, const std::string& value, std::string& error) {
+bool StateInspector::Write(engine::Engine& engine, const std::string& name,
+                           const std::string& value, std::string& error) {
   if (name == "Time.timeScale") {
-    engine::Engine* engine = engine::Engine::Current();
     if (!ParseOne(Type::kFloat, value, &TimeScaleProxy(), 0, error)) return false;
-    if (engine) engine->SetTimeScale(TimeScaleProxy());
+    engine.SetTimeScale(TimeScaleProxy());
     return true;
   }
   Selection selection;
-  if (!Select(name, selection, error)) return false;
+  if (!Select(engine, name, selection, error)) return false;
   std::vector<std::string> values;
   if (selection.field.type == Type::kText) {
     values.push_back(value);

@@ -45,7 +45,7 @@ class Legibility : public GameHost {
         walk(*child);
     };
     if (only) return walk(*only);
-    for (engine::Scene* scene : Engine().Scenes()) {
+    for (engine::Scene* scene : Engine().GetScenes()) {
       for (const auto& top : scene->Root().Children())
         walk(*top);
     }

@@ -251,7 +251,7 @@ std::vector<engine::Node*> RandomPlayer::Tappable() {
   engine::Engine& engine = host_.GetEngine();
   engine.SyncVisuals();
   std::vector<engine::Node*> found;
-  for (engine::Scene* scene : engine.Scenes())
+  for (engine::Scene* scene : engine.GetScenes())
     Collect(engine, scene->Root(), found);
   return found;
 }

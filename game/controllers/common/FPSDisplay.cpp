@@ -29,7 +29,7 @@ std::string Fixed(double value, int decimals, const std::string& decimalSeparato
 }  // namespace
 
 void FPSDisplay::Update() {
-  float frame = static_cast<float>(GetEngine().FrameDelta());
+  float frame = static_cast<float>(GetEngine().GetFrameTime());
   deltaTime += (frame - deltaTime) * kSmoothing;
 }
 

@@ -19,12 +19,11 @@ void PopUpPanel::PopUpMsg(const std::string& msg) {
 
 void PopUpPanel::Start() {
   // A damaged save found while loading is told as soon as there is a panel to tell it.
-  ShowNotices();
+  ShowNotices(GetEngine());
 }
 
-void PopUpPanel::ShowNotices() {
-  engine::Engine* engine = engine::Engine::Current();
-  PopUpPanel* panel = engine ? engine->FindBehaviour<PopUpPanel>() : nullptr;
+void PopUpPanel::ShowNotices(engine::Engine& engine) {
+  PopUpPanel* panel = engine.FindBehaviour<PopUpPanel>();
   if (!panel || !SaveManager::Instance) return;
   std::string notice = SaveManager::Instance->TakeNotice();
   if (!notice.empty()) panel->PopUpMsg(notice);

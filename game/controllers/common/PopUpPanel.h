@@ -15,8 +15,9 @@ class PopUpPanel : public engine::Behaviour {
 
   // Shows the message at once: one already showing is replaced and its appearance restarts.
   void PopUpMsg(const std::string& msg);
-  // Shows what the game state has to tell the player about the save file, if anything.
-  static void ShowNotices();
+  // Shows what the game state has to tell the player about the save file, if anything, on the
+  // panel of the scene that `engine` runs.
+  static void ShowNotices(engine::Engine& engine);
 };
 
 }  // namespace game

@@ -172,7 +172,8 @@ engine::Routine SaveManager::Autosave() {
 
 void SaveManager::Tell(const std::string& message) {
   Keep(message);
-  PopUpPanel::ShowNotices();
+  // Kept for the panel's start when no scene runs it yet.
+  if (Attached()) PopUpPanel::ShowNotices(GetEngine());
 }
 
 void SaveManager::Keep(const std::string& message) {
