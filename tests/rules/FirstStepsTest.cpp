@@ -39,6 +39,7 @@ TEST(FirstSteps, EachStepShowsOnlyWhileItCanBeDone) {
       {"the first print paid for", 1050, 2, 2, 0, Step::kPrinter},
       {"1049 does not print", 1049, 2, 2, 0, Step::kMirra},
       {"the quick purchase before the order", 80, 1, 2, orderSize, Step::kRobotLevel},
+      {"the first print before everything", 1050, 1, 1, orderSize, Step::kPrinter},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -216,10 +216,10 @@ def write_parts(part):
             node("lock", 0, 10, 56, 64, image="line/padlock"),
             # The door's price and how long today's income takes to pay it; the game keeps
             # the tag on the screen beside a door at the edge.
-            node("priceSign", 0, 62, 196, 92, active=False, image="line/amountPill", children=[
-                node("price", 0, -16, 184, 44, label=text("0", 30, "#fff3a0", bold=True,
+            node("priceSign", 0, 62, 232, 108, active=False, image="line/amountPill", children=[
+                node("price", 0, -20, 216, 46, label=text("0", 32, "#fff3a0", bold=True,
                                                           wrap=False)),
-                node("wait", 0, 20, 184, 36, label=text("", 22, "#ffffff", wrap=False)),
+                node("wait", 0, 24, 216, 40, label=text("", 28, "#ffffff", wrap=False)),
             ]),
             node("endSign", 0, -20, END_SIGN[0], END_SIGN[1], active=False,
                  image="rooms/endSign", children=[

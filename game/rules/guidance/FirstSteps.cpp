@@ -12,8 +12,8 @@ namespace game {
 
 namespace {
 
-constexpr FirstSteps::Step kOrder[] = {FirstSteps::Step::kRobotLevel, FirstSteps::Step::kSpotLevel,
-                                       FirstSteps::Step::kOrder, FirstSteps::Step::kPrinter,
+constexpr FirstSteps::Step kOrder[] = {FirstSteps::Step::kPrinter, FirstSteps::Step::kRobotLevel,
+                                       FirstSteps::Step::kSpotLevel, FirstSteps::Step::kOrder,
                                        FirstSteps::Step::kMirra};
 
 bool AnyOrderReady(const GameState& state) {

@@ -10,18 +10,19 @@ struct GameState;
 // no step can be done, so it never asks for what the cash or the stock cannot give.
 class FirstSteps {
  public:
-  // In the order the hand takes them when several can be done at once: the quick purchases
-  // first, Mirra last, since she can always be pressed.
+  // In the order the hand takes them when several can be done at once: the first print before
+  // all (it opens the first order chain and the robots' second shoe), then the quick purchases,
+  // then the order, and Mirra last, since she can always be pressed.
   enum class Step {
     kNone,
+    // Printing the first blueprint.
+    kPrinter,
     // Robot 0's second level.
     kRobotLevel,
     // Spot 0's second level.
     kSpotLevel,
     // Sending the first order Mirra's shoes fill.
     kOrder,
-    // Printing the first blueprint.
-    kPrinter,
     // Pressing Mirra to make shoes for the first order.
     kMirra,
   };
