@@ -87,9 +87,11 @@ void StaticUI::Update() {
   tutorialHand->SetActive(shown);
   if (!shown) return;
   // Mirra's place is the content's own: the finger on her apron, clear of her face.
-  tutorialHand->SetLocalPosition(
-      target == handmade->handmade ? mirraPlace_
-                                   : tutorialHand->Parent()->WorldToLocal(target->WorldPosition()));
+  const engine::Vec2 place = target == handmade->handmade
+                                 ? mirraPlace_
+                                 : tutorialHand->Parent()->WorldToLocal(target->WorldPosition());
+  const engine::Vec2 now = tutorialHand->LocalPosition();
+  if (place.x != now.x || place.y != now.y) tutorialHand->SetLocalPosition(place);
 }
 
 void StaticUI::UpdateGuide() {
