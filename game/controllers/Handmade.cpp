@@ -212,10 +212,7 @@ void Handmade::HandMadeResult() {
       ViewParts::NeedButton(*orders[shoe].send, "").interactable = true;
       if (shoe == 0) ViewParts::PlayDefault(orders[shoe].send);
     }
-    if (result.firstShoe) {
-      staticUI->tutorialHand->SetActive(false);
-      ShowChatCloud(AssistantLines::firstShoe);
-    }
+    if (result.firstShoe) ShowChatCloud(AssistantLines::firstShoe);
   } else {
     // A miss shows too, so the player can tell how far off the release was.
     ViewParts::Play(bench_.hitEffect, "HandmadeMiss");

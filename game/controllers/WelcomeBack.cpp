@@ -12,6 +12,7 @@
 #include "game/rules/balance/Money.h"
 #include "game/rules/balance/Utils.h"
 #include "game/rules/selling/IdleDoubling.h"
+#include "game/rules/selling/IdleStop.h"
 #include "game/views/parts/ViewParts.h"
 
 namespace game {
@@ -50,6 +51,10 @@ void WelcomeBack::ShowWelcomeWindow() {
                        std::to_string(static_cast<int64_t>(earnings.idleProductionExtra)));
     view_.skinExtra->SetActive(true);
   }
+  // The robots' hold is the wall of time away: the window says when it filled.
+  const std::string stopped = IdleStop::Line(*saveManager);
+  ViewParts::SetText(view_.stopped, stopped);
+  view_.stopped->SetActive(!stopped.empty());
   bool cheater = saveManager->cheater;
   ViewParts::SetText(
       view_.cashEarned,
