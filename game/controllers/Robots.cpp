@@ -107,6 +107,11 @@ void Robots::ShowUnlockPrice(int robotId) {
   levelUp_.ShowUnlockPrice(robotId, view.unlockPrice, view.unlockPriceLabel);
 }
 
+void Robots::ShowMoneyTexts() {
+  for (int r = 0; GetRobot(r); ++r)
+    ShowUnlockPrice(r);
+}
+
 void Robots::ShowLevel(const RobotView& view, int lvl) {
   ViewParts::SetText(view.level, std::to_string(lvl));
 }

@@ -94,6 +94,13 @@ void ShoeSpots::Start() {
        .show = [this](int spotId) { ShowShoeSpotWindow(spotId); }});
 }
 
+void ShoeSpots::ShowMoneyTexts() {
+  for (int s = 0; GetSpot(s); ++s) {
+    const SpotView& view = View(s);
+    levelUp_.ShowUnlockPrice(s, view.unlockPrice, view.unlockPriceLabel);
+  }
+}
+
 void ShoeSpots::InitializeShoeSpots(const OfflineSettlement::Settled& settled) {
   for (int s = 0; GetSpot(s); ++s) {
     int lvl = Level(s);

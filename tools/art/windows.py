@@ -349,19 +349,42 @@ def settings_window():
              label=text("Sound: on", 44, "#ffffff", bold=True)),
         node("frameRateToggle", 0, -400, 820, 130, button=True, image="windows/wideButton",
              label=text("Frame rate: 60 a second", 40, "#ffffff", bold=True)),
-        node("exportBtn", -210, -255, 400, 130, button=True, image="windows/halfButton",
+        node("exportBtn", -210, -110, 400, 130, button=True, image="windows/halfButton",
              label=text("Export save", 40, "#ffffff", bold=True)),
-        node("importBtn", 210, -255, 400, 130, button=True, image="windows/halfButton",
+        node("importBtn", 210, -110, 400, 130, button=True, image="windows/halfButton",
              label=text("Import save", 40, "#ffffff", bold=True)),
-        node("transferText", 0, -150, 840, 70, label=text("", 30, DARK, bold=True)),
-        node("licencesCaption", 0, -85, 800, 50, label=text("Licences", 34, "#8a6a50",
+        node("transferText", 0, -15, 840, 60, label=text("", 30, DARK, bold=True)),
+        node("licencesCaption", 0, 205, 800, 50, label=text("Licences", 34, "#8a6a50",
                                                             bold=True)),
-        node("licences", 0, 335, 860, 770, image=img("windows/statRow", block=True),
+        node("licences", 0, 510, 860, 540, image=img("windows/statRow", block=True),
              scroll={"spacing": 18, "padding": 26},
-             children=[node("licencesContent", 0, 0, 860, 770, children=licence_labels())]),
+             children=[node("licencesContent", 0, 0, 860, 540, children=licence_labels())]),
         node("close", 430, -655, 130, 130, button=True, image="windows/close"),
+        # Added after the parts above, whose order scripts rely on.
+        node("numberFormatToggle", 0, -255, 820, 130, button=True, image="windows/wideButton",
+             label=text("Money: unit names (1.23 bil)", 40, "#ffffff", bold=True)),
+        # What the second round's made-up unit names stand for (the game writes it).
+        node("unitNames", 0, 95, 840, 140,
+             label=text("", 28, DARK, wrap=True)),
     ]
     return node("settingsWindow", 0, 0, 1080, 1920, active=False, children=kids,
+                animator={"default": "WindowOpen", "unscaled": True})
+
+
+def question_window():
+    """The question before a tap that cannot be taken back: what it will do, go ahead or keep."""
+    kids = [
+        backdrop_part(),
+        node("panel", 0, 0, 960, 700, image=img("windows/panel", block=True)),
+        node("question", 0, -110, 820, 330,
+             label=text("", 40, DARK, bold=True, wrap=True)),
+        node("yesBtn", -210, 190, 400, 130, button=True, image="windows/halfButton",
+             label=text("Yes", 40, "#ffffff", bold=True)),
+        node("noBtn", 210, 190, 400, 130, button=True, image="windows/halfButton",
+             label=text("No", 40, "#ffffff", bold=True)),
+        node("close", 430, -300, 130, 130, button=True, image="windows/close"),
+    ]
+    return node("questionWindow", 0, 0, 1080, 1920, active=False, children=kids,
                 animator={"default": "WindowOpen", "unscaled": True})
 
 
@@ -397,6 +420,7 @@ def write_parts(part):
     ], "In stock: tap a shoe to sell it", "shoeSpotWindowContent", 390, "panelSpot"))
     part("windowClosing", window_closing())
     part("settingsWindow", settings_window())
+    part("questionWindow", question_window())
     icon_node = node("icon", 0, -28, 130, 130,
                      image=img("Shoes/Room0/shoe0", preserveAspect=True))
     part("makeShoePref", entry("makeShoePref", [
