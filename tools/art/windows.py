@@ -411,12 +411,12 @@ def entry(name, children):
 def write_parts(part):
     part("robotWindow", window("robotWindow", "robotName", "Robot 1", [
         ("clock", "Make time (s)", "makeTime", "makeTime1", "10.0", "9.8"),
-        ("batch", "Shoes per batch", "concurrent", "concurrent1", "1", "+0"),
+        ("batch", "Shoes per batch", "concurrent", "concurrent1", "1", "1"),
     ], "Shoes this robot can make", "robotWindowContent", 290, "panelRobot"))
     part("shoeSpotWindow", window("shoeSpotWindow", "shoeSpotName", "ShoeSpot 1", [
         ("clock", "Sell time (s)", "sellTime", "sellTime1", "8.9", "8.8"),
         ("bonus", "Bonus price", "bonusPrice", "bonusPrice1", "+0%", "+1%"),
-        ("sale", "Shoes per sale", "concurrent", "concurrent1", "1", "+0"),
+        ("sale", "Shoes per sale", "concurrent", "concurrent1", "1", "1"),
     ], "In stock: tap a shoe to sell it", "shoeSpotWindowContent", 390, "panelSpot"))
     part("windowClosing", window_closing())
     part("settingsWindow", settings_window())
