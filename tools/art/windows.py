@@ -219,8 +219,9 @@ def stats(rows, top, box):
     out = [node("stats", 0, top + box / 2 - 40, 820, box, image="windows/statBox%d" % len(rows)),
            node("nowCaption", NOW_X, top - 10, 180, 40, label=text("Now", 28, "#8a6a50",
                                                                     bold=True)),
-           node("nextCaption", NEXT_X, top - 10, 180, 40, label=text("Next", 28, "#3a8a46",
-                                                                      bold=True))]
+           # "Next", or at x10 and max the level a tap reaches, "Lv 15 (+10)", on one line.
+           node("nextCaption", NEXT_X, top - 10, 220, 40, label=text("Next", 28, "#3a8a46",
+                                                                      bold=True, wrap=False))]
     for i, (glyph, caption, now, nxt, now_text, next_text) in enumerate(rows):
         y = top + 70 + i * 100
         out += [
