@@ -211,7 +211,7 @@ def write_sprites():
 
 
 DARK = "#3b2a22"
-NOW_X, ARROW_X, NEXT_X = 110, 215, 320
+NOW_X, ARROW_X, NEXT_X = 100, 207, 320
 
 
 def stats(rows, top, box):
@@ -229,9 +229,11 @@ def stats(rows, top, box):
             node("icon%d" % (i + 1), -350, y, 56, 56, image="windows/icon-" + glyph),
             node("caption%d" % (i + 1), -160, y, 300, 60,
                  label=text(caption, 32, DARK, bold=True, align="left")),
-            node(now, NOW_X, y, 170, 60, label=text(now_text, 40, DARK, bold=True)),
+            # One line each: a price bonus reaches "+2900%" at the top level.
+            node(now, NOW_X, y, 170, 60, label=text(now_text, 34, DARK, bold=True, wrap=False)),
             node("arrow%d" % (i + 1), ARROW_X, y, 64, 44, image="windows/arrow"),
-            node(nxt, NEXT_X, y, 170, 60, label=text(next_text, 40, "#2f8a3c", bold=True)),
+            node(nxt, NEXT_X, y, 170, 60, label=text(next_text, 34, "#2f8a3c", bold=True,
+                                                     wrap=False)),
         ]
     return out
 
