@@ -59,10 +59,12 @@ void WelcomeBack::ShowWelcomeWindow() {
   ViewParts::SetText(
       view_.cashEarned,
       cheater ? "0 cash u cheater" : Utils::SufixMoney(earnings.idleCash, saveManager->roomId));
-  ViewParts::SetText(view_.extraAdCash,
-                     cheater ? "Watch an ad you cheater!"
-                             : Utils::SufixMoney(Money::Add(earnings.idleCash, earnings.idleCash),
-                                                 saveManager->roomId));
+  ViewParts::SetText(
+      view_.extraAdCash,
+      // A cheater's time away earned nothing, and twice nothing is what the
+      // button then says.
+      Utils::SufixMoney(cheater ? 0.0f : Money::Add(earnings.idleCash, earnings.idleCash),
+                        saveManager->roomId));
   // The player comes back to this window whatever was open when they left.
   ViewParts::BringToFront(*welcomeBackWindow);
   welcomeBackWindow->SetActive(true);

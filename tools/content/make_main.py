@@ -304,7 +304,13 @@ def controllers():
         ctrl("SkinManager", skin_views.skin_manager_fields()),
         ctrl("Settings", {"settingsBtn": "**/HUD/settingsBtn",
                           "settingsWindow": "Windows/settingsWindow",
-                          "soundWall": "Controllers/SoundWall"}),
+                          "soundWall": "Controllers/SoundWall",
+                          "staticUI": "Controllers/StaticUI", "robots": "Controllers/Robots",
+                          "shoeSpots": "Controllers/ShoeSpots",
+                          "blueprinter": "Controllers/Blueprinter",
+                          "handmade": "Controllers/Handmade",
+                          "questions": "Controllers/QuestionWindow"}),
+        ctrl("QuestionWindow", {"questionWindow": "Windows/questionWindow"}),
     ] + offline_views.controllers() + sound_views.controllers(ctrl) + room_views.controllers(ctrl)}
 
 
@@ -346,6 +352,8 @@ def scene(drops):
                + workshop_views.windows() + room_views.windows()
                + [sound_views.window(),
                   {"include": "parts/settingsWindow.json", "name": "settingsWindow"},
+                  # Over every window it may be asked from.
+                  {"include": "parts/questionWindow.json", "name": "questionWindow"},
                   # Drawn over the windows: the one that is closing fades away.
                   {"include": "parts/windowClosing.json", "name": "windowClosing"}]}
     return {
