@@ -1,6 +1,7 @@
 #include "game/rules/hud/HourglassUses.h"
 
 #include "game/rules/balance/Count.h"
+#include "game/rules/balance/Tally.h"
 
 namespace game {
 
@@ -9,6 +10,7 @@ bool HourglassUses::CanUse(const GameState& state, bool active) {
 }
 
 int HourglassUses::Use(GameState& state) {
+  Tally::Add(state.hourglassesUsed, 1);
   return --state.hourglassAmount;
 }
 
