@@ -27,7 +27,7 @@ std::string Grouped(int64_t number) {
 }  // namespace
 
 float GoalProgress::Fill() const {
-  if (value >= target) return 1;
+  if (reached || value >= target) return 1;
   return static_cast<float>(static_cast<double>(value) / static_cast<double>(target));
 }
 

@@ -17,7 +17,7 @@ struct GoalProgress {
   bool reached = false;
   bool claimed = false;
 
-  // The bar's fill, 0 to 1.
+  // The bar's fill, 0 to 1; full once reached.
   float Fill() const;
   // "37/50"; a reached goal reads its target ("50/50").
   std::string Text() const;
