@@ -30,6 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.append(os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "art"))
 
 from generated import Output, load_json  # noqa: E402
+import goal_views  # noqa: E402
 import skin_views  # noqa: E402
 import workshop_views  # noqa: E402
 
@@ -304,7 +305,8 @@ def controllers():
         ctrl("Settings", {"settingsBtn": "**/HUD/settingsBtn",
                           "settingsWindow": "Windows/settingsWindow",
                           "soundWall": "Controllers/SoundWall"}),
-    ] + offline_views.controllers() + sound_views.controllers(ctrl) + room_views.controllers(ctrl)}
+    ] + offline_views.controllers() + sound_views.controllers(ctrl) + room_views.controllers(ctrl)
+      + goal_views.controllers(ctrl)}
 
 
 def overlay():
@@ -345,6 +347,7 @@ def scene(drops):
                + workshop_views.windows() + room_views.windows()
                + [sound_views.window(),
                   {"include": "parts/settingsWindow.json", "name": "settingsWindow"},
+                  goal_views.window(),
                   # Drawn over the windows: the one that is closing fades away.
                   {"include": "parts/windowClosing.json", "name": "windowClosing"}]}
     return {
@@ -355,6 +358,7 @@ def scene(drops):
             **workshop_views.templates(),
             **sound_views.templates(),
             **room_views.templates(),
+            **goal_views.templates(),
         },
         "objects": [
             {"name": "Game", "behaviours": [{"type": "SaveManager", "order": -1000}]},
@@ -365,6 +369,7 @@ def scene(drops):
             offline_views.hud_views(),
             sound_views.corner(),
             skin_views.lamp(),
+            goal_views.banner(),
             windows,
         ] + pop_up() + [overlay()],
     }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "game/views/GoalEntryView.h"
+
+namespace engine {
+class Node;
+class NodeTemplate;
+}  // namespace engine
+
+namespace game {
+
+class SaveManager;
+
+// The goals: the time played counted frame by frame, every goal marked reached the moment its
+// count gets there, with a short banner under the heads-up bar, and the goals window from the
+// bar's goals button (what is ready to claim first, then what is next, then what was claimed),
+// where each reward is claimed once.
+class Goals : public engine::Behaviour {
+ public:
+  // How long a banner shows, in real seconds.
+  static constexpr float kBannerSeconds = 2.5f;
+
+  engine::Node* goalsBtn = nullptr;
+  engine::Node* goalsWindow = nullptr;
+  engine::Node* goalsContent = nullptr;
+  engine::Node* goalBanner = nullptr;
+  const engine::NodeTemplate* goalEntry = nullptr;
+
+  void Bind(engine::Binder& binder) override;
+  void Start() override;
+  void Update() override;
+
+  void ShowGoalsWindow();
+  void Claim(int goalId);
+
+ private:
+  void MarkReached();
+  engine::Routine Banners();
+  void FillWindow();
+  void ShowEntry(const GoalEntryView& view, int goalId);
+  void ShowReady();
+
+  SaveManager* saveManager_ = nullptr;
+  engine::Node* bannerText_ = nullptr;
+  engine::Node* ready_ = nullptr;
+  engine::Node* summary_ = nullptr;
+  std::vector<GoalEntryView> entries_;
+  std::deque<int> banners_;
+  bool showingBanners_ = false;
+};
+
+}  // namespace game
