@@ -1,6 +1,7 @@
 #include "game/controllers/Goals.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/Engine.h"
@@ -63,13 +64,33 @@ void Goals::Start() {
   }
   goalBanner->SetActive(false);
   ShowReady();
+  StartPlayTime();
 }
 
 void Goals::Update() {
-  // Frames run only while the game is in the foreground: their real time is the time played.
-  const double seconds = GetEngine().GetFrameTime();
-  saveManager_->Rules().Run([seconds](GameState& state) { Tally::Add(state.timePlayed, seconds); });
+  // The engine's real clock runs only while the game is in the foreground: its time since the
+  // scene started (or the game came back) is the time played. Held to whole milliseconds, so the
+  // frame rate does not change the sum.
+  // Set from elsewhere (the driver's `set`): counted on from there.
+  if (saveManager_->timePlayed != playedLast_) StartPlayTime();
+  const double since = GetEngine().GetScheduler().RealTime() - playedFrom_;
+  const double played = playedBefore_ + std::round(since * 1000) / 1000;
+  if (played > saveManager_->timePlayed) {
+    saveManager_->Rules().Run(
+        [played](GameState& state) { Tally::Add(state.timePlayed, played - state.timePlayed); });
+    playedLast_ = saveManager_->timePlayed;
+  }
   if (!GoalProgress::Due(*saveManager_).empty()) MarkReached();
+}
+
+void Goals::OnApplicationPause(bool paused) {
+  if (!paused) StartPlayTime();
+}
+
+void Goals::StartPlayTime() {
+  playedFrom_ = GetEngine().GetScheduler().RealTime();
+  playedBefore_ = saveManager_->timePlayed;
+  playedLast_ = playedBefore_;
 }
 
 void Goals::MarkReached() {

@@ -33,11 +33,13 @@ class Goals : public engine::Behaviour {
   void Bind(engine::Binder& binder) override;
   void Start() override;
   void Update() override;
+  void OnApplicationPause(bool paused) override;
 
   void ShowGoalsWindow();
   void Claim(int goalId);
 
  private:
+  void StartPlayTime();
   void MarkReached();
   engine::Routine Banners();
   void FillWindow();
@@ -51,6 +53,10 @@ class Goals : public engine::Behaviour {
   std::vector<GoalEntryView> entries_;
   std::deque<int> banners_;
   bool showingBanners_ = false;
+  // The engine's real time when the time played was last read from the state, and that time.
+  double playedFrom_ = 0;
+  double playedBefore_ = 0;
+  double playedLast_ = 0;
 };
 
 }  // namespace game

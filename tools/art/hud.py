@@ -26,9 +26,9 @@ SLOTS = {"lavaLamp": 474, "flower": 608, "leaderboardBtn": 742, "hourglass": 876
 COIN = (52, ROW1_Y)
 CASH = (285, ROW1_Y)          # left-aligned from x 86, up to the income pill
 PER_MIN = (648, ROW1_Y)
-# The goals button: the bar's row has no slot left, so it stands at the left edge between the
-# door and the box row, where no room puts a robot, a spot or a door.
-GOALS = (77, 1180)
+# The goals button: the bar's row has no slot left, so it stands on the floor's middle under the
+# robots' rows, where no room puts a robot, a spot, a door or its shelves.
+GOALS = (540, 980)
 HUD_CENTRE = (540, 90)
 
 
