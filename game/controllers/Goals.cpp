@@ -145,10 +145,13 @@ void Goals::FillWindow() {
     order.push_back(row.id);
     if (state.goalsReached[static_cast<size_t>(row.id)]) ++reached;
   }
-  // Ready to claim first, then what is next in the table's order, then what was claimed.
+  // Ready to claim first, then what is next, the nearest first (the table's order among
+  // equals), then what was claimed.
   std::stable_sort(order.begin(), order.end(), [&state](int a, int b) {
-    return Standing(GoalProgress::Of(state, *GoalTable::Find(a))) <
-           Standing(GoalProgress::Of(state, *GoalTable::Find(b)));
+    const GoalProgress first = GoalProgress::Of(state, *GoalTable::Find(a));
+    const GoalProgress second = GoalProgress::Of(state, *GoalTable::Find(b));
+    if (Standing(first) != Standing(second)) return Standing(first) < Standing(second);
+    return Standing(first) == 1 && first.Fill() > second.Fill();
   });
   for (size_t place = 0; place < order.size(); ++place) {
     const GoalEntryView& view = entries_[static_cast<size_t>(order[place])];
