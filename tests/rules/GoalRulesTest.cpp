@@ -32,17 +32,19 @@ int FirstGoal(GoalCount counts) {
 // A goal is always near: every kind of count has goals, each further than the one before, and
 // the first of each kind is reached early in the first room.
 TEST(GoalTableRows, EveryKindOfCountHasGoalsRisingFromAFirstOneNearTheStart) {
-  std::map<GoalCount, int64_t> last;
+  std::map<std::pair<GoalCount, int>, int64_t> last;
+  std::set<GoalCount> kinds;
   for (const GoalRow& row : GoalTable::Rows()) {
     SCOPED_TRACE(row.text);
-    auto before = last.find(row.counts);
+    kinds.insert(row.counts);
+    auto before = last.find({row.counts, row.room});
     if (before != last.end()) {
       EXPECT_GT(row.target, before->second);
     }
-    last[row.counts] = row.target;
+    last[{row.counts, row.room}] = row.target;
     EXPECT_GT(row.amount, 0);
   }
-  EXPECT_EQ(last.size(), static_cast<size_t>(GoalCount::kHoursAway) + 1);
+  EXPECT_EQ(kinds.size(), static_cast<size_t>(GoalCount::kDoorEarned) + 1);
   EXPECT_EQ(GoalTable::Find(static_cast<int>(GoalTable::Rows().size())), nullptr);
   EXPECT_EQ(GoalTable::Find(-1), nullptr);
 }
@@ -75,10 +77,18 @@ TEST(GoalRules, LargeCountsReadGroupedAndTheHoursAwayCountWholeHours) {
   GameState state = RoomZero();
   state.shoesMadeByRobots = 12'345;
   EXPECT_EQ(GoalProgress::Of(state, *GoalTable::Find(2)).Text(), "12,345/25,000");
+  // A room's saving for its door reads in that room's money, whichever room the factory is in.
+  const GoalRow& quarter = *GoalTable::Find(52);
+  ASSERT_EQ(quarter.room, 1);
+  state.cashEarned[1] = 1e17;
+  EXPECT_EQ(GoalProgress::Of(state, quarter).Text(), "100.00 quad/500.00 quad");
+  EXPECT_FALSE(GoalProgress::Of(state, quarter).Due());
+  state.cashEarned[1] = 5e17;
+  EXPECT_TRUE(GoalProgress::Of(state, quarter).Due());
   state.timeAwayCollected = 3599;
-  EXPECT_EQ(GoalProgress::Count(state, GoalCount::kHoursAway), 0);
+  EXPECT_EQ(GoalProgress::Count(state, *GoalTable::Find(48)), 0);
   state.timeAwayCollected = 3600;
-  EXPECT_EQ(GoalProgress::Count(state, GoalCount::kHoursAway), 1);
+  EXPECT_EQ(GoalProgress::Count(state, *GoalTable::Find(48)), 1);
 }
 
 TEST(GoalRules, ARewardIsClaimedOnceAndOnlyWhenReached) {

@@ -138,7 +138,7 @@ def window():
         node("panel", 0, 60, 960, 1480, image=img("windows/panel", block=True)),
         node("ribbon", 0, -680, 660, 140, image="windows/ribbon"),
         node("goalsTitle", 0, -682, 520, 90, label=text("Goals", 54, "#ffffff", bold=True)),
-        node("summary", 0, -570, 800, 60, label=text("0 of 50 goals reached", 36, DARK,
+        node("summary", 0, -570, 800, 60, label=text("0 of 64 goals reached", 36, DARK,
                                                       bold=True)),
         node("list", 0, 120, 880, 1260, image=img("windows/statRow", block=True),
              scroll={"spacing": 16, "padding": 14},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/rules/balance/StatManager.h"
+#include "game/rules/balance/Utils.h"
 #include "game/rules/progression/Skins.h"
 
 namespace game {
@@ -32,12 +34,13 @@ float GoalProgress::Fill() const {
 }
 
 std::string GoalProgress::Text() const {
+  if (!money.empty()) return money;
   const int64_t shown = reached ? target : std::min(value, target);
   return Grouped(shown) + "/" + Grouped(target);
 }
 
-int64_t GoalProgress::Count(const GameState& state, GoalCount counts) {
-  switch (counts) {
+int64_t GoalProgress::Count(const GameState& state, const GoalRow& row) {
+  switch (row.counts) {
     case GoalCount::kShoesByRobots:
       return state.shoesMadeByRobots;
     case GoalCount::kShoesSold:
@@ -70,16 +73,29 @@ int64_t GoalProgress::Count(const GameState& state, GoalCount counts) {
       return state.roomId;
     case GoalCount::kHoursAway:
       return state.timeAwayCollected / 3600;
+    case GoalCount::kDoorEarned: {
+      const double earned = state.cashEarned[static_cast<size_t>(row.room)];
+      const double price = StatManager::RoomDoorCost(row.room, 0);
+      return static_cast<int64_t>(std::min(earned / price * 1000, 1e9));
+    }
   }
   return 0;
 }
 
 GoalProgress GoalProgress::Of(const GameState& state, const GoalRow& row) {
   GoalProgress progress;
-  progress.value = Count(state, row.counts);
+  progress.value = Count(state, row);
   progress.target = row.target;
   progress.reached = state.goalsReached[static_cast<size_t>(row.id)];
   progress.claimed = state.goalsClaimed[static_cast<size_t>(row.id)];
+  if (row.counts == GoalCount::kDoorEarned) {
+    const float price = StatManager::RoomDoorCost(row.room, 0);
+    const float target = price * static_cast<float>(row.target) / 1000;
+    const double earned = state.cashEarned[static_cast<size_t>(row.room)];
+    const float shown =
+        progress.reached ? target : static_cast<float>(std::min<double>(earned, target));
+    progress.money = Utils::SufixMoney(shown, row.room) + "/" + Utils::SufixMoney(target, row.room);
+  }
   return progress;
 }
 
@@ -87,7 +103,7 @@ std::vector<int> GoalProgress::Due(const GameState& state) {
   std::vector<int> due;
   for (const GoalRow& row : GoalTable::Rows()) {
     if (state.goalsReached[static_cast<size_t>(row.id)]) continue;
-    if (Count(state, row.counts) >= row.target) due.push_back(row.id);
+    if (Count(state, row) >= row.target) due.push_back(row.id);
   }
   return due;
 }

@@ -30,6 +30,9 @@ enum class GoalCount {
   kRoomReached,
   // Hours of time away collected.
   kHoursAway,
+  // The cash earned in the row's room, in thousandths of that room's door price: a goal that
+  // comes due while the line works towards the door.
+  kDoorEarned,
 };
 
 enum class GoalReward {
@@ -50,6 +53,8 @@ struct GoalRow {
   GoalReward reward;
   int amount;
   const char* text;
+  // The room a room's goal is about (kDoorEarned).
+  int room = 0;
 };
 
 // The goals, in the order the window lists them: one row each.
