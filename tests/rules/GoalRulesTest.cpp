@@ -44,7 +44,7 @@ TEST(GoalTableRows, EveryKindOfCountHasGoalsRisingFromAFirstOneNearTheStart) {
     last[{row.counts, row.room}] = row.target;
     EXPECT_GT(row.amount, 0);
   }
-  EXPECT_EQ(kinds.size(), static_cast<size_t>(GoalCount::kDoorEarned) + 1);
+  EXPECT_EQ(kinds.size(), static_cast<size_t>(GoalCount::kDoorSaved) + 1);
   EXPECT_EQ(GoalTable::Find(static_cast<int>(GoalTable::Rows().size())), nullptr);
   EXPECT_EQ(GoalTable::Find(-1), nullptr);
 }
@@ -69,22 +69,30 @@ TEST(GoalRules, AGoalIsReachedOnceAndStaysReachedWhenItsCountFallsBack) {
   EXPECT_TRUE(after.reached);
   EXPECT_EQ(after.Text(), "10/10");
   EXPECT_FLOAT_EQ(after.Fill(), 1.0f) << "a reached goal's bar stays full";
+  // The move reaches the next room, and the saving for the door it went through.
   std::vector<int> next = GoalReached::Apply(state);
-  EXPECT_EQ(next, std::vector<int>{FirstGoal(GoalCount::kRoomReached)});
+  const int saved = FirstGoal(GoalCount::kDoorSaved);
+  EXPECT_EQ(next, (std::vector<int>{FirstGoal(GoalCount::kRoomReached), saved, saved + 1}));
 }
 
 TEST(GoalRules, LargeCountsReadGroupedAndTheHoursAwayCountWholeHours) {
   GameState state = RoomZero();
   state.shoesMadeByRobots = 12'345;
   EXPECT_EQ(GoalProgress::Of(state, *GoalTable::Find(2)).Text(), "12,345/25,000");
-  // A room's saving for its door reads in that room's money, whichever room the factory is in.
-  const GoalRow& quarter = *GoalTable::Find(52);
-  ASSERT_EQ(quarter.room, 1);
-  state.cashEarned[1] = 1e17;
-  EXPECT_EQ(GoalProgress::Of(state, quarter).Text(), "100.00 quad/500.00 quad");
-  EXPECT_FALSE(GoalProgress::Of(state, quarter).Due());
-  state.cashEarned[1] = 5e17;
-  EXPECT_TRUE(GoalProgress::Of(state, quarter).Due());
+  // Saving for a room's door reads in that room's money; a room left behind had its door paid,
+  // and one not reached yet has nothing saved.
+  const GoalRow& third = *GoalTable::Find(52);
+  ASSERT_EQ(third.room, 1);
+  EXPECT_FALSE(GoalProgress::Of(state, third).Due());
+  state.roomId = 1;
+  state.cash = 1e17f;
+  EXPECT_EQ(GoalProgress::Of(state, third).Text(), "100.00 quad/666.00 quad");
+  EXPECT_FALSE(GoalProgress::Of(state, third).Due());
+  state.cash = 7e17f;
+  EXPECT_TRUE(GoalProgress::Of(state, third).Due());
+  state.roomId = 2;
+  state.cash = 0;
+  EXPECT_TRUE(GoalProgress::Of(state, third).Due());
   state.timeAwayCollected = 3599;
   EXPECT_EQ(GoalProgress::Count(state, *GoalTable::Find(48)), 0);
   state.timeAwayCollected = 3600;

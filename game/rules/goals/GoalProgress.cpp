@@ -73,10 +73,10 @@ int64_t GoalProgress::Count(const GameState& state, const GoalRow& row) {
       return state.roomId;
     case GoalCount::kHoursAway:
       return state.timeAwayCollected / 3600;
-    case GoalCount::kDoorEarned: {
-      const double earned = state.cashEarned[static_cast<size_t>(row.room)];
+    case GoalCount::kDoorSaved: {
+      if (state.roomId != row.room) return state.roomId > row.room ? 1000 : 0;
       const double price = StatManager::RoomDoorCost(row.room, 0);
-      return static_cast<int64_t>(std::min(earned / price * 1000, 1e9));
+      return static_cast<int64_t>(std::min(state.cash / price * 1000, 1000.0));
     }
   }
   return 0;
@@ -88,12 +88,11 @@ GoalProgress GoalProgress::Of(const GameState& state, const GoalRow& row) {
   progress.target = row.target;
   progress.reached = state.goalsReached[static_cast<size_t>(row.id)];
   progress.claimed = state.goalsClaimed[static_cast<size_t>(row.id)];
-  if (row.counts == GoalCount::kDoorEarned) {
+  if (row.counts == GoalCount::kDoorSaved) {
     const float price = StatManager::RoomDoorCost(row.room, 0);
     const float target = price * static_cast<float>(row.target) / 1000;
-    const double earned = state.cashEarned[static_cast<size_t>(row.room)];
-    const float shown =
-        progress.reached ? target : static_cast<float>(std::min<double>(earned, target));
+    const float held = state.roomId == row.room ? state.cash : 0;
+    const float shown = progress.reached ? target : std::min(held, target);
     progress.money = Utils::SufixMoney(shown, row.room) + "/" + Utils::SufixMoney(target, row.room);
   }
   return progress;

@@ -30,9 +30,9 @@ enum class GoalCount {
   kRoomReached,
   // Hours of time away collected.
   kHoursAway,
-  // The cash earned in the row's room, in thousandths of that room's door price: a goal that
-  // comes due while the line works towards the door.
-  kDoorEarned,
+  // The cash in hand in the row's room, in thousandths of that room's door price: goals that
+  // come due while the line saves up for the door. A room left behind had its door paid.
+  kDoorSaved,
 };
 
 enum class GoalReward {
@@ -53,7 +53,7 @@ struct GoalRow {
   GoalReward reward;
   int amount;
   const char* text;
-  // The room a room's goal is about (kDoorEarned).
+  // The room a room's goal is about (kDoorSaved).
   int room = 0;
 };
 
