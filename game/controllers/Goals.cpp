@@ -96,7 +96,13 @@ void Goals::StartPlayTime() {
 void Goals::MarkReached() {
   std::vector<int> reached =
       saveManager_->Rules().Run([](GameState& state) { return GoalReached::Apply(state); });
-  banners_.insert(banners_.end(), reached.begin(), reached.end());
+  // Many at once (a save from before the goals, a room move): one banner says how many.
+  if (reached.size() > kBannersInTurn) {
+    banners_.push_back(std::to_string(reached.size()) + " goals reached: claim them in Goals");
+  } else {
+    for (int id : reached)
+      banners_.push_back(std::string("Goal reached: ") + GoalTable::Find(id)->text);
+  }
   if (!showingBanners_) StartRoutine(Banners());
   ShowReady();
   if (goalsWindow->ActiveSelf()) FillWindow();
@@ -105,10 +111,8 @@ void Goals::MarkReached() {
 engine::Routine Goals::Banners() {
   showingBanners_ = true;
   while (!banners_.empty()) {
-    const GoalRow* row = GoalTable::Find(banners_.front());
+    ViewParts::SetText(bannerText_, banners_.front());
     banners_.pop_front();
-    if (!row) continue;
-    ViewParts::SetText(bannerText_, std::string("Goal reached: ") + row->text);
     goalBanner->SetActive(true);
     ViewParts::PlayDefault(goalBanner);
     co_await engine::WaitReal{kBannerSeconds};

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
@@ -23,6 +25,8 @@ class Goals : public engine::Behaviour {
  public:
   // How long a banner shows, in real seconds.
   static constexpr float kBannerSeconds = 2.5f;
+  // Up to this many goals reached at once get a banner each.
+  static constexpr size_t kBannersInTurn = 3;
 
   engine::Node* goalsBtn = nullptr;
   engine::Node* goalsWindow = nullptr;
@@ -51,7 +55,7 @@ class Goals : public engine::Behaviour {
   engine::Node* ready_ = nullptr;
   engine::Node* summary_ = nullptr;
   std::vector<GoalEntryView> entries_;
-  std::deque<int> banners_;
+  std::deque<std::string> banners_;
   bool showingBanners_ = false;
   // The engine's real time when the time played was last read from the state, and that time.
   double playedFrom_ = 0;
