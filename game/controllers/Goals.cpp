@@ -81,6 +81,16 @@ void Goals::Update() {
     playedLast_ = saveManager_->timePlayed;
   }
   if (!GoalProgress::Due(*saveManager_).empty()) MarkReached();
+  // The open window's bars follow the counts, in place: entries move only when it opens or a
+  // goal is reached or claimed, never under the player's finger.
+  if (goalsWindow->ActiveSelf()) {
+    sinceShown_ += GetEngine().GetFrameTime();
+    if (sinceShown_ >= kRefreshSeconds) {
+      sinceShown_ = 0;
+      for (const GoalRow& row : GoalTable::Rows())
+        ShowEntry(entries_[static_cast<size_t>(row.id)], row.id);
+    }
+  }
 }
 
 void Goals::OnApplicationPause(bool paused) {

@@ -27,6 +27,8 @@ class Goals : public engine::Behaviour {
   static constexpr float kBannerSeconds = 2.5f;
   // Up to this many goals reached at once get a banner each.
   static constexpr size_t kBannersInTurn = 3;
+  // How often the open window shows the counts again, in real seconds.
+  static constexpr double kRefreshSeconds = 0.5;
 
   engine::Node* goalsBtn = nullptr;
   engine::Node* goalsWindow = nullptr;
@@ -61,6 +63,7 @@ class Goals : public engine::Behaviour {
   double playedFrom_ = 0;
   double playedBefore_ = 0;
   double playedLast_ = 0;
+  double sinceShown_ = 0;
 };
 
 }  // namespace game
