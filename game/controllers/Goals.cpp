@@ -65,36 +65,43 @@ void Goals::Start() {
   goalBanner->SetActive(false);
   ShowReady();
   StartPlayTime();
+  StartRoutine(Watch());
 }
 
-void Goals::Update() {
-  // The engine's real clock runs only while the game is in the foreground: its time since the
-  // scene started (or the game came back) is the time played. Held to whole milliseconds, so the
-  // frame rate does not change the sum.
-  // Set from elsewhere (the driver's `set`): counted on from there.
-  if (saveManager_->timePlayed != playedLast_) StartPlayTime();
-  const double since = GetEngine().GetScheduler().RealTime() - playedFrom_;
-  const double played = playedBefore_ + std::round(since * 1000) / 1000;
-  if (played > saveManager_->timePlayed) {
-    saveManager_->Rules().Run(
-        [played](GameState& state) { Tally::Add(state.timePlayed, played - state.timePlayed); });
-    playedLast_ = saveManager_->timePlayed;
-  }
-  if (!GoalProgress::Due(*saveManager_).empty()) MarkReached();
-  // The open window's bars follow the counts, in place: entries move only when it opens or a
-  // goal is reached or claimed, never under the player's finger.
-  if (goalsWindow->ActiveSelf()) {
-    sinceShown_ += GetEngine().GetFrameTime();
-    if (sinceShown_ >= kRefreshSeconds) {
-      sinceShown_ = 0;
+engine::Routine Goals::Watch() {
+  while (true) {
+    co_await engine::WaitReal{kWatchSeconds};
+    CountPlayTime();
+    if (!GoalProgress::Due(*saveManager_).empty()) MarkReached();
+    // The open window's bars follow the counts, in place: entries move only when it opens or a
+    // goal is reached or claimed, never under the player's finger.
+    if (goalsWindow->ActiveSelf()) {
       for (const GoalRow& row : GoalTable::Rows())
         ShowEntry(entries_[static_cast<size_t>(row.id)], row.id);
     }
   }
 }
 
+void Goals::CountPlayTime() {
+  // Set from elsewhere (the driver's `set`): counted on from there.
+  if (saveManager_->timePlayed != playedLast_) StartPlayTime();
+  // The engine's real clock runs only while the game is in the foreground: its time since the
+  // scene started (or the game came back) is the time played. Held to whole milliseconds, so the
+  // frame rate does not change the sum.
+  const double since = GetEngine().GetScheduler().RealTime() - playedFrom_;
+  const double played = playedBefore_ + std::round(since * 1000) / 1000;
+  if (played <= saveManager_->timePlayed) return;
+  saveManager_->Rules().Run(
+      [played](GameState& state) { Tally::Add(state.timePlayed, played - state.timePlayed); });
+  playedLast_ = saveManager_->timePlayed;
+}
+
 void Goals::OnApplicationPause(bool paused) {
-  if (!paused) StartPlayTime();
+  if (paused) {
+    CountPlayTime();
+  } else {
+    StartPlayTime();
+  }
 }
 
 void Goals::StartPlayTime() {

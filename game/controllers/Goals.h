@@ -17,7 +17,7 @@ namespace game {
 
 class SaveManager;
 
-// The goals: the time played counted frame by frame, every goal marked reached the moment its
+// The goals: the time played counted, every goal marked reached the moment its
 // count gets there, with a short banner under the heads-up bar, and the goals window from the
 // bar's goals button (what is ready to claim first, then what is next, then what was claimed),
 // where each reward is claimed once.
@@ -27,8 +27,10 @@ class Goals : public engine::Behaviour {
   static constexpr float kBannerSeconds = 2.5f;
   // Up to this many goals reached at once get a banner each.
   static constexpr size_t kBannersInTurn = 3;
-  // How often the open window shows the counts again, in real seconds.
-  static constexpr double kRefreshSeconds = 0.5;
+  // How often, in real seconds, the time played is counted, the goals looked at and the open
+  // window's counts shown again: often enough that a goal is told the moment it is reached,
+  // seldom enough that the game's clock can still leap from one deadline to the next.
+  static constexpr float kWatchSeconds = 1;
 
   engine::Node* goalsBtn = nullptr;
   engine::Node* goalsWindow = nullptr;
@@ -38,14 +40,15 @@ class Goals : public engine::Behaviour {
 
   void Bind(engine::Binder& binder) override;
   void Start() override;
-  void Update() override;
   void OnApplicationPause(bool paused) override;
 
   void ShowGoalsWindow();
   void Claim(int goalId);
 
  private:
+  engine::Routine Watch();
   void StartPlayTime();
+  void CountPlayTime();
   void MarkReached();
   engine::Routine Banners();
   void FillWindow();
@@ -63,7 +66,6 @@ class Goals : public engine::Behaviour {
   double playedFrom_ = 0;
   double playedBefore_ = 0;
   double playedLast_ = 0;
-  double sinceShown_ = 0;
 };
 
 }  // namespace game
