@@ -228,7 +228,7 @@ engine::Routine Rooms::ChangeRoom() {
   loader->SetActive(true);
   co_await engine::WaitReal{kLoadingShown};
   SaveManager& state = *SaveManager::Instance;
-  RoomMove move;
+  RoomMove move(state.NowUtcTicks());
   if (!move.Check(state)) co_return;
   // The next room's scene is built from the state: nothing of this one is shown again.
   int room = state.Rules().Run([&move](GameState& s) { return move.Apply(s); },

@@ -106,6 +106,7 @@ engine::Routine SkinManager::InitializeSkins() {
     staticUI->UpdateIdleUI();
     if (k == saveManager->robotSelectedSkin) SelectRobotSkin(k);
   }
+  saveManager->Rules().Run([](GameState& state) { Skins::NoteWorn(state); });
   DressWorkshop();
   InitializeSkinWindow();
   robots->InitializeRobots();
@@ -129,7 +130,10 @@ void SkinManager::InitializeSkinWindow() {
 
 void SkinManager::SelectSpotSkin(int i) {
   if (Skins::Known(i)) {
-    saveManager->Rules().Run([i](GameState& state) { state.spotSelectedSkin = i; });
+    saveManager->Rules().Run([i](GameState& state) {
+      state.spotSelectedSkin = i;
+      Skins::NoteWorn(state);
+    });
     ShowMarkers(spotCards_, i);
   }
   shoeSpots->UpdateMaxLvlShoeSpotSkins();
@@ -137,7 +141,10 @@ void SkinManager::SelectSpotSkin(int i) {
 
 void SkinManager::SelectRobotSkin(int i) {
   if (Skins::Known(i)) {
-    saveManager->Rules().Run([i](GameState& state) { state.robotSelectedSkin = i; });
+    saveManager->Rules().Run([i](GameState& state) {
+      state.robotSelectedSkin = i;
+      Skins::NoteWorn(state);
+    });
     ShowMarkers(robotCards_, i);
   }
   robots->UpdateRobotSkins();

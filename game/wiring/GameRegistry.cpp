@@ -4,6 +4,7 @@
 #include "game/controllers/AdBox.h"
 #include "game/controllers/Blueprinter.h"
 #include "game/controllers/GPGManager.h"
+#include "game/controllers/Goals.h"
 #include "game/controllers/Handmade.h"
 #include "game/controllers/Hourglass.h"
 #include "game/controllers/ObjectPooler.h"
@@ -40,6 +41,7 @@ void GameRegistry::RegisterBehaviours(engine::BehaviourRegistry& registry) {
   registry.Register<CheatManager>("CheatManager");
   registry.Register<FPSDisplay>("FPSDisplay");
   registry.Register<GPGManager>("GPGManager");
+  registry.Register<Goals>("Goals");
   registry.Register<Handmade>("Handmade");
   registry.Register<Hourglass>("Hourglass");
   registry.Register<IconSheet>("IconSheet");

@@ -8,6 +8,7 @@ content generator with their own views.
 Positions below are on the screen; the HUD view's centre is at (540, 90)."""
 
 from common import clip, img, node, sprite, text
+from goals import goals_button_part
 from svg.pen import Pen, darken, fmt, lighten, poly, ring, rrect, sparkle
 from welcome import IDLE_W
 
@@ -25,6 +26,9 @@ SLOTS = {"lavaLamp": 474, "flower": 608, "leaderboardBtn": 742, "hourglass": 876
 COIN = (52, ROW1_Y)
 CASH = (285, ROW1_Y)          # left-aligned from x 86, up to the income pill
 PER_MIN = (648, ROW1_Y)
+# The goals button: the bar's row has no slot left, so it stands on the floor's middle under the
+# robots' rows, where no room puts a robot, a spot, a door or its shelves.
+GOALS = (540, 980)
 HUD_CENTRE = (540, 90)
 
 
@@ -195,4 +199,5 @@ def write_parts(part):
         # Opens the settings window; after the parts above, whose order scripts rely on.
         node("settingsBtn", *at(SLOTS["settingsBtn"], ROW2_Y), SLOT, SLOT, button=True,
              image="hud/settings"),
+        goals_button_part(*at(*GOALS)),
     ]))

@@ -18,6 +18,7 @@ sys.path[:0] = [HERE, os.path.dirname(HERE)]
 
 import common  # noqa: E402
 import door  # noqa: E402
+import goals  # noqa: E402
 from generated import Output  # noqa: E402
 import hud  # noqa: E402
 import line  # noqa: E402
@@ -36,7 +37,7 @@ import workbench  # noqa: E402
 import workshop  # noqa: E402
 
 MODULES = [line, robots, spots, hud, windows, workshop, workbench, printer, orders, rooms, welcome,
-           sound, skins, door, shelves, room_windows]
+           sound, skins, door, shelves, room_windows, goals]
 
 
 def main():

@@ -30,6 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.append(os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "art"))
 
 from generated import Output, load_json  # noqa: E402
+import goal_views  # noqa: E402
 import skin_views  # noqa: E402
 import workshop_views  # noqa: E402
 
@@ -311,7 +312,8 @@ def controllers():
                           "handmade": "Controllers/Handmade",
                           "questions": "Controllers/QuestionWindow"}),
         ctrl("QuestionWindow", {"questionWindow": "Windows/questionWindow"}),
-    ] + offline_views.controllers() + sound_views.controllers(ctrl) + room_views.controllers(ctrl)}
+    ] + offline_views.controllers() + sound_views.controllers(ctrl) + room_views.controllers(ctrl)
+      + goal_views.controllers(ctrl)}
 
 
 def overlay():
@@ -352,6 +354,7 @@ def scene(drops):
                + workshop_views.windows() + room_views.windows()
                + [sound_views.window(),
                   {"include": "parts/settingsWindow.json", "name": "settingsWindow"},
+                  goal_views.window(),
                   # Over every window it may be asked from.
                   {"include": "parts/questionWindow.json", "name": "questionWindow"},
                   # Drawn over the windows: the one that is closing fades away.
@@ -364,6 +367,7 @@ def scene(drops):
             **workshop_views.templates(),
             **sound_views.templates(),
             **room_views.templates(),
+            **goal_views.templates(),
         },
         "objects": [
             {"name": "Game", "behaviours": [{"type": "SaveManager", "order": -1000}]},
@@ -374,6 +378,7 @@ def scene(drops):
             offline_views.hud_views(),
             sound_views.corner(),
             skin_views.lamp(),
+            goal_views.banner(),
             windows,
         ] + pop_up() + [overlay()],
     }

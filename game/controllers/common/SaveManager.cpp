@@ -78,10 +78,12 @@ void SaveManager::LoadData() {
   if (report.TellPlayer()) Tell(report.PlayerMessage());
   if (!report.Usable()) {
     // No save, or none that could be read: a new player.
+    const int64_t now = NowUtcTicks();
     rules_.Run(
-        [](GameState& state) {
+        [now](GameState& state) {
           state.newPlayer = true;
           state.InitialData();
+          state.roomReachedAt[0] = now;
         },
         RuleRunner::Show::kNothing);
     return;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/rules/balance/Count.h"
+#include "game/rules/balance/Tally.h"
 #include "game/rules/hud/IdleProduction.h"
 
 namespace game {
@@ -12,6 +13,7 @@ bool HourglassUses::CanUse(const GameState& state, bool active) {
 }
 
 int HourglassUses::Use(GameState& state) {
+  Tally::Add(state.hourglassesUsed, 1);
   return --state.hourglassAmount;
 }
 

@@ -1,6 +1,7 @@
 #include "game/rules/progression/BlueprintUnlock.h"
 
 #include "game/rules/balance/StatManager.h"
+#include "game/rules/balance/Tally.h"
 #include "game/state/GameState.h"
 #include "game/state/savefile/Limits.h"
 
@@ -43,6 +44,7 @@ int BlueprintUnlock::Apply(GameState& state) const {
   const int shoe = NextShoeIdToUnlock(state);
   state.cash -= Cost(state);
   state.unlockedShoes[shoe] = true;
+  Tally::Add(state.blueprintsPrinted, 1);
   return shoe;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/rules/balance/Money.h"
 #include "game/rules/balance/StatManager.h"
+#include "game/rules/balance/Tally.h"
 
 namespace game {
 
@@ -12,7 +13,10 @@ float BonusBoxReward::Value(const GameState& state) const {
 
 float BonusBoxReward::Apply(GameState& state) const {
   float value = Value(state);
+  const float before = state.cash;
   state.cash = Money::Add(state.cash, value);
+  Tally::Add(state.boxesClaimed, 1);
+  Tally::Earned(state, state.cash - before);
   return value;
 }
 

@@ -10,6 +10,8 @@ bool RoomMove::Check(const GameState& state) const {
 
 int RoomMove::Apply(GameState& state) const {
   state.roomId += 1;
+  int64_t& reached = state.roomReachedAt[static_cast<size_t>(state.roomId)];
+  if (reached == 0) reached = now_;
   state.newRoom = true;
   state.nextRoomUnlocked = false;
   state.idleSecondsPassed = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/state/GameState.h"
 
 namespace game {
@@ -13,10 +15,16 @@ class RoomMove {
   // Where the cash starts again from nothing.
   static constexpr int cashResetRoom = 4;
 
+  // `now` is the moment of the move (UTC ticks), kept as when the room was first reached.
+  explicit RoomMove(int64_t now = 0) : now_(now) {}
+
   // The door of this room is bought and a next room exists.
   bool Check(const GameState& state) const;
   // Moves into the next room; returns its id.
   int Apply(GameState& state) const;
+
+ private:
+  int64_t now_;
 };
 
 }  // namespace game

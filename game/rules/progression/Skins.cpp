@@ -70,4 +70,18 @@ bool Skins::ShowsLockedSpotsHint(const GameState& state) {
   return true;
 }
 
+void Skins::NoteWorn(GameState& state) {
+  state.spotSkinsWorn[static_cast<size_t>(Worn(state.spotSelectedSkin))] = true;
+  state.robotSkinsWorn[static_cast<size_t>(Worn(state.robotSelectedSkin))] = true;
+}
+
+int Skins::WornCount(const GameState& state) {
+  int count = 0;
+  for (int k = 1; k < Limits::skins; ++k) {
+    count += state.spotSkinsWorn[static_cast<size_t>(k)] ? 1 : 0;
+    count += state.robotSkinsWorn[static_cast<size_t>(k)] ? 1 : 0;
+  }
+  return count;
+}
+
 }  // namespace game

@@ -29,6 +29,11 @@ class Skins {
   static int AddSpotSkin(GameState& state, int skin);
   static int AddRobotSkin(GameState& state, int skin);
 
+  // The skins selected now are marked worn, for the factory's record and the goals.
+  static void NoteWorn(GameState& state);
+  // How many of the six skins other than the Defaults have ever been worn.
+  static int WornCount(const GameState& state);
+
   // The sprite a bought spot of level `lvl` wears under spot skin `selected`: shoeSpot0 to
   // shoeSpot3 for each ten levels below 40, then shoeSpot4 with the skin's suffix.
   static std::string SpotLook(int lvl, int selected);

@@ -2,6 +2,7 @@
 
 #include "game/rules/balance/Money.h"
 #include "game/rules/balance/StatManager.h"
+#include "game/rules/balance/Tally.h"
 #include "game/rules/selling/RobotAfkGains.h"
 #include "game/rules/selling/SpotAfkGains.h"
 
@@ -27,6 +28,7 @@ OfflineSettlement::Settled OfflineSettlement::Settle(GameState& state, OfflineEa
                                                      Away when) {
   if (when == Away::kOnReturn) earnings.idleProductionExtra = 0;
   Settled settled;
+  Tally::Add(state.timeAwayCollected, state.idleSecondsPassed);
   const int robots = RobotCount(state);
   for (int r = 0; r < robots; ++r) {
     RobotAfkGains gains(r);

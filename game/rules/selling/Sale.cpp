@@ -4,6 +4,7 @@
 
 #include "game/rules/balance/Money.h"
 #include "game/rules/balance/StatManager.h"
+#include "game/rules/balance/Tally.h"
 #include "game/rules/selling/SpotEconomy.h"
 
 namespace game {
@@ -20,7 +21,10 @@ SaleResult Sale::Apply(GameState& state) const {
   stock -= result.sold;
   result.left = stock;
   result.money = SpotEconomy::UnitPrice(state, shoeId_, lvl) * static_cast<float>(result.sold);
+  const float before = state.cash;
   state.cash = Money::Add(state.cash, result.money);
+  Tally::Add(state.shoesSold, result.sold);
+  Tally::Earned(state, state.cash - before);
   return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/rules/balance/Money.h"
 #include "game/rules/balance/StatManager.h"
+#include "game/rules/balance/Tally.h"
 #include "game/rules/selling/AwayArithmetic.h"
 #include "game/rules/selling/SpotEconomy.h"
 
@@ -25,12 +26,16 @@ float SpotAfkGains::Apply(GameState& state, OfflineEarnings& earnings) const {
       AwayArithmetic::SellFromRow(state.shoeSpotsWarehouseAmounts[spotId_], shoe, capacity, prices,
                                   SpotEconomy::BonusPercentage(state, lvl));
   shoe = sales.shoe;
+  Tally::Add(state.shoesSold, sales.sold);
   float earned = 0;
   for (int step = 0; step < sales.stepCount; ++step) {
     float money = sales.steps[static_cast<size_t>(step)];
     earned = Money::Add(earned, money);
     earnings.idleCash = Money::Add(earnings.idleCash, money);
-    if (!state.cheater) state.cash = Money::Add(state.cash, money);
+    if (state.cheater) continue;
+    const float before = state.cash;
+    state.cash = Money::Add(state.cash, money);
+    Tally::Earned(state, state.cash - before);
   }
   return earned;
 }

@@ -2,6 +2,7 @@
 
 #include "game/rules/balance/Count.h"
 #include "game/rules/balance/StatManager.h"
+#include "game/rules/balance/Tally.h"
 
 namespace game {
 
@@ -12,6 +13,8 @@ int Warehouse::AddOne(GameState& state, int spotId, int shoeId) {
 int Warehouse::Add(GameState& state, int spotId, int shoeId, int64_t amount) {
   int& stock = state.shoeSpotsWarehouseAmounts[spotId][shoeId];
   stock = Count::Add(stock, amount);
+  // Only a robot's shoes reach a spot's warehouse, in play one by one, away in one sum.
+  Tally::Add(state.shoesMadeByRobots, amount);
   return stock;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -37,6 +38,10 @@ template <class Value>
 int Out(const Value& value) {
   if constexpr (std::is_same_v<Value, int>) {
     return static_cast<int>(value < 0) | static_cast<int>(value > CountLimits::ceiling);
+  } else if constexpr (std::is_same_v<Value, int64_t>) {
+    return static_cast<int>(value < 0);
+  } else if constexpr (std::is_same_v<Value, double>) {
+    return static_cast<int>(!(value >= 0 && value <= Limits::kMaxDouble));
   } else {
     int out = 0;
     for (const auto& each : value)
@@ -49,28 +54,47 @@ template <class Value>
 void Hold(Value& value) {
   if constexpr (std::is_same_v<Value, int>) {
     value = std::clamp(value, 0, CountLimits::ceiling);
+  } else if constexpr (std::is_same_v<Value, int64_t>) {
+    value = std::max<int64_t>(value, 0);
+  } else if constexpr (std::is_same_v<Value, double>) {
+    // Not-a-number is no sum of anything: it starts again from nothing.
+    value = value >= 0 ? std::min(value, Limits::kMaxDouble) : 0;
   } else {
     for (auto& each : value)
       Hold(each);
   }
 }
 
-// Whether a saved field is an int, or an array (of arrays) of ints: the only fields a count is.
-template <class Field>
-struct HoldsInts : std::is_same<Field, int> {};
-template <class Element, size_t size>
-struct HoldsInts<std::array<Element, size>> : HoldsInts<Element> {};
+// Whether a saved field is a number of the kind `Number`, or an array (of arrays) of them.
+template <class Field, class Number>
+struct Holds : std::is_same<Field, Number> {};
+template <class Element, size_t size, class Number>
+struct Holds<std::array<Element, size>, Number> : Holds<Element, Number> {};
 
+bool Is(const GameDataMember& member, const Limits::Range& range) {
+  return member.range.low == range.low && member.range.high == range.high;
+}
+
+// The counts: ints under the ceiling, the record's counts over the whole game (Int64) and its
+// sums of money and seconds (Double), none of them below nothing.
+template <class Field>
+constexpr bool kCountKind =
+    Holds<Field, int>::value || Holds<Field, int64_t>::value || Holds<Field, double>::value;
+
+template <class Field>
 bool IsCount(const GameDataMember& member) {
-  return member.range.low == Limits::count.low && member.range.high == Limits::count.high;
+  if constexpr (Holds<Field, int>::value) return Is(member, Limits::count);
+  if constexpr (Holds<Field, int64_t>::value) return Is(member, Limits::total);
+  if constexpr (Holds<Field, double>::value) return Is(member, Limits::sum);
+  return false;
 }
 
 struct CountLook {
   int out = 0;
   template <class Field>
   void operator()(const GameDataMember& member, const Field& field) {
-    if constexpr (HoldsInts<Field>::value) {
-      if (IsCount(member)) out |= Out(field);
+    if constexpr (kCountKind<Field>) {
+      if (IsCount<Field>(member)) out |= Out(field);
     }
   }
 };
@@ -78,8 +102,8 @@ struct CountLook {
 struct CountHold {
   template <class Field>
   void operator()(const GameDataMember& member, Field& field) {
-    if constexpr (HoldsInts<Field>::value) {
-      if (IsCount(member)) Hold(field);
+    if constexpr (kCountKind<Field>) {
+      if (IsCount<Field>(member)) Hold(field);
     }
   }
 };

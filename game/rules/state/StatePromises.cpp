@@ -138,6 +138,7 @@ class RelationKeeper {
     Orders();
     Workshop();
     IdleLevel();
+    Goals();
     if (room_ == Limits::rooms - 1 && d_.nextRoomUnlocked) {
       Made("nextRoomUnlocked is true in the last room, which has no door to buy",
            "the door of the last room");
@@ -328,6 +329,17 @@ class RelationKeeper {
              " that " + std::to_string(d_.totalSpotsUnlocked) + " spots bought allow",
          "the idle level (lowered to the spots bought)");
     d_.idleLvl = highest;
+  }
+
+  // A goal's reward is claimed only once it is reached.
+  void Goals() {
+    for (int goal = 0; goal < Limits::goals; ++goal) {
+      const size_t at = static_cast<size_t>(goal);
+      if (!d_.goalsClaimed[at] || d_.goalsReached[at]) continue;
+      Made("goalsClaimed[" + std::to_string(goal) + "] is true, though the goal is not reached",
+           "goals claimed before they were reached (reached now)");
+      d_.goalsReached[at] = true;
+    }
   }
 
   GameData& d_;

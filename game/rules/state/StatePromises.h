@@ -13,8 +13,9 @@ namespace game {
 // robot makes only an unlocked shoe of its own tier, and is bought only where its tier's spot
 // is; an order entry is -1 or inside its shoe's chain; the idle level is within the spots
 // bought; the handmade experience is short of the next level; every count stays under the
-// ceiling (CountLimits), which leaves room for the largest single gain; the cash is finite and
-// not negative; the dates are ones the save file carries.
+// ceiling (CountLimits), which leaves room for the largest single gain, and the counts and sums
+// of the factory's record are never below nothing; a goal is claimed only once reached; the
+// cash is finite and not negative; the dates are ones the save file carries.
 //
 // The load puts every decoded record right with it, and so does an import; the door every
 // rule goes through (RuleRunner) checks it after each rule where checking is on; the tests

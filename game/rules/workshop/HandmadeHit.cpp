@@ -3,6 +3,7 @@
 #include "engine/platform/Random.h"
 #include "game/rules/balance/Count.h"
 #include "game/rules/balance/StatManager.h"
+#include "game/rules/balance/Tally.h"
 #include "game/state/GameState.h"
 #include "game/state/savefile/Limits.h"
 
@@ -58,6 +59,10 @@ HandmadeHit::Result HandmadeHit::Apply(GameState& state, engine::Random& random)
     result.perfect = IsPerfect(marker_, target_);
     if (result.perfect) result.expGain += kPerfectBonus;
     result.comboLine = Remark(result.combo, random);
+    Tally::Add(state.shoesMadeByHand, result.shoesMade);
+    if (result.perfect) Tally::Add(state.perfectHits, 1);
+    // The run as it stands, before the ninth hit starts the count over.
+    if (result.combo > state.bestCombo) state.bestCombo = result.combo;
     if (result.combo == kLongestRun) result.combo = 0;
     if (state.newPlayer) {
       state.newPlayer = false;

@@ -3,6 +3,7 @@
 #include "game/rules/balance/Count.h"
 #include "game/rules/balance/Money.h"
 #include "game/rules/balance/StatManager.h"
+#include "game/rules/balance/Tally.h"
 #include "game/rules/workshop/OrderChain.h"
 #include "game/state/GameState.h"
 
@@ -26,10 +27,14 @@ float SendOrder::Apply(GameState& state) const {
 }
 
 float SendOrder::Apply(GameState& state, int need) const {
+  Tally::Add(state.ordersSent, 1);
+  if (OrderChain::IsExtra(state, shoeId_)) Tally::Add(state.extraOrdersSent, 1);
   state.handmadeShoeAmounts[shoeId_] = Count::Add(state.handmadeShoeAmounts[shoeId_], -need);
   ++state.handmadeOrdersAmountTier[shoeId_];
   const float reward = Reward(state, need);
+  const float before = state.cash;
   state.cash = Money::Add(state.cash, reward);
+  Tally::Earned(state, state.cash - before);
   return reward;
 }
 
