@@ -123,7 +123,10 @@ void Engine::PerformLoad(const LoadRequest& request) {
   std::string file = content_.SceneFile(request.scene);
   std::string name = file.substr(0, file.rfind('.'));
   scenes_.push_back(std::make_unique<Scene>(name, request.scene, this));
-  StartBehaviours(builder_.BuildScene(*scenes_.back(), file));
+  std::vector<Behaviour*> created = builder_.BuildScene(*scenes_.back(), file);
+  // In place before anything starts: a creation step may read where an object is.
+  if (screen_.Height() != ScreenLayout::kShortest) screen_.Place(scenes_.back()->Root());
+  StartBehaviours(std::move(created));
   if (request.async) request.async->isDone = true;
   ++sceneLoads_;
   loading_ = false;
@@ -238,8 +241,16 @@ Node& Engine::Instantiate(const NodeTemplate& nodeTemplate, Node& parent) {
   Scene* scene = parent.GetScene();
   if (!scene) throw ContentError("cannot build " + nodeTemplate.Name() + " outside a scene");
   Node* created = nullptr;
-  StartBehaviours(builder_.Instantiate(nodeTemplate, parent, *scene, created));
+  std::vector<Behaviour*> behaviours = builder_.Instantiate(nodeTemplate, parent, *scene, created);
+  if (screen_.Height() != ScreenLayout::kShortest) screen_.Place(*created);
+  StartBehaviours(std::move(behaviours));
   return *created;
+}
+
+void Engine::SetScreenHeight(float height) {
+  if (!screen_.SetHeight(height)) return;
+  for (Scene* scene : Scenes())
+    screen_.Place(scene->Root());
 }
 
 void Engine::Destroy(Node& node) {

@@ -16,6 +16,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/ScreenLayout.h"
 #include "engine/time/Scheduler.h"
 
 namespace engine {
@@ -67,6 +68,12 @@ class Engine {
   // How many scene loads have finished: a host that keeps pictures lets go of the old
   // scenes' when it changes.
   int64_t SceneLoads() const { return sceneLoads_; }
+
+  // The screen's height in design units (ScreenLayout), said by the host when it knows the
+  // screen's shape and again when that changes: anchored objects follow it at once, and the
+  // scenes and instances built later are built in their places for it.
+  void SetScreenHeight(float height);
+  const ScreenLayout& Screen() const { return screen_; }
 
   Platform& GetPlatform() { return platform_; }
   PhysicsWorld& Physics() { return physics_; }
@@ -155,6 +162,7 @@ class Engine {
   PhysicsWorld physics_;
   InputRouter input_;
   SceneBuilder builder_;
+  ScreenLayout screen_;
   // What the scheduler runs after each routine it resumes, made once.
   std::function<void()> afterEvent_;
 
