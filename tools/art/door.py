@@ -9,14 +9,15 @@ and so on.
 """
 
 import room_rows
-from common import clip, img, node, sprite, text
+from common import TOUCH, clip, img, node, sprite, text
 from svg.pen import Pen, darken, fmt, lighten, mix, poly, rrect, sparkle, star
 
-# The door and each poster are touch targets of at least 48 dp (130 px).
-W, H = 130, 200          # the door button
-LEAF_W, LEAF_H = 102, 176  # the leaf inside the frame
-POSTER = (130, 130)
-POSTER_Y = -(H / 2 + 14 + POSTER[1] / 2)
+# The door and each poster are whole touch targets (TOUCH).
+W, H = TOUCH, 200          # the door button
+LEAF_W, LEAF_H = 112, 176  # the leaf inside the frame
+POSTER = (TOUCH, TOUCH)
+POSTER_GAP = 4           # between the door and the poster above it
+POSTER_Y = -(H / 2 + POSTER_GAP + POSTER[1] / 2)
 END_SIGN = (140, 124)   # two lines of its text
 
 # Each look's door: leaf, its dark edge, the trim, an accent and the light beyond the doorway.

@@ -10,7 +10,7 @@ its gold dot 10 (the perfect window), and the marker sweeps from -200 at 180 uni
 
 import math
 
-from common import clip, img, node, sprite, text
+from common import TOUCH, clip, img, node, sprite, text
 from svg.pen import Pen, darken, fmt, lighten, poly, ring, rrect, sparkle, star
 
 WOOD = "#b9784a"
@@ -406,7 +406,7 @@ def stock_view():
     return node("handmadeWarehouseAndOrders", 0, 0, 420, 300, children=[
         node("pile1", -100, -17, 150, 84, active=False, image="workshop/pile1"),
         node("pile2", -100, -86, 130, 64, active=False, image="workshop/pile2"),
-        node("stock", -100, 68, 160, 134, button=True, image="workshop/crate",
+        node("stock", -100, 66, 160, TOUCH, button=True, image="workshop/crate",
              animator={"default": "StockGain"}),
         node("ordersBtn", 92, 20, 200, 230, button=True, image="workshop/orders",
              animator={"default": "OrdersBounce", "clips": ["OrdersCanComplete"]}, children=[

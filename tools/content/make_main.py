@@ -34,12 +34,18 @@ import skin_views  # noqa: E402
 import workshop_views  # noqa: E402
 
 import offline_views  # noqa: E402
+import rooms  # noqa: E402
 import room_rows  # noqa: E402
 import room_views  # noqa: E402
 import sound_views  # noqa: E402
 
 WIDTH, HEIGHT = 1080, 1920
 CENTER = (WIDTH / 2, HEIGHT / 2)
+# A phone taller than 9:16 makes the design taller, up to 2520 at 9:21 (engine ScreenLayout):
+# the heads-up bar keeps to the top of the screen, the workshop to the bottom, the rooms and the
+# windows to the middle. What covers the screen reaches REACH past the 9:16 design both ways.
+REACH = 300
+TALL = HEIGHT + 2 * REACH
 
 ROBOT_SIZE = (150, 170)  # touch target of a robot: at least 48 dp on a phone
 ROW_TOP = 280          # centre of the first robot row
@@ -206,12 +212,22 @@ def room_view(room_row, drops):
     half_w, half_h = ROBOT_SIZE[0] / 2, ROBOT_SIZE[1] / 2
     blocked = [(x - half_w, y - half_h, x + half_w, y + half_h) for _, _, _, x, y in landings]
     blocked += [(cols[t][2] - 30, BELT_TOP, cols[t][2] + 30, BELT_TURN) for t in cols]
+    shop_y = (rooms.FLOOR + rooms.SHOP) / 2 - CENTER[1]
     return {
         "name": "Room%d" % room, "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
-        "active": room == 0,
+        "anchor": "middle", "active": room == 0,
         "children": [
-            {"name": "Background", "w": WIDTH, "h": HEIGHT,
-             "image": {"sprite": "rooms/room%d" % room}},
+            # The room's wall and floor reach past the screen of 9:16; the strip under the
+            # heads-up bar keeps to the top with the bar, the workshop's band under Mirra's
+            # bench to the bottom with the workshop.
+            {"name": "Background", "w": WIDTH, "h": TALL,
+             "image": {"sprite": "rooms/room%d" % room},
+             "children": [{"name": "strip", "y": rooms.STRIP_H / 2 - CENTER[1], "w": WIDTH,
+                           "h": rooms.STRIP_H, "anchor": "top",
+                           "image": {"sprite": "rooms/room%dstrip" % room}},
+                          {"name": "shop", "y": shop_y, "w": WIDTH,
+                           "h": rooms.SHOP - rooms.FLOOR, "anchor": "bottom",
+                           "image": {"sprite": "rooms/room%dshop" % room}}]},
             # Held last tier first.
             {"name": "Conveyors", "w": WIDTH, "h": HEIGHT, "children": conveyors[::-1]},
             {"name": "Spots", "w": WIDTH, "h": HEIGHT, "children": spots},
@@ -309,8 +325,9 @@ def controllers():
 
 def overlay():
     return {"name": "Overlay", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
+            "anchor": "middle",
             "children": [{
-                "name": "loader", "w": WIDTH, "h": HEIGHT,
+                "name": "loader", "w": WIDTH, "h": TALL,
                 "image": {"sprite": "ui/overlay", "block": True},
                 "children": [
                     {"name": "spinner", "y": 40, "w": 160, "h": 160,
@@ -323,7 +340,7 @@ def overlay():
 
 def pop_up():
     """The message box over the game, and the frame-time overlay (off in the shipped game)."""
-    panel = {"name": "PopUpPanel", "x": CENTER[0], "y": 330, "w": 900, "h": 240,
+    panel = {"name": "PopUpPanel", "x": CENTER[0], "y": 330, "w": 900, "h": 240, "anchor": "top",
              "behaviours": [{"type": "PopUpPanel"}],
              "children": [{
                  "name": "box", "active": False, "w": 900, "h": 240,
@@ -336,9 +353,10 @@ def pop_up():
 
 
 def scene(drops):
-    hud = {"include": "parts/hud.json", "name": "HUD", "x": CENTER[0], "y": 90}
+    hud = {"include": "parts/hud.json", "name": "HUD", "x": CENTER[0], "y": 90, "anchor": "top"}
     workshop = workshop_views.workshop()
     windows = {"name": "Windows", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
+               "anchor": "middle",
                "children": [{"include": "parts/robotWindow.json", "name": "robotWindow"},
                             {"include": "parts/shoeSpotWindow.json", "name": "shoeSpotWindow"},
                             offline_views.welcome_window(), skin_views.window()]

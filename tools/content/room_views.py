@@ -12,13 +12,14 @@ shelves.py and room_windows.py.
 import sys
 
 import room_rows
+from door import POSTER, POSTER_GAP, H as DOOR_H, W as DOOR_W
 
 WIDTH, HEIGHT = 1080, 1920
 CENTER = (WIDTH / 2, HEIGHT / 2)
 
 BOTTOM = 1228          # the strip ends above the row of boxes
-DOOR = (130, 200)
-POSTER_H, POSTER_GAP = 130, 14
+DOOR = (DOOR_W, DOOR_H)
+POSTER_H = POSTER[1]
 SHELVES = (124, 160)
 MOST_GAP = 60
 
