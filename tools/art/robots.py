@@ -518,7 +518,9 @@ def robot_view(suffix=""):
         # Where the robot puts a finished shoe down (its belt catches it there): the game and
         # the room layout both take it from here. Mirrored in robotRight.
         node("drop", DROP[0], DROP[1], 2, 2),
-        unlock_price(14, 66, 30, 178),
+        # On two lines within the robot's own width: robots stay on the screen and clear of
+        # each other, so their prices do too, at the screen's edges and in a full row.
+        unlock_price(0, 44, 28, 144, lines=2),
     ])
 
 

@@ -299,8 +299,8 @@ def write_clips():
         ("miss", "alpha", [(0, 0), (.9, 0)]), ("miss", "labelAlpha", [(0, 0), (.9, 0)])])
     clip("HandmadeMiss", .9, glow((1, .3, .28)) + pop("miss", 0, .9) + [
         ("hit", "alpha", [(0, 0), (.9, 0)]), ("hit", "labelAlpha", [(0, 0), (.9, 0)]),
-        ("miss", "x", [(0, -205), (.08, -197), (.16, -213), (.24, -199), (.32, -209),
-                       (.4, -205), (.9, -205)])])
+        ("miss", "x", [(0, BADGE_X), (.08, BADGE_X + 8), (.16, BADGE_X - 8), (.24, BADGE_X + 6),
+                       (.32, BADGE_X - 4), (.4, BADGE_X), (.9, BADGE_X)])])
     clip("TargetPerfect", 1.0, [
         ("", "scale", [(0, 1), (.1, 1.45), (.3, .95), (.45, 1), (1, 1)]),
         ("burst", "alpha", [(0, 0), (.05, 1), (.6, 0), (1, 0)]),
@@ -353,6 +353,11 @@ def write_clips():
 
 # The workbench view sits with its centre at (540, 1775) on the screen; these are its own.
 TRACK_Y = -178
+# The badges of a press, in track units: "PERFECT!" just left of the marker's line (half of it
+# 7 wide, and a gap), "HIT!" and "MISS" at the track's right end, clear of "PERFECT!" wherever
+# the target stands (-100 to 170).
+PERFECT_X = -(7 + 6 + 65)
+BADGE_X = 205
 
 
 def handmade_view():
@@ -378,7 +383,9 @@ def handmade_view():
                       animator={"default": "TargetPerfect"}, children=[
                           node("burst", 0, 0, 120, 120, image=img("workshop/burst",
                                                                   "#ffffff00")),
-                          node("perfect", 0, -2, 130, 38,
+                          # Beside the marker, which stops on the target's middle for a
+                          # perfect press, never under it.
+                          node("perfect", PERFECT_X, -2, 130, 38,
                                image=img("workshop/pillGold", "#ffffff00"),
                                label=dict(pill_label, text="PERFECT!", color="#ffffff00")),
                       ]),
@@ -389,10 +396,10 @@ def handmade_view():
                                 "unscaled": True}, children=[
                           node("glow", 0, 0, TRACK_W + 24, TRACK_H + 24,
                                image=img("workshop/trackFlash", "#ffffff00")),
-                          node("hit", -205, 0, 96, 34, image=img("workshop/pillGreen",
+                          node("hit", BADGE_X, 0, 96, 34, image=img("workshop/pillGreen",
                                                                  "#ffffff00"),
                                label=dict(pill_label, text="HIT!", color="#ffffff00")),
-                          node("miss", -205, 0, 96, 34, image=img("workshop/pillRed",
+                          node("miss", BADGE_X, 0, 96, 34, image=img("workshop/pillRed",
                                                                   "#ffffff00"),
                                label=dict(pill_label, text="MISS", color="#ffffff00")),
                       ]),

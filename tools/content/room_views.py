@@ -33,6 +33,8 @@ def layout(row):
     cover, as (left, top, right, bottom)."""
     room = row.id
     cx, top = row.door_strip
+    # The door is a whole touch target: never cut by the screen's edge.
+    cx = min(max(cx, DOOR[0] / 2), WIDTH - DOOR[0] / 2)
     shelves_y = BOTTOM - SHELVES[1] / 2
     free = BOTTOM - top - (POSTER_H + POSTER_GAP + DOOR[1] + SHELVES[1])
     if free < 0:

@@ -18,7 +18,7 @@ PRINTER = (125, 1772)
 # to her left, its tail pointing down at her: the one place of that size that hides no robot,
 # stall, door or poster of any room (the legibility tests check it), and the stalls' unlock
 # prices, the player's next goals, stay in sight while she speaks.
-CHAT_CLOUD = (440, 1187)
+CHAT_CLOUD = (440, 1191)
 
 
 def local(x, y):

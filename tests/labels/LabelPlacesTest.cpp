@@ -1,0 +1,188 @@
+// Every label a player can see, in every room and every window, on the phones' shapes (9:16,
+// 9:19.5, 9:20 and the browser test's 412 x 915): it lies whole on the screen and its ink
+// overlaps no other label's. The places are read from pictures the window host draws.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../startup/GameHost.h"
+#include "DrawnLabels.h"
+#include "engine/backends/sdl/FontFiles.h"
+#include "engine/backends/sdl/SdlRuntime.h"
+#include "game/balance/StatManager.h"
+#include "game/production/Robots.h"
+#include "game/progression/AdBox.h"
+#include "game/progression/Rooms.h"
+#include "game/selling/ShoeSpots.h"
+#include "game/selling/WelcomeBack.h"
+#include "game/shell/GPGManager.h"
+#include "game/shell/SoundWall.h"
+#include "game/state/savefile/Limits.h"
+#include "game/workshop/Handmade.h"
+
+namespace game::testing {
+namespace {
+
+using labels_test::DrawLabels;
+using labels_test::PlaceFaults;
+
+// A screen's pixels: 1080 across, as tall as its shape makes the design.
+struct Screen {
+  const char* name;
+  int height;
+};
+
+class LabelPlaces : public GameHost, public ::testing::WithParamInterface<Screen> {
+ protected:
+  void SetUp() override {
+    GameHost::SetUp();
+    std::string error;
+    ASSERT_TRUE(sdl_.Start(false, error)) << error;
+    std::optional<engine::FontFiles> fonts = engine::FontFiles::Find(std::nullopt, error);
+    ASSERT_TRUE(fonts) << error;
+    engine::SdlCanvas::Setup setup;
+    setup.width = 1080;
+    setup.height = GetParam().height;
+    setup.spritesDirectory = std::string(SOLEMILL_SOURCE_DIR) + "/assets/sprites";
+    setup.fonts = *fonts;
+    canvas_ = engine::SdlCanvas::Offscreen(setup, error);
+    ASSERT_TRUE(canvas_) << error;
+    Launch();
+    host_->SetScreenHeight(canvas_->Box().height);
+    host_->Advance(3);
+  }
+
+  void TearDown() override {
+    GameHost::TearDown();
+    canvas_.reset();
+  }
+
+  // How far a room's line is bought.
+  enum class Line {
+    kNew,    // as a new room starts it
+    kSpots,  // every spot bought, and of each tier the first robot: the others show their price
+    kFull,   // every robot and spot bought, at high levels, busy
+  };
+
+  void EnterRoom(int room, Line line) {
+    State().roomId = room;
+    State().InitialData();
+    if (line != Line::kNew) {
+      int robot = 0;
+      for (int tier = 0; tier < StatManager::tierColumns; ++tier) {
+        int last = StatManager::robotTiers[room][tier];
+        if (tier > 0 && last == 0) break;
+        int shoe = StatManager::shoeTiers[room][tier];
+        State().unlockedShoes[shoe] = true;
+        for (int first = robot; robot <= last; ++robot) {
+          bool bought = line == Line::kFull || robot == first;
+          State().robotLevels[robot] = bought ? (line == Line::kFull ? 30 : 1) : 0;
+          State().robotActiveShoeId[robot] = shoe;
+        }
+        State().shoeSpotLevels[tier] = line == Line::kFull ? 50 : 1;
+      }
+      State().totalSpotsUnlocked = 40;
+    }
+    ReloadThroughBoot();
+    // The loading overlay has gone and the line has sold for a while.
+    host_->Advance(line == Line::kFull ? 12 : 3.5);
+  }
+
+  // The faults of everything on the screen but the windows and the sound wall, which waits
+  // below the screen until the flower slides it up.
+  std::vector<std::string> ScreenFaults() {
+    engine::Node* windows = Engine().Find("Windows");
+    engine::Node* wall = Engine().Find("SoundCorner/soundWall");
+    auto inView = [windows, wall](const engine::Node& node) {
+      return !Below(node, windows) && !Below(node, wall);
+    };
+    return PlaceFaults(DrawLabels(Engine(), *canvas_, inView), Engine().Screen().Height());
+  }
+
+  // The faults of one open window: it covers what is behind it.
+  std::vector<std::string> WindowFaults(engine::Node& window) {
+    host_->Advance(0.5);  // grown open
+    auto inView = [&window](const engine::Node& node) { return Below(node, &window); };
+    std::vector<std::string> faults =
+        PlaceFaults(DrawLabels(Engine(), *canvas_, inView), Engine().Screen().Height());
+    window.SetActive(false);
+    return faults;
+  }
+
+  static bool Below(const engine::Node& node, const engine::Node* top) {
+    for (const engine::Node* at = &node; at; at = at->Parent()) {
+      if (at == top) return true;
+    }
+    return false;
+  }
+
+  static void Report(const std::string& where, const std::vector<std::string>& faults) {
+    for (const std::string& fault : faults)
+      ADD_FAILURE() << where << ": " << fault;
+  }
+
+  engine::SdlRuntime sdl_;
+  std::unique_ptr<engine::SdlCanvas> canvas_;
+};
+
+TEST_P(LabelPlaces, EveryRoomNewAndFull) {
+  const std::pair<Line, const char*> lines[] = {
+      {Line::kNew, "new"}, {Line::kSpots, "every spot bought"}, {Line::kFull, "full"}};
+  for (int room = 0; room < Limits::rooms; ++room) {
+    for (auto [line, name] : lines) {
+      EnterRoom(room, line);
+      Report("room " + std::to_string(room) + ", " + name, ScreenFaults());
+    }
+  }
+}
+
+TEST_P(LabelPlaces, EveryWindow) {
+  EnterRoom(2, Line::kFull);
+  State().handmadeShoeAmounts[0] = 12;
+  Engine().FindBehaviour<Handmade>()->AddWarehouseShoe(0);
+  auto open = [&](const char* name, const std::function<void()>& how) {
+    how();
+    Report(name, WindowFaults(At(std::string("Windows/") + name)));
+  };
+  open("robotWindow", [&] { Engine().FindBehaviour<Robots>()->ShowRobotWindow(3); });
+  open("shoeSpotWindow", [&] { Engine().FindBehaviour<ShoeSpots>()->ShowShoeSpotWindow(1); });
+  for (const char* name : {"handmadeWindow", "orderWindow", "blueprintWindow"}) {
+    const char* control = name[0] == 'h'   ? "**/handmadeWarehouseAndOrders/stock"
+                          : name[0] == 'o' ? "**/handmadeWarehouseAndOrders/ordersBtn"
+                                           : "**/blueprinterObj";
+    open(name, [&] { At(control).GetButton()->onClick.Invoke(); });
+  }
+  open("blueprintUnlockWindow", [&] { At("Windows/blueprintUnlockWindow").SetActive(true); });
+  open("settingsWindow", [&] { At("**/HUD/settingsBtn").GetButton()->onClick.Invoke(); });
+  open("skinWindow", [&] { At("Skins/lavaLamp").GetButton()->onClick.Invoke(); });
+  open("leaderboardView",
+       [&] { Engine().FindBehaviour<GPGManager>()->ShowLeaderboardHighestRoom(); });
+  open("doorWindow", [&] { Rooms::Instance->ShowDoorWindow(); });
+  open("adBoxWindow", [&] { Engine().FindBehaviour<AdBox>()->ShowAdBoxWindow(); });
+  // The sound wall, slid up over the workbench.
+  SoundWall& sound = *Engine().FindBehaviour<SoundWall>();
+  sound.ShowHideSoundWall();
+  engine::Node& wall = *sound.soundWall;
+  Report("soundWall", WindowFaults(wall));
+  wall.SetActive(true);
+  sound.ShowHideSoundWall();
+  open("welcomeBackWindow", [&] {
+    State().idleSecondsPassed = 4000;
+    Engine().FindBehaviour<WelcomeBack>()->ShowWelcomeWindow();
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, LabelPlaces,
+                         ::testing::Values(Screen{"Tall9x16", 1920}, Screen{"Tall9x19_5", 2340},
+                                           Screen{"Tall9x20", 2400},
+                                           Screen{"Browser412x915", 2399}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace game::testing
