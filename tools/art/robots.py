@@ -475,8 +475,10 @@ def looks_band3(suffix):
     ])
 
 
-# The level dial sits at the robot's foot, clear of the head of every band.
-DIAL = (52, 50)
+# The level dial sits at the robot's foot, clear of the head of every band, and within the
+# robot's own touch target (150 x 170): robots stand on the screen and clear of each other, so
+# their dials are never cut by the screen's edge nor lie over each other in a full room.
+DIAL = (35, 45)
 # A shipped shoe goes down beside the robot, on the side it reaches to, a little above its middle.
 DROP = (-120, -10)
 

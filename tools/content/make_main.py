@@ -101,24 +101,30 @@ def robot_part(row, robot):
     return "robotRight" if robot in row.right_side else "robot"
 
 
-def drop_points(parts):
-    """Where each robot view puts a shoe down, relative to the robot's centre."""
+def robot_points(parts, child):
+    """Each robot view's child `child` (relative to the robot's centre), as (x, y, w, h)."""
     points = {}
     for name in ("robot", "robotRight"):
         path = os.path.join(parts, name + ".json")
         if not os.path.exists(path):
             sys.exit("no %s: run tools/art/make_art.py first" % path)
-        drop = next((c for c in load_json(path).get("children", []) if c.get("name") == "drop"),
-                    None)
-        if drop is None:
-            sys.exit("%s has no drop point" % path)
-        points[name] = (drop.get("x", 0), drop.get("y", 0))
+        found = next((c for c in load_json(path).get("children", []) if c.get("name") == child),
+                     None)
+        if found is None:
+            sys.exit("%s has no %s" % (path, child))
+        points[name] = (found.get("x", 0), found.get("y", 0), found.get("w", 0), found.get("h", 0))
     return points
+
+
+def drop_points(parts):
+    """Where each robot view puts a shoe down, relative to the robot's centre, and the box of
+    its level dial."""
+    return {"drop": robot_points(parts, "drop"), "dial": robot_points(parts, "status")}
 
 
 def robot_place(room_row, robot, belt_x, row, drops):
     """A robot's centre beside its belt, and the point where it puts its shoes down."""
-    dx, dy = drops[robot_part(room_row, robot)]
+    dx, dy = drops["drop"][robot_part(room_row, robot)][:2]
     gap = ROBOT_SIZE[0] / 2 + 22
     # A robot stands on the far side of the belt from the point it reaches to.
     x = belt_x - gap if dx > 0 else belt_x + gap
@@ -192,7 +198,7 @@ def room_view(room_row, drops):
     room = room_row.id
     cols = columns(room_row)
     catches = catch_bounds(cols)
-    robots, spots, conveyors, landings = [], [], [], []
+    robots, spots, conveyors, landings, dials = [], [], [], [], []
     for tier, (first, last) in enumerate(room_row.tier_ranges()):
         left, width, belt_x = cols[tier]
         for row, robot in enumerate(range(first, last + 1)):
@@ -202,13 +208,15 @@ def room_view(room_row, drops):
             view["x"], view["y"] = local(x, y)
             robots.append(view)
             landings.append((robot, tier, landing, x, y))
+            dx, dy, dw, dh = drops["dial"][robot_part(room_row, robot)]
+            dials.append((robot, x + dx - dw / 2, y + dy - dh / 2, x + dx + dw / 2, y + dy + dh / 2))
         spot = {"include": "parts/spot.json", "name": "Spot%d" % tier}
         spot["x"], spot["y"] = local(left + width / 2, SPOT_Y)
         if width - 10 < 200:
             spot["scale"] = round((width - 10) / 200, 3)
         spots.append(spot)
         conveyors.append(conveyor(room, tier, cols[tier], catches[tier]))
-    check_room(room, landings, catches)
+    check_room(room, landings, catches, dials)
     half_w, half_h = ROBOT_SIZE[0] / 2, ROBOT_SIZE[1] / 2
     blocked = [(x - half_w, y - half_h, x + half_w, y + half_h) for _, _, _, x, y in landings]
     blocked += [(cols[t][2] - 30, BELT_TOP, cols[t][2] + 30, BELT_TURN) for t in cols]
@@ -237,9 +245,15 @@ def room_view(room_row, drops):
     }
 
 
-def check_room(room, landings, catches):
+def check_room(room, landings, catches, dials):
     """Every shoe lands in its own tier's catch area only, and robots stay on the screen and
-    clear of each other."""
+    clear of each other, as do their level dials."""
+    for a in dials:
+        if a[1] < 0 or a[3] > WIDTH:
+            sys.exit("room %d robot %d's dial leaves the screen" % (room, a[0]))
+        for b in dials:
+            if a[0] < b[0] and a[1] < b[3] and b[1] < a[3] and a[2] < b[4] and b[2] < a[4]:
+                sys.exit("room %d: the dials of robots %d and %d overlap" % (room, a[0], b[0]))
     half_w, half_h = ROBOT_SIZE[0] / 2, ROBOT_SIZE[1] / 2
     for a in landings:
         for b in landings:
