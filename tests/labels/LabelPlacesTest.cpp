@@ -30,13 +30,8 @@ namespace {
 using labels_test::DrawLabels;
 using labels_test::PlaceFaults;
 
-// A screen's pixels: 1080 across, as tall as its shape makes the design.
-struct Screen {
-  const char* name;
-  int height;
-};
-
-class LabelPlaces : public GameHost, public ::testing::WithParamInterface<Screen> {
+// A screen's height in pixels, 1080 across: its shape makes the design as tall.
+class LabelPlaces : public GameHost, public ::testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
     GameHost::SetUp();
@@ -46,7 +41,7 @@ class LabelPlaces : public GameHost, public ::testing::WithParamInterface<Screen
     ASSERT_TRUE(fonts) << error;
     engine::SdlCanvas::Setup setup;
     setup.width = 1080;
-    setup.height = GetParam().height;
+    setup.height = GetParam();
     setup.spritesDirectory = std::string(SOLEMILL_SOURCE_DIR) + "/assets/sprites";
     setup.fonts = *fonts;
     canvas_ = engine::SdlCanvas::Offscreen(setup, error);
@@ -176,13 +171,8 @@ TEST_P(LabelPlaces, EveryWindow) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, LabelPlaces,
-                         ::testing::Values(Screen{"Tall9x16", 1920}, Screen{"Tall9x19_5", 2340},
-                                           Screen{"Tall9x20", 2400},
-                                           Screen{"Browser412x915", 2399}),
-                         [](const ::testing::TestParamInfo<Screen>& info) {
-                           return std::string(info.param.name);
-                         });
+// 9:16, 9:19.5, 9:20 (the browser test's 360 x 800) and the browser test's 412 x 915.
+INSTANTIATE_TEST_SUITE_P(Phones, LabelPlaces, ::testing::Values(1920, 2340, 2400, 2399));
 
 }  // namespace
 }  // namespace game::testing

@@ -326,7 +326,7 @@ def pill(w, h, color="#1f2435", alpha=.82):
 
 # A sale's takings: pale gold on an opaque deep green, which reads over the floor of every room
 # (the labels test measures it), on up to two lines ("+999.99" over "dekabli").
-INCOME = (168, 84)
+INCOME = (196, 100)
 INCOME_INK, INCOME_PILL = "#fff3a0", "#173a20"
 
 
@@ -416,7 +416,7 @@ def write_parts(part):
              children=[
                  node("label", 0, 0, INCOME[0], INCOME[1],
                       image=img("line/incomePill", "#ffffff00"),
-                      label=text("", 30, INCOME_INK + "00", bold=True)),
+                      label=text("", 36, INCOME_INK + "00", bold=True)),
              ]),
         node("badge", 76, -88, 80, 88, active=False, image="line/levelBadge"),
         node("level", 76, -93, 56, 46, active=False, label=text("1", 36, "#ffffff", bold=True)),

@@ -341,6 +341,10 @@ LICENCES = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.
 LICENCE_SIZE, LICENCE_CHARS, LICENCE_LINE = 28, 50, 34
 
 
+# The border of the licences' frame, and a little room inside it.
+LICENCES_INSET = 16
+
+
 def licence_labels():
     """One label a paragraph of content/licences.txt (hand-written), each as tall as its
     lines, so the list scrolls through them without one huge text."""
@@ -374,9 +378,13 @@ def settings_window():
         node("transferText", 0, -150, 840, 70, label=text("", 30, DARK, bold=True)),
         node("licencesCaption", 0, -85, 800, 50, label=text("Licences", 34, "#8a6a50",
                                                             bold=True)),
-        node("licences", 0, 335, 860, 770, image=img("windows/statRow", block=True),
-             scroll={"spacing": 18, "padding": 26},
-             children=[node("licencesContent", 0, 0, 860, 770, children=licence_labels())]),
+        # The list scrolls inside its frame's border, so no text ever runs over it.
+        node("licencesFrame", 0, 335, 860, 770, image="windows/statRow"),
+        node("licences", 0, 335, 860 - 2 * LICENCES_INSET, 770 - 2 * LICENCES_INSET,
+             image={"color": "#ffffff00", "block": True},
+             scroll={"spacing": 18, "padding": 26 - LICENCES_INSET},
+             children=[node("licencesContent", 0, 0, 860 - 2 * LICENCES_INSET,
+                            770 - 2 * LICENCES_INSET, children=licence_labels())]),
         node("close", 430, -655, TOUCH, TOUCH, button=True, image="windows/close"),
     ]
     return node("settingsWindow", 0, 0, 1080, 1920, active=False, children=kids,
