@@ -150,5 +150,38 @@ TEST_P(Legibility, TheBarsButtonsCoverNoneOfEachOtherNorAnyRobot) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, Legibility, ::testing::Values(1920.0f, 2340.0f, 2400.0f));
 
+// Within a window no button lies over another (the dimmed backdrop behind them all aside, and a
+// list's entries, which scroll): a finger meant for one would press the other.
+TEST_P(Legibility, NoWindowsButtonsCoverEachOther) {
+  Engine().SyncVisuals();
+  const engine::Node& windows = At("Windows");
+  for (const auto& window : windows.Children()) {
+    std::vector<const engine::Node*> buttons;
+    std::function<void(const engine::Node&)> collect = [&](const engine::Node& node) {
+      if (node.GetScrollList()) return;
+      if (node.GetButton() && node.Name() != "backdrop") buttons.push_back(&node);
+      for (const auto& child : node.Children())
+        collect(*child);
+    };
+    collect(*window);
+    auto holds = [](const engine::Node* a, const engine::Node* b) {
+      for (const engine::Node* up = b->Parent(); up; up = up->Parent()) {
+        if (up == a) return true;
+      }
+      return false;
+    };
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      for (size_t j = i + 1; j < buttons.size(); ++j) {
+        engine::Rect a = buttons[i]->WorldRect(), b = buttons[j]->WorldRect();
+        bool overlap = a.Left() + 0.5f < b.Right() && b.Left() + 0.5f < a.Right() &&
+                       a.Top() + 0.5f < b.Bottom() && b.Top() + 0.5f < a.Bottom();
+        if (overlap && !holds(buttons[i], buttons[j]) && !holds(buttons[j], buttons[i])) {
+          ADD_FAILURE() << buttons[i]->PathName() << " covers " << buttons[j]->PathName();
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -278,7 +278,7 @@ def write_sprites():
     sprite("welcome/coin", coin())
     sprite("welcome/skinPanel", skin_panel())
     sprite("welcome/skinIcon", skin_icon())
-    sprite("welcome/buttonGold", button("#f09a2a", 600, 190))
+    sprite("welcome/buttonGold", button("#f09a2a", 600, 180))
     sprite("welcome/buttonGreen", button(GREEN, 420, TOUCH))
     sprite("welcome/double", double_icon())
     sprite("welcome/waiting", waiting())
@@ -350,14 +350,15 @@ def welcome_window():
             node("idleProductionAmount", 20, 22, 560, 50,
                  label=text("0", 40, "#ffffff", bold=True, align="left")),
         ]),
-        node("adsBtn", 0, 330, 600, 190, button=True, image="welcome/buttonGold", children=[
+        # The double button and the continue button, apart and inside the sheet.
+        node("adsBtn", 0, 314, 600, 180, button=True, image="welcome/buttonGold", children=[
             node("adsIcons", -206, -6, 120, 120, image="welcome/double"),
             node("doubleText", 60, -42, 400, 56, label=text("Double it!", 44, "#ffffff",
                                                             bold=True)),
             node("extraAdCash", 60, 18, 400, 60, label=text("0", 46, "#fff6c8", bold=True)),
             node("waiting", 206, -6, 60, 60, active=False, image="welcome/waiting"),
         ]),
-        node("continue", 0, 482, 420, TOUCH, button=True, image="welcome/buttonGreen", children=[
+        node("continue", 0, 480, 420, TOUCH, button=True, image="welcome/buttonGreen", children=[
             node("continueText", 0, -8, 360, 60, label=text("Continue", 44, "#ffffff",
                                                             bold=True)),
         ]),

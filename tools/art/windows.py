@@ -111,12 +111,17 @@ def toggle_button():
     return p.svg()
 
 
+# The settings' wide buttons end short of the window's close in the top right corner.
+WIDE_W = 700
+
+
 def wide_button(color):
-    p = Pen(820, TOUCH)
+    w = WIDE_W
+    p = Pen(w, TOUCH)
     p.group("translate(0 %s)" % fmt((TOUCH - 130) / 2))
-    p.path(rrect(4, 14, 812, 112, 36), darken(color, .45))
-    p.path(rrect(4, 4, 812, 112, 36), p.shade(color, .3, .2), darken(color, .55), 5)
-    p.path(rrect(24, 12, 772, 30, 15), "#ffffff", None, None, .2)
+    p.path(rrect(4, 14, w - 8, 112, 36), darken(color, .45))
+    p.path(rrect(4, 4, w - 8, 112, 36), p.shade(color, .3, .2), darken(color, .55), 5)
+    p.path(rrect(24, 12, w - 48, 30, 15), "#ffffff", None, None, .2)
     p.end()
     return p.svg()
 
@@ -367,9 +372,9 @@ def settings_window():
         node("panel", 0, 60, 960, 1480, image=img("windows/panel", block=True)),
         node("ribbon", 0, -680, 660, 140, image="windows/ribbon"),
         node("settingsTitle", 0, -682, 520, 90, label=text("Settings", 54, "#ffffff", bold=True)),
-        node("soundToggle", 0, -545, 820, TOUCH, button=True, image="windows/wideButton",
+        node("soundToggle", 0, -545, WIDE_W, TOUCH, button=True, image="windows/wideButton",
              label=text("Sound: on", 44, "#ffffff", bold=True)),
-        node("frameRateToggle", 0, -400, 820, TOUCH, button=True, image="windows/wideButton",
+        node("frameRateToggle", 0, -400, WIDE_W, TOUCH, button=True, image="windows/wideButton",
              label=text("Frame rate: 60 a second", 40, "#ffffff", bold=True)),
         node("exportBtn", -210, -255, 400, TOUCH, button=True, image="windows/halfButton",
              label=text("Export save", 40, "#ffffff", bold=True)),
