@@ -14,6 +14,7 @@
 #include "engine/backends/sdl/FontFiles.h"
 #include "engine/backends/sdl/SdlRuntime.h"
 #include "game/balance/StatManager.h"
+#include "game/hud/Hourglass.h"
 #include "game/production/Robots.h"
 #include "game/progression/AdBox.h"
 #include "game/progression/Rooms.h"
@@ -158,6 +159,12 @@ TEST_P(LabelPlaces, EveryWindow) {
        [&] { Engine().FindBehaviour<GPGManager>()->ShowLeaderboardHighestRoom(); });
   open("doorWindow", [&] { Rooms::Instance->ShowDoorWindow(); });
   open("adBoxWindow", [&] { Engine().FindBehaviour<AdBox>()->ShowAdBoxWindow(); });
+  // The hourglass running: its count and its countdown in the bar's top row.
+  Hourglass& hourglass = *Engine().FindBehaviour<Hourglass>();
+  hourglass.GiveFreeHourglass(3);
+  hourglass.UseHourglass();
+  host_->Advance(2);
+  Report("the hourglass running", ScreenFaults());
   // The sound wall, slid up over the workbench.
   SoundWall& sound = *Engine().FindBehaviour<SoundWall>();
   sound.ShowHideSoundWall();
