@@ -57,7 +57,7 @@ TEST_F(ScreenAnchors, EachEdgeKeepsItsDistanceAndWhatIsBelowFollows) {
     engine_->Boot(0);
     engine_->FinishLoads();
     float added = c.height - 1920;
-    EXPECT_EQ(engine_->Screen().Height(), c.height);
+    EXPECT_EQ(engine_->GetScreen().Height(), c.height);
     EXPECT_EQ(Y("Bar"), 90);
     EXPECT_EQ(Y("Bar/plain"), 110);
     EXPECT_EQ(Y("Bar/hand"), 1690 + added);  // a bottom object inside a top one

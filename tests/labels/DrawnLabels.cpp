@@ -80,7 +80,7 @@ std::vector<DrawnLabel> DrawLabels(engine::Engine& engine, engine::SdlCanvas& ca
     for (const auto& child : node.Children())
       walk(*child);
   };
-  for (engine::Scene* scene : engine.Scenes())
+  for (engine::Scene* scene : engine.GetScenes())
     walk(scene->Root());
   canvas.DrawWhole(engine);
   engine::Picture picture = canvas.Capture();

@@ -14,7 +14,7 @@
 #include "engine/backends/sdl/FontFiles.h"
 #include "engine/backends/sdl/SdlRuntime.h"
 #include "engine/render/Picture.h"
-#include "game/balance/StatManager.h"
+#include "game/rules/balance/StatManager.h"
 #include "game/state/savefile/Limits.h"
 
 namespace game::testing {

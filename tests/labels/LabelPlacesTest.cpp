@@ -13,17 +13,17 @@
 #include "DrawnLabels.h"
 #include "engine/backends/sdl/FontFiles.h"
 #include "engine/backends/sdl/SdlRuntime.h"
-#include "game/balance/StatManager.h"
-#include "game/hud/Hourglass.h"
-#include "game/production/Robots.h"
-#include "game/progression/AdBox.h"
-#include "game/progression/Rooms.h"
-#include "game/selling/ShoeSpots.h"
-#include "game/selling/WelcomeBack.h"
-#include "game/shell/GPGManager.h"
-#include "game/shell/SoundWall.h"
+#include "game/controllers/AdBox.h"
+#include "game/controllers/GPGManager.h"
+#include "game/controllers/Handmade.h"
+#include "game/controllers/Hourglass.h"
+#include "game/controllers/Robots.h"
+#include "game/controllers/Rooms.h"
+#include "game/controllers/ShoeSpots.h"
+#include "game/controllers/SoundWall.h"
+#include "game/controllers/WelcomeBack.h"
+#include "game/rules/balance/StatManager.h"
 #include "game/state/savefile/Limits.h"
-#include "game/workshop/Handmade.h"
 
 namespace game::testing {
 namespace {
@@ -96,7 +96,7 @@ class LabelPlaces : public GameHost, public ::testing::WithParamInterface<int> {
     auto inView = [windows, wall](const engine::Node& node) {
       return !Below(node, windows) && !Below(node, wall);
     };
-    return PlaceFaults(DrawLabels(Engine(), *canvas_, inView), Engine().Screen().Height());
+    return PlaceFaults(DrawLabels(Engine(), *canvas_, inView), Engine().GetScreen().Height());
   }
 
   // The faults of one open window: it covers what is behind it.
@@ -104,7 +104,7 @@ class LabelPlaces : public GameHost, public ::testing::WithParamInterface<int> {
     host_->Advance(0.5);  // grown open
     auto inView = [&window](const engine::Node& node) { return Below(node, &window); };
     std::vector<std::string> faults =
-        PlaceFaults(DrawLabels(Engine(), *canvas_, inView), Engine().Screen().Height());
+        PlaceFaults(DrawLabels(Engine(), *canvas_, inView), Engine().GetScreen().Height());
     window.SetActive(false);
     return faults;
   }

@@ -12,11 +12,11 @@
 #include "../startup/GameHost.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
-#include "game/production/Robots.h"
-#include "game/selling/ShoeSpots.h"
-#include "game/shell/SoundWall.h"
+#include "game/controllers/Handmade.h"
+#include "game/controllers/Robots.h"
+#include "game/controllers/ShoeSpots.h"
+#include "game/controllers/SoundWall.h"
 #include "game/state/savefile/Limits.h"
-#include "game/workshop/Handmade.h"
 
 namespace game::testing {
 namespace {
@@ -48,7 +48,7 @@ class Legibility : public GameHost, public ::testing::WithParamInterface<float> 
         walk(*child);
     };
     if (only) return walk(*only);
-    for (engine::Scene* scene : Engine().Scenes()) {
+    for (engine::Scene* scene : Engine().GetScenes()) {
       for (const auto& top : scene->Root().Children())
         walk(*top);
     }
@@ -67,7 +67,7 @@ class Legibility : public GameHost, public ::testing::WithParamInterface<float> 
             }
           }
           if (node.GetButton()) {
-            const float kHeight = Engine().Screen().Height();
+            const float kHeight = Engine().GetScreen().Height();
             engine::Rect rect = node.WorldRect();
             float left = std::max(rect.Left(), 0.0f), right = std::min(rect.Right(), kWidth);
             float top = std::max(rect.Top(), 0.0f), bottom = std::min(rect.Bottom(), kHeight);
