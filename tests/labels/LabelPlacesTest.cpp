@@ -23,6 +23,7 @@
 #include "game/controllers/SoundWall.h"
 #include "game/controllers/WelcomeBack.h"
 #include "game/rules/balance/StatManager.h"
+#include "game/rules/workshop/HandmadeHit.h"
 #include "game/state/savefile/Limits.h"
 
 namespace game::testing {
@@ -109,6 +110,22 @@ class LabelPlaces : public GameHost, public ::testing::WithParamInterface<int> {
     return faults;
   }
 
+  // The ink of `text` as drawn now lies outside `picture`'s box.
+  void ExpectClear(engine::Node& text, const engine::Node& picture, const std::string& when) {
+    auto only = [&text](const engine::Node& node) { return &node == &text; };
+    std::vector<labels_test::DrawnLabel> drawn = DrawLabels(Engine(), *canvas_, only);
+    ASSERT_EQ(drawn.size(), 1u) << text.PathName() << " is not shown " << when;
+    ASSERT_TRUE(drawn[0].drawn) << drawn[0].Describe() << " draws nowhere " << when;
+    const engine::Rect& ink = drawn[0].ink;
+    engine::Rect box = picture.WorldRect();
+    bool overlap = ink.Left() < box.Right() && box.Left() < ink.Right() &&
+                   ink.Top() < box.Bottom() && box.Top() < ink.Bottom();
+    EXPECT_FALSE(overlap) << drawn[0].Describe() << " (x " << ink.Left() << ".." << ink.Right()
+                          << ", y " << ink.Top() << ".." << ink.Bottom() << ") runs under "
+                          << picture.PathName() << " (x " << box.Left() << ".." << box.Right()
+                          << ", y " << box.Top() << ".." << box.Bottom() << ") " << when;
+  }
+
   static bool Below(const engine::Node& node, const engine::Node* top) {
     for (const engine::Node* at = &node; at; at = at->Parent()) {
       if (at == top) return true;
@@ -176,6 +193,34 @@ TEST_P(LabelPlaces, EveryWindow) {
     State().idleSecondsPassed = 4000;
     Engine().FindBehaviour<WelcomeBack>()->ShowWelcomeWindow();
   });
+}
+
+// Texts that share their place with a picture keep clear of it: the idle panel's spelled-out
+// production beside its level-up, and PERFECT! beside the marker stopped anywhere in the
+// perfect middle of the circle, as the word grows in and settles.
+TEST_P(LabelPlaces, TextsKeepClearOfThePicturesBesideThem) {
+  EnterRoom(1, Line::kSpots);
+  engine::Node& amount = At("**/idleProductionShow/idleAmount");
+  ASSERT_NE(amount.GetLabel()->DisplayText().find("Production"), std::string::npos)
+      << "the idle panel has folded already: " << amount.GetLabel()->DisplayText();
+  engine::Node& plus = At("**/idleProductionShow/idleLvlUpBtn");
+  plus.SetActive(true);
+  ExpectClear(amount, plus, "beside the idle level-up");
+
+  engine::Node& target = At("**/handmade/track/target");
+  engine::Node& marker = At("**/handmade/track/marker");
+  marker.GetAnimator()->Stop();
+  target.GetAnimator()->PlayDefault();
+  double played = 0;
+  for (double at : {0.13, 0.3, 0.7}) {
+    host_->Advance(at - played);
+    played = at;
+    for (float off : {-HandmadeHit::kPerfectReach, 0.f, HandmadeHit::kPerfectReach}) {
+      marker.SetLocalPosition({target.LocalPosition().x + off, marker.LocalPosition().y});
+      ExpectClear(At("**/handmade/track/target/perfect"), marker,
+                  "at " + std::to_string(at) + " s, the marker " + std::to_string(off) + " off");
+    }
+  }
 }
 
 // 9:16, 9:19.5, 9:20 (the browser test's 360 x 800) and the browser test's 412 x 915.
