@@ -275,6 +275,8 @@ async function waitForPersist(page, since) {
 async function shot(page, options, name) {
   if (!options.shots) return;
   fs.mkdirSync(options.shots, {recursive: true});
+  // Driver lines run frames without drawing them: the picture waits for the page's own frames.
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
   await page.screenshot({path: path.join(options.shots, name)});
 }
 
@@ -666,7 +668,9 @@ function smallTargets(buttons, phone) {
 }
 
 // The windows a player opens from the main screen, each with the tap that opens it (after the
-// lines before it) and whether it comes over another window.
+// lines before it) and whether it comes over another window; one that waits for something
+// (`until` prints other than "0", after the lines `before`) and one that is not under Windows/
+// and closes its own way.
 const WINDOWS = [
   {name: "robotWindow", open: ["tap **/Room0/Robots/#0"]},
   {name: "shoeSpotWindow", open: ["tap **/Room0/Spots/#0"]},
@@ -680,6 +684,12 @@ const WINDOWS = [
   {name: "skinWindow", open: ["tap Skins/lavaLamp"]},
   {name: "leaderboardView", open: ["tap SoundCorner/leaderboardBtn"]},
   {name: "settingsWindow", open: ["tap **/HUD/settingsBtn"]},
+  // A bonus box comes to the shelf after a while of play, once the second spot is bought.
+  {name: "adBoxWindow", before: ["set shoeSpotLevels[1] 1"],
+   until: "get **/Room0/Shelves/adsContent children", open: ["tap **/Room0/Shelves/adsContent/adBox"]},
+  // The flower slides the sound wall up; a second tap slides it down.
+  {name: "soundWall", root: "SoundCorner/soundWall", open: ["tap **/flower", "wait 0.6"],
+   close: ["tap **/flower"]},
   // Back after a quarter of an hour away, with shoes to sell meanwhile.
   {name: "welcomeBackWindow", open: ["set shoeSpotsWarehouseAmounts[0,0] 1000", "pause",
                                      "clock +900", "resume"]},
@@ -698,16 +708,30 @@ async function checkTouchTargets(page, options) {
     await shot(page, options, `layout-${size}-main.png`);
     let count = main.length;
     for (const window of WINDOWS) {
+      for (const line of window.before || []) {
+        const printed = await driver(page, line);
+        assert.ok(!printed.startsWith("error"), `${line}: ${printed}`);
+      }
+      for (let waited = 0; window.until && await driver(page, window.until) === "0"; waited += 5) {
+        assert.ok(waited < 600, `${window.name}: "${window.until}" still 0 after ${waited} s`);
+        await driver(page, "wait 5");
+      }
       for (const line of window.open) {
         const printed = await driver(page, line);
         assert.ok(!printed.startsWith("error"), `${line}: ${printed}`);
       }
       await driver(page, "wait 0.4");  // grown open
       await expectLine(page, `get **/${window.name} active`, "true");
-      const buttons = await buttonsBelow(page, [`Windows/${window.name}`]);
+      const buttons = await buttonsBelow(page, [window.root || `Windows/${window.name}`]);
+      assert.ok(buttons.length > 0, `${window.name}: no buttons found`);
       count += buttons.length;
       small.push(...smallTargets(buttons, phone).map((s) => `${size} ${window.name}: ${s}`));
       await shot(page, options, `layout-${size}-${window.name}.png`);
+      if (window.close) {
+        for (const line of window.close) await driver(page, line);
+        await driver(page, "wait 0.6");
+        continue;
+      }
       for (const name of [window.name, window.over].filter(Boolean)) {
         await driver(page, `tap **/${name}/close`);
         await driver(page, "wait 0.3");
