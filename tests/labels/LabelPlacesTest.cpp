@@ -1,5 +1,5 @@
 // Every label a player can see, in every room and every window, on the phones' shapes (9:16,
-// 9:19.5, 9:20 and the browser test's 412 x 915): it lies whole on the screen and its ink
+// 9:19.5, 9:20, the browser test's 412 x 915 and 9:21): it lies whole on the screen and its ink
 // overlaps no other label's. The places are read from pictures the window host draws.
 #include <gtest/gtest.h>
 
@@ -223,8 +223,9 @@ TEST_P(LabelPlaces, TextsKeepClearOfThePicturesBesideThem) {
   }
 }
 
-// 9:16, 9:19.5, 9:20 (the browser test's 360 x 800) and the browser test's 412 x 915.
-INSTANTIATE_TEST_SUITE_P(Phones, LabelPlaces, ::testing::Values(1920, 2340, 2400, 2399));
+// 9:16, 9:19.5, 9:20 (the browser test's 360 x 800), the browser test's 412 x 915 and 9:21, the
+// tallest shape the game fills.
+INSTANTIATE_TEST_SUITE_P(Phones, LabelPlaces, ::testing::Values(1920, 2340, 2400, 2399, 2520));
 
 }  // namespace
 }  // namespace game::testing
