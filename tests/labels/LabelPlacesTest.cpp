@@ -22,6 +22,7 @@
 #include "game/controllers/ShoeSpots.h"
 #include "game/controllers/SoundWall.h"
 #include "game/controllers/WelcomeBack.h"
+#include "game/controllers/common/PopUpPanel.h"
 #include "game/rules/balance/StatManager.h"
 #include "game/rules/workshop/HandmadeHit.h"
 #include "game/state/savefile/Limits.h"
@@ -193,6 +194,17 @@ TEST_P(LabelPlaces, EveryWindow) {
     State().idleSecondsPassed = 4000;
     Engine().FindBehaviour<WelcomeBack>()->ShowWelcomeWindow();
   });
+  // A long notice on the pop-up, which comes over everything: the save put right in two ways.
+  engine::Node& popUp = At("PopUpPanel");
+  Engine().FindBehaviour<PopUpPanel>()->PopUpMsg(
+      "The pasted save held values no game could have made, so they were put right: the spot "
+      "skin (back to Default); the idle level (lowered to the spots bought).");
+  host_->Advance(0.5);
+  auto inPopUp = [&popUp](const engine::Node& node) { return Below(node, &popUp); };
+  std::vector<labels_test::DrawnLabel> notice = DrawLabels(Engine(), *canvas_, inPopUp);
+  ASSERT_EQ(notice.size(), 1u);
+  EXPECT_TRUE(notice[0].drawn) << notice[0].Describe() << " draws nowhere";
+  Report("PopUpPanel", PlaceFaults(notice, Engine().GetScreen().Height()));
 }
 
 // Texts that share their place with a picture keep clear of it: the idle panel's spelled-out
