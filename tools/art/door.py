@@ -3,8 +3,8 @@ the last room and the three posters that hang above it (the rate poster and the 
 two other apps); and the clips that swing the door half open and wide open.
 
 A door view is the door button (its own image is the frame round a lit doorway) holding, in
-this order: the leaf that swings, the lock, the end sign and the three poster slots, each of
-them hidden until the game shows it. One part per room: content/parts/door0.json, door1.json,
+this order: the leaf that swings, the lock, the price sign, the end sign and the three poster
+slots, each of them hidden until the game shows it. One part per room: content/parts/door0.json, door1.json,
 and so on.
 """
 
@@ -19,6 +19,20 @@ POSTER = (TOUCH, TOUCH)
 POSTER_GAP = 4           # between the door and the poster above it
 POSTER_Y = -(H / 2 + POSTER_GAP + POSTER[1] / 2)
 END_SIGN = (140, 124)   # two lines of its text
+TAG = (232, 108)        # the price sign
+SCREEN_W, TAG_MARGIN = 1080, 8
+
+
+def tag_x(room):
+    """Where the price sign sits across its door. A door in the right half stands in a strip
+    hardly wider than itself, beside the last column of robots: its sign keeps to the screen's
+    edge, over the wall and the belt, so it stays clear of the robots' level dials. On the left
+    the game's own push off the edge does the same."""
+    cx = room_rows.rows()[room].door_strip[0]
+    cx = min(max(cx, W / 2), SCREEN_W - W / 2)
+    if cx <= SCREEN_W / 2:
+        return 0
+    return SCREEN_W - TAG_MARGIN - TAG[0] / 2 - cx
 
 # Each look's door: leaf, its dark edge, the trim, an accent and the light beyond the doorway.
 LOOKS = {
@@ -215,6 +229,14 @@ def write_parts(part):
                                    animator={"clips": ["DoorSemiOpen", "DoorOpen"]}, children=[
             node("leaf", 0, 2, LEAF_W, LEAF_H, image="rooms/doorLeaf%d" % room),
             node("lock", 0, 10, 56, 64, image="line/padlock"),
+            # The door's price and how long today's income takes to pay it; the game keeps
+            # the tag on the screen beside a door at the edge.
+            node("priceSign", tag_x(room), 62, TAG[0], TAG[1], active=False,
+                 image="line/amountPill", children=[
+                node("price", 0, -20, 216, 46, label=text("0", 30, "#fff3a0", bold=True,
+                                                          wrap=False)),
+                node("wait", 0, 24, 216, 40, label=text("", 28, "#ffffff", wrap=False)),
+            ]),
             node("endSign", 0, -20, END_SIGN[0], END_SIGN[1], active=False,
                  image="rooms/endSign", children=[
                      node("text", 0, 10, 110, 80, label=text("Top floor!", 28, "#5a3a08",

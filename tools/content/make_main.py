@@ -324,7 +324,8 @@ def controllers():
             "shoeSpots": "Controllers/ShoeSpots", "robots": "Controllers/Robots",
             "blueprinter": "Controllers/Blueprinter",
             "cash": "**/HUD/cash", "moneyPerMin": "**/HUD/moneyPerMin",
-            "tutorialHand": "**/HUD/tutorialHand", "moneyIcon": "**/HUD/moneyIcon",
+            "tutorialHand": "**/HUD/tutorialHand", "windows": "Windows",
+            "moneyIcon": "**/HUD/moneyIcon",
             "moneyPerMinBg": "**/HUD/moneyPerMinBg", "moneyFillerAnim": "**/HUD/moneyFillerAnim",
             **offline_views.static_ui_fields(),
         }),
@@ -333,7 +334,13 @@ def controllers():
         ctrl("SkinManager", skin_views.skin_manager_fields()),
         ctrl("Settings", {"settingsBtn": "**/HUD/settingsBtn",
                           "settingsWindow": "Windows/settingsWindow",
-                          "soundWall": "Controllers/SoundWall"}),
+                          "soundWall": "Controllers/SoundWall",
+                          "staticUI": "Controllers/StaticUI", "robots": "Controllers/Robots",
+                          "shoeSpots": "Controllers/ShoeSpots",
+                          "blueprinter": "Controllers/Blueprinter",
+                          "handmade": "Controllers/Handmade",
+                          "questions": "Controllers/QuestionWindow"}),
+        ctrl("QuestionWindow", {"questionWindow": "Windows/questionWindow"}),
     ] + offline_views.controllers() + sound_views.controllers(ctrl) + room_views.controllers(ctrl)}
 
 
@@ -377,6 +384,8 @@ def scene(drops):
                + workshop_views.windows() + room_views.windows()
                + [sound_views.window(),
                   {"include": "parts/settingsWindow.json", "name": "settingsWindow"},
+                  # Over every window it may be asked from.
+                  {"include": "parts/questionWindow.json", "name": "questionWindow"},
                   # Drawn over the windows: the one that is closing fades away.
                   {"include": "parts/windowClosing.json", "name": "windowClosing"}]}
     return {
