@@ -17,6 +17,7 @@
 #include "game/controllers/GPGManager.h"
 #include "game/controllers/Handmade.h"
 #include "game/controllers/Hourglass.h"
+#include "game/controllers/QuestionWindow.h"
 #include "game/controllers/Robots.h"
 #include "game/controllers/Rooms.h"
 #include "game/controllers/ShoeSpots.h"
@@ -177,6 +178,13 @@ TEST_P(LabelPlaces, EveryWindow) {
        [&] { Engine().FindBehaviour<GPGManager>()->ShowLeaderboardHighestRoom(); });
   open("doorWindow", [&] { Rooms::Instance->ShowDoorWindow(); });
   open("adBoxWindow", [&] { Engine().FindBehaviour<AdBox>()->ShowAdBoxWindow(); });
+  // The import's question, the longest it asks.
+  open("questionWindow", [&] {
+    Engine().FindBehaviour<QuestionWindow>()->Ask(
+        "Replace this game with the pasted one?\nThis game: room 7, 999.99 oktabli cash\n"
+        "Pasted: room 7, 999.99 oktabli cash",
+        "Replace", "Keep mine", [] {});
+  });
   // The hourglass running: its count and its countdown in the bar's top row.
   Hourglass& hourglass = *Engine().FindBehaviour<Hourglass>();
   hourglass.GiveFreeHourglass(3);
