@@ -426,6 +426,9 @@ async function checkPlay(page, url, options) {
   await driver(page, "set cash 7");
   await driver(page, "tap **/settingsWindow/importBtn");
   page.off("dialog", answer);
+  // The import asks before it replaces the game.
+  await waitFor(page, "get **/questionWindow active", "true");
+  await expectLine(page, "tap **/questionWindow/yesBtn", "");
   await waitFor(page, "state cash", "123456");
   await waitFor(page, "get **/loader active", "false", 20000);
   console.log("settings: export offered the save to copy, import took it back");
@@ -684,6 +687,9 @@ const WINDOWS = [
   {name: "skinWindow", open: ["tap Skins/lavaLamp"]},
   {name: "leaderboardView", open: ["tap SoundCorner/leaderboardBtn"]},
   {name: "settingsWindow", open: ["tap **/HUD/settingsBtn"]},
+  // The import's question, over the settings, when the player pastes a save (`paste`).
+  {name: "questionWindow", paste: true, over: "settingsWindow",
+   open: ["tap **/HUD/settingsBtn", "wait 0.4", "tap **/settingsWindow/importBtn"]},
   // A bonus box comes to the shelf after a while of play, once the second spot is bought.
   {name: "adBoxWindow", before: ["set shoeSpotLevels[1] 1"],
    until: "get **/Room0/Shelves/adsContent children", open: ["tap **/Room0/Shelves/adsContent/adBox"]},
@@ -716,10 +722,15 @@ async function checkTouchTargets(page, options) {
         assert.ok(waited < 600, `${window.name}: "${window.until}" still 0 after ${waited} s`);
         await driver(page, "wait 5");
       }
+      // The page asks for the text to import: the game's own save, exported now.
+      const saved = window.paste ? await driver(page, "export") : "";
+      const paste = (dialog) => dialog.accept(saved);
+      if (window.paste) page.on("dialog", paste);
       for (const line of window.open) {
         const printed = await driver(page, line);
         assert.ok(!printed.startsWith("error"), `${line}: ${printed}`);
       }
+      if (window.paste) page.off("dialog", paste);
       await driver(page, "wait 0.4");  // grown open
       await expectLine(page, `get **/${window.name} active`, "true");
       const buttons = await buttonsBelow(page, [window.root || `Windows/${window.name}`]);
