@@ -352,17 +352,18 @@ def welcome_window():
                  label=text("0", 40, "#ffffff", bold=True, align="left")),
         ]),
         # When the robots' idle hold filled up, and how to make it bigger.
-        node("stopped", 0, 206, 780, 120, active=False,
+        node("stopped", 0, 204, 780, 100, active=False,
              label=text("", 28, "#8a3a20", bold=True, wrap=True)),
-        # The double button and the continue button, apart and inside the sheet.
-        node("adsBtn", 0, 370, 600, 180, button=True, image="welcome/buttonGold", children=[
+        # The double button and the continue button, apart, the continue's picture on the
+        # paper, short of the sheet's leather edge (583 below the middle).
+        node("adsBtn", 0, 345, 600, 180, button=True, image="welcome/buttonGold", children=[
             node("adsIcons", -206, -6, 120, 120, image="welcome/double"),
             node("doubleText", 60, -42, 400, 56, label=text("Double it!", 44, "#ffffff",
                                                             bold=True)),
             node("extraAdCash", 60, 18, 400, 60, label=text("0", 46, "#fff6c8", bold=True)),
             node("waiting", 206, -6, 60, 60, active=False, image="welcome/waiting"),
         ]),
-        node("continue", 0, 540, 420, TOUCH, button=True, image="welcome/buttonGreen", children=[
+        node("continue", 0, 507, 420, TOUCH, button=True, image="welcome/buttonGreen", children=[
             node("continueText", 0, -8, 360, 60, label=text("Continue", 44, "#ffffff",
                                                             bold=True)),
         ]),
