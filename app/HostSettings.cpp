@@ -25,6 +25,11 @@ engine::HeadlessHost::Settings HostSettings::From(const Options& options, const 
   settings.seed = options.seed.value_or(static_cast<uint64_t>(settings.startUtcTicks));
   settings.framesPerSecond = options.framesPerSecond;
   settings.firstScene = options.firstScene;
+  // Headless, a size is the shape of the screen the layout is made for.
+  if (options.width > 0 && options.height > 0) {
+    settings.screenHeight = engine::ScreenLayout::HeightFor(static_cast<float>(options.width),
+                                                            static_cast<float>(options.height));
+  }
   settings.scriptedServices = options.scriptedServices;
   settings.localServices.displayName = options.playerName;
   engine::SignInStatus fails;

@@ -141,7 +141,8 @@ const Option kOptions[] = {
        o.offscreen = true;
        return true;
      }},
-    {"--size", nullptr, "WIDTHxHEIGHT", "window points or picture pixels",
+    {"--size", nullptr, "WIDTHxHEIGHT",
+     "window points or picture pixels; headless, the screen's shape",
      [](Options& o, const std::string& v, std::string& error) {
        if (!ParseSize(v, o.width, o.height)) return Fail(error, "not a size (WIDTHxHEIGHT): ", v);
        return true;

@@ -298,7 +298,7 @@ bool ScriptDriver::Tappable(engine::Node& node) {
   // A finger touches the screen only: a view slid off it (the hidden sound wall) is out of reach.
   engine::Vec2 at = node.WorldPosition();
   if (at.x < 0 || at.y < 0 || at.x > engine::Letterbox::kDesignWidth ||
-      at.y > engine::Letterbox::kDesignHeight)
+      at.y > engine.GetScreen().Height())
     return false;
   // The same routing as a finger: whatever covers the object takes the touch.
   return engine.ButtonAt(node.WorldPosition()) == &node;

@@ -44,6 +44,14 @@ std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(int index) {
   return core_->LoadSceneAsync(index);
 }
 
+void Engine::SetScreenHeight(float height) {
+  core_->SetScreenHeight(height);
+}
+
+const ScreenLayout& Engine::GetScreen() const {
+  return core_->Screen();
+}
+
 void Engine::FinishLoads() {
   core_->FinishLoads();
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/ScreenLayout.h"
 #include "engine/time/Scheduler.h"
 
 namespace engine {
@@ -46,6 +47,12 @@ class Engine {
   void SetPaused(bool paused);    // the app goes to the background (true) or comes back
   int64_t GetFrameCount() const;  // frames stepped so far
   double GetFrameTime() const;    // the real duration of the current frame, in seconds
+
+  // The screen's height in design units (ScreenLayout), said by the host when it knows the
+  // screen's shape and again when that changes: anchored objects follow it at once, and the
+  // scenes and instances built later are built in their places for it.
+  void SetScreenHeight(float height);
+  const ScreenLayout& GetScreen() const;
 
   // Scenes.
   void LoadScene(int index);                             // at the end of the step that asks

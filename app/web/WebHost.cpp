@@ -54,6 +54,7 @@ std::unique_ptr<WebHost> WebHost::Start(const Setup& setup, std::string& error) 
   canvas.fonts = setup.fonts;
   host->canvas_ = engine::SdlCanvas::OpenWindow(canvas, error);
   if (!host->canvas_) return nullptr;
+  settings.screenHeight = host->canvas_->Box().height;
   // SDL ends the app when the page is about to be left, and a page that has ended can only
   // start again; but leaving is the page's own to manage (hidden first: the game saves), and a
   // player may still stay. Only the page's hiding and showing count.

@@ -139,6 +139,7 @@ int WindowApp::Run(const Options& options, const std::string& root, std::istream
                                                   ? engine::SdlCanvas::Offscreen(setup, error)
                                                   : engine::SdlCanvas::OpenWindow(setup, error);
   if (!canvas) return Fail(launch, error);
+  launch.settings.screenHeight = canvas->Box().height;
   if (options.screenshot) return Screenshot(launch, *canvas);
   if (script) return RunScript(launch, *canvas, *script, !offscreen);
   return Play(launch, *canvas);

@@ -2,7 +2,8 @@
 # window and offscreen hosts of solemill, their tests and their frame benchmark.
 if(NOT SOLEMILL_WINDOW)
   # Without SDL the window's tests and benchmark have nothing to run against.
-  file(GLOB window_only_sources ${PROJECT_SOURCE_DIR}/tests/window/*.cpp)
+  file(GLOB window_only_sources ${PROJECT_SOURCE_DIR}/tests/window/*.cpp
+    ${PROJECT_SOURCE_DIR}/tests/labels/*.cpp)
   if(TARGET window_tests)
     set_source_files_properties(${window_only_sources} DIRECTORY ${PROJECT_SOURCE_DIR}/tests
       PROPERTIES HEADER_FILE_ONLY ON)
@@ -21,6 +22,10 @@ add_subdirectory(${PROJECT_SOURCE_DIR}/app/window ${PROJECT_BINARY_DIR}/app_wind
 target_link_libraries(solemill PRIVATE solemill_window)
 target_compile_definitions(solemill PRIVATE SOLEMILL_WINDOW_HOST=1)
 
+# The labels' places are read from pictures the window host draws.
+if(TARGET labels_tests)
+  target_link_libraries(labels_tests PRIVATE solemill_window)
+endif()
 if(TARGET window_tests)
   target_link_libraries(window_tests PRIVATE solemill_window)
   target_compile_definitions(window_tests PRIVATE SOLEMILL_BINARY="$<TARGET_FILE:solemill>")

@@ -72,6 +72,13 @@ VAlign ParseVAlign(const std::string& name, const std::string& where) {
   throw ContentError(where + ": unknown vertical alignment " + name);
 }
 
+ScreenAnchor ParseAnchor(const std::string& name, const std::string& where) {
+  if (name == "top") return ScreenAnchor::kTop;
+  if (name == "middle") return ScreenAnchor::kMiddle;
+  if (name == "bottom") return ScreenAnchor::kBottom;
+  throw ContentError(where + ": unknown anchor " + name + " (top, middle or bottom)");
+}
+
 // The member `key` of an object, or an empty list; never a copy.
 const Json& Member(const Json& json, const char* key) {
   static const Json empty = Json::array();
@@ -201,6 +208,7 @@ void SceneBuilder::BuildParts(Node& node, const Json& d, const std::string& wher
                                    : Vec2{scale.get<float>(), scale.get<float>()});
   }
   node.SetRotation(d.value("rotation", 0.0f));
+  if (d.contains("anchor")) node.SetAnchor(ParseAnchor(d["anchor"].get<std::string>(), where));
   if (d.contains("image")) {
     const Json& json = d["image"];
     Image& image = node.AddImage();

@@ -23,7 +23,8 @@ class Scene;
 //   {"objects": [ {node}, ... ], "templates": {"shoePref": {node}, ...}}
 //
 // A node: "name", "active", "tag", "x", "y", "w", "h", "scale" (a number or [sx, sy]),
-// "rotation", "image", "label", "button", "animator", "trigger", "mover", "scroll",
+// "rotation", "anchor" (the screen's edge it keeps to on a tall screen: "top", "middle" or
+// "bottom", ScreenLayout), "image", "label", "button", "animator", "trigger", "mover", "scroll",
 // "behaviours" and "children". "template": "name" builds the scene's template of that name with
 // the node's other keys laid over it; "include": "file.json" builds the object in that file.
 // A "button" may give the look it has while it is not interactable:

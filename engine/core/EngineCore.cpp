@@ -117,7 +117,10 @@ void EngineCore::PerformLoad(const LoadRequest& request) {
   std::string file = content_.SceneFile(request.scene);
   std::string name = file.substr(0, file.rfind('.'));
   scenes_.push_back(std::make_unique<Scene>(name, request.scene, &face_));
-  StartBehaviours(builder_.BuildScene(*scenes_.back(), file));
+  std::vector<Behaviour*> created = builder_.BuildScene(*scenes_.back(), file);
+  // In place before anything starts: a creation step may read where an object is.
+  if (screen_.Height() != ScreenLayout::kShortest) screen_.Place(scenes_.back()->Root());
+  StartBehaviours(std::move(created));
   if (request.async) request.async->isDone = true;
   ++sceneLoads_;
   loading_ = false;
@@ -232,8 +235,16 @@ Node& EngineCore::Instantiate(const NodeTemplate& nodeTemplate, Node& parent) {
   Scene* scene = parent.GetScene();
   if (!scene) throw ContentError("cannot build " + nodeTemplate.Name() + " outside a scene");
   Node* created = nullptr;
-  StartBehaviours(builder_.Instantiate(nodeTemplate, parent, *scene, created));
+  std::vector<Behaviour*> behaviours = builder_.Instantiate(nodeTemplate, parent, *scene, created);
+  if (screen_.Height() != ScreenLayout::kShortest) screen_.Place(*created);
+  StartBehaviours(std::move(behaviours));
   return *created;
+}
+
+void EngineCore::SetScreenHeight(float height) {
+  if (!screen_.SetHeight(height)) return;
+  for (Scene* scene : Scenes())
+    screen_.Place(scene->Root());
 }
 
 void EngineCore::Destroy(Node& node) {

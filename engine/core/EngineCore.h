@@ -17,6 +17,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/ScreenLayout.h"
 #include "engine/time/Scheduler.h"
 
 namespace engine {
@@ -69,6 +70,8 @@ class EngineCore {
   double FrameDelta() const { return frameDelta_; }
   int64_t FrameCount() const { return frameCount_; }
   int64_t SceneLoads() const { return sceneLoads_; }
+  void SetScreenHeight(float height);
+  const ScreenLayout& Screen() const { return screen_; }
   Platform& GetPlatform() { return platform_; }
   PhysicsWorld& Physics() { return physics_; }
   InputRouter& Input() { return input_; }
@@ -121,6 +124,7 @@ class EngineCore {
   PhysicsWorld physics_;
   InputRouter input_;
   SceneBuilder builder_;
+  ScreenLayout screen_;
   // What the scheduler runs after each routine it resumes, made once.
   std::function<void()> afterEvent_;
 

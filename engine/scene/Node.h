@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/math/Geometry.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/ScreenLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -72,6 +73,9 @@ class Node {
     scale_ = scale;
     Moved();
   }
+  // The screen's edge the object keeps to on a screen taller than 9:16 (ScreenLayout).
+  ScreenAnchor Anchor() const { return anchor_; }
+  void SetAnchor(ScreenAnchor anchor) { anchor_ = anchor; }
   float Rotation() const { return rotation_; }
   void SetRotation(float degrees) {
     rotation_ = degrees;
@@ -128,6 +132,7 @@ class Node {
   friend class EngineCore;
   friend class PhysicsWorld;
   friend class Scene;
+  friend class ScreenLayout;
 
   void Attach(Engine* engine, Scene* scene);
   // The object's position, scale, rotation or parent changed: its world place and those below
@@ -146,6 +151,9 @@ class Node {
   Vec2 size_{100, 100};
   Vec2 scale_{1, 1};
   float rotation_ = 0;
+  ScreenAnchor anchor_ = ScreenAnchor::kNone;
+  // How far its anchor has moved the object from where content put it.
+  float anchorShift_ = 0;
   mutable WorldPlace world_;
   mutable bool worldKnown_ = false;
   // A trigger area or a belt: the physics keeps a list of those that are active.

@@ -1,5 +1,6 @@
-// What a player reads and touches on every view, measured on the 1080 x 1920 design frame:
-// every text at least 28 px, every button at least 48 dp (130 px) with its centre on the screen.
+// What a player reads and touches on every view, on screens from 9:16 to 9:20: every text at
+// least 28 px, every button a whole target of 48 CSS px on a 360-wide phone (144 of the 1080
+// design px) with its centre on the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,16 +21,18 @@
 namespace game::testing {
 namespace {
 
-constexpr float kWidth = 1080, kHeight = 1920;
+constexpr float kWidth = 1080;
 constexpr float kSmallestText = 28;
-// 48 dp on a phone 1080 px wide at about 2.7 px a dp.
-constexpr float kSmallestButton = 130;
+// 48 CSS px on a phone 360 CSS px wide, which shows the 1080 design px at 3 a CSS px.
+constexpr float kSmallestButton = 144;
 
-class Legibility : public GameHost {
+// The design heights of 9:16, 9:19.5 and 9:20 (the browser test's 360 x 800) screens.
+class Legibility : public GameHost, public ::testing::WithParamInterface<float> {
  protected:
   void SetUp() override {
     GameHost::SetUp();
     Launch();
+    host_->SetScreenHeight(GetParam());
     host_->Advance(3);
   }
 
@@ -64,6 +67,7 @@ class Legibility : public GameHost {
             }
           }
           if (node.GetButton()) {
+            const float kHeight = Engine().GetScreen().Height();
             engine::Rect rect = node.WorldRect();
             float left = std::max(rect.Left(), 0.0f), right = std::min(rect.Right(), kWidth);
             float top = std::max(rect.Top(), 0.0f), bottom = std::min(rect.Bottom(), kHeight);
@@ -82,7 +86,7 @@ class Legibility : public GameHost {
   }
 };
 
-TEST_F(Legibility, EveryTextAndButtonOfEveryRoomAndWindowIsBigEnough) {
+TEST_P(Legibility, EveryTextAndButtonOfEveryRoomAndWindowIsBigEnough) {
   // The sound wall waits below the screen until the flower slides it up: it is measured out,
   // the rest (the workbench sinks away behind the wall) with it in.
   SoundWall& sound = *Engine().FindBehaviour<SoundWall>();
@@ -113,7 +117,7 @@ TEST_F(Legibility, EveryTextAndButtonOfEveryRoomAndWindowIsBigEnough) {
 
 // The heads-up bar's buttons lie side by side, each a whole target a thumb can reach, and
 // none reaches down over a room's robots.
-TEST_F(Legibility, TheBarsButtonsCoverNoneOfEachOtherNorAnyRobot) {
+TEST_P(Legibility, TheBarsButtonsCoverNoneOfEachOtherNorAnyRobot) {
   const char* buttons[] = {"HUD/settingsBtn",    "IdleHUD/idleProductionShow", "IdleHUD/hourglass",
                            "SoundCorner/flower", "SoundCorner/leaderboardBtn", "Skins/lavaLamp"};
   Engine().SyncVisuals();
@@ -139,6 +143,41 @@ TEST_F(Legibility, TheBarsButtonsCoverNoneOfEachOtherNorAnyRobot) {
     for (const auto& robot : robots->Children()) {
       for (const auto& [path, rect] : rects) {
         EXPECT_FALSE(overlap(rect, robot->WorldRect())) << path << " covers " << robot->PathName();
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Legibility, ::testing::Values(1920.0f, 2340.0f, 2400.0f));
+
+// Within a window no button lies over another (the dimmed backdrop behind them all aside, and a
+// list's entries, which scroll): a finger meant for one would press the other.
+TEST_P(Legibility, NoWindowsButtonsCoverEachOther) {
+  Engine().SyncVisuals();
+  const engine::Node& windows = At("Windows");
+  for (const auto& window : windows.Children()) {
+    std::vector<const engine::Node*> buttons;
+    std::function<void(const engine::Node&)> collect = [&](const engine::Node& node) {
+      if (node.GetScrollList()) return;
+      if (node.GetButton() && node.Name() != "backdrop") buttons.push_back(&node);
+      for (const auto& child : node.Children())
+        collect(*child);
+    };
+    collect(*window);
+    auto holds = [](const engine::Node* a, const engine::Node* b) {
+      for (const engine::Node* up = b->Parent(); up; up = up->Parent()) {
+        if (up == a) return true;
+      }
+      return false;
+    };
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      for (size_t j = i + 1; j < buttons.size(); ++j) {
+        engine::Rect a = buttons[i]->WorldRect(), b = buttons[j]->WorldRect();
+        bool overlap = a.Left() + 0.5f < b.Right() && b.Left() + 0.5f < a.Right() &&
+                       a.Top() + 0.5f < b.Bottom() && b.Top() + 0.5f < a.Bottom();
+        if (overlap && !holds(buttons[i], buttons[j]) && !holds(buttons[j], buttons[i])) {
+          ADD_FAILURE() << buttons[i]->PathName() << " covers " << buttons[j]->PathName();
+        }
       }
     }
   }

@@ -135,7 +135,7 @@ void Collect(engine::Engine& engine, engine::Node& node, std::vector<engine::Nod
   if (button && button->interactable) {
     engine::Vec2 at = node.WorldPosition();
     bool onScreen = at.x >= 0 && at.y >= 0 && at.x <= engine::Letterbox::kDesignWidth &&
-                    at.y <= engine::Letterbox::kDesignHeight;
+                    at.y <= engine.GetScreen().Height();
     if (onScreen && engine.ButtonAt(at) == &node) found.push_back(&node);
   }
   for (size_t i = 0; i < node.ChildCount(); ++i)

@@ -275,6 +275,8 @@ async function waitForPersist(page, since) {
 async function shot(page, options, name) {
   if (!options.shots) return;
   fs.mkdirSync(options.shots, {recursive: true});
+  // Driver lines run frames without drawing them: the picture waits for the page's own frames.
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
   await page.screenshot({path: path.join(options.shots, name)});
 }
 
@@ -424,6 +426,9 @@ async function checkPlay(page, url, options) {
   await driver(page, "set cash 7");
   await driver(page, "tap **/settingsWindow/importBtn");
   page.off("dialog", answer);
+  // The import asks before it replaces the game.
+  await waitFor(page, "get **/questionWindow active", "true");
+  await expectLine(page, "tap **/questionWindow/yesBtn", "");
   await waitFor(page, "state cash", "123456");
   await waitFor(page, "get **/loader active", "false", 20000);
   console.log("settings: export offered the save to copy, import took it back");
@@ -613,6 +618,189 @@ async function checkFling(page) {
   await waitFor(page, "get **/settingsWindow active", "false");
   console.log(`fling: a 60-px flick at 1500 px/s moved the list ${Math.round(rested)} px ` +
               `(${Math.round(lifted)} px as the finger lifted) and rested; hard flicks stop at the end`);
+}
+
+// The phones the layout is measured on: a 360-wide one (9:20, where 48 CSS px are the 144
+// design px of the smallest target) and the test's own 412 x 915.
+const SMALL_PHONE = {width: 360, height: 800, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+const SMALLEST_TARGET = 48;
+
+// The page at another phone's size, its canvas resized and the game laid out for it.
+async function resizeTo(page, phone) {
+  await page.setViewport(phone);
+  await page.waitForFunction((w, h) => {
+    const c = document.getElementById("canvas");
+    return Math.abs(c.width - w) <= 1 && Math.abs(c.height - h) <= 1;
+  }, {timeout: 5000}, phone.width * phone.deviceScaleFactor, phone.height * phone.deviceScaleFactor);
+  await driver(page, "wait 0.1");
+}
+
+// Every button shown below `tops`, with its rect in CSS px, walked in the page through the
+// driver: a button is what answers `interactable`.
+async function buttonsBelow(page, tops) {
+  return page.evaluate((roots) => {
+    const d = window.solemillDriver;
+    const found = [];
+    const walk = (path) => {
+      if (d(`get ${path} active`) !== "true") return;
+      const interactable = d(`get ${path} interactable`);
+      if (interactable === "true" || interactable === "false") {
+        found.push({path, rect: d(`get ${path} rect`).split(",").map(Number)});
+      }
+      const children = Number(d(`get ${path} children`));
+      for (let i = 0; i < children; ++i) walk(`${path}/#${i}`);
+    };
+    for (const root of roots) walk(root);
+    return found;
+  }, tops);
+}
+
+// The buttons on the screen that a finger gets less than 48 CSS px of, each way.
+function smallTargets(buttons, phone) {
+  const small = [];
+  for (const {path, rect: [x, y, w, h]} of buttons) {
+    const cx = x + w / 2, cy = y + h / 2;
+    if (cx < 0 || cy < 0 || cx > phone.width || cy > phone.height) continue;  // slid off it
+    const across = Math.min(x + w, phone.width) - Math.max(x, 0);
+    const down = Math.min(y + h, phone.height) - Math.max(y, 0);
+    if (across + 0.5 < SMALLEST_TARGET || down + 0.5 < SMALLEST_TARGET) {
+      small.push(`${path} ${across.toFixed(1)} x ${down.toFixed(1)}`);
+    }
+  }
+  return small;
+}
+
+// The windows a player opens from the main screen, each with the tap that opens it (after the
+// lines before it) and whether it comes over another window; one that waits for something
+// (`until` prints other than "0", after the lines `before`) and one that is not under Windows/
+// and closes its own way.
+const WINDOWS = [
+  {name: "robotWindow", open: ["tap **/Room0/Robots/#0"]},
+  {name: "shoeSpotWindow", open: ["tap **/Room0/Spots/#0"]},
+  {name: "handmadeWindow", open: ["tap **/handmadeWarehouseAndOrders/stock"]},
+  {name: "orderWindow", open: ["tap **/handmadeWarehouseAndOrders/ordersBtn"]},
+  {name: "blueprintWindow", open: ["tap **/Workshop/blueprinterObj"]},
+  {name: "blueprintUnlockWindow", open: ["set cash 1000000000000", "tap **/Workshop/blueprinterObj",
+                                         "wait 0.3", "tap **/blueprintWindow/blueprintUnlockButton"],
+   over: "blueprintWindow"},
+  {name: "doorWindow", open: ["tap **/Room0/Door"]},
+  {name: "skinWindow", open: ["tap Skins/lavaLamp"]},
+  {name: "leaderboardView", open: ["tap SoundCorner/leaderboardBtn"]},
+  {name: "settingsWindow", open: ["tap **/HUD/settingsBtn"]},
+  // The import's question, over the settings, when the player pastes a save (`paste`).
+  {name: "questionWindow", paste: true, over: "settingsWindow",
+   open: ["tap **/HUD/settingsBtn", "wait 0.4", "tap **/settingsWindow/importBtn"]},
+  // A bonus box comes to the shelf after a while of play, once the second spot is bought.
+  {name: "adBoxWindow", before: ["set shoeSpotLevels[1] 1"],
+   until: "get **/Room0/Shelves/adsContent children", open: ["tap **/Room0/Shelves/adsContent/adBox"]},
+  // The flower slides the sound wall up; a second tap slides it down.
+  {name: "soundWall", root: "SoundCorner/soundWall", open: ["tap **/flower", "wait 0.6"],
+   close: ["tap **/flower"]},
+  // Back after a quarter of an hour away, with shoes to sell meanwhile.
+  {name: "welcomeBackWindow", open: ["set shoeSpotsWarehouseAmounts[0,0] 1000", "pause",
+                                     "clock +900", "resume"]},
+];
+
+// Every touch target of the main screen and of every window is at least 48 CSS px square on a
+// 360 x 800 and a 412 x 915 phone, read from the driver's rect; with --shots, a picture of each.
+async function checkTouchTargets(page, options) {
+  await settle(page);
+  const small = [];
+  for (const phone of [SMALL_PHONE, PHONE]) {
+    await resizeTo(page, phone);
+    const size = `${phone.width}x${phone.height}`;
+    const main = await buttonsBelow(page, ["Rooms", "Workshop", "HUD", "IdleHUD", "SoundCorner", "Skins"]);
+    small.push(...smallTargets(main, phone).map((s) => `${size} main screen: ${s}`));
+    await shot(page, options, `layout-${size}-main.png`);
+    let count = main.length;
+    for (const window of WINDOWS) {
+      for (const line of window.before || []) {
+        const printed = await driver(page, line);
+        assert.ok(!printed.startsWith("error"), `${line}: ${printed}`);
+      }
+      for (let waited = 0; window.until && await driver(page, window.until) === "0"; waited += 5) {
+        assert.ok(waited < 600, `${window.name}: "${window.until}" still 0 after ${waited} s`);
+        await driver(page, "wait 5");
+      }
+      // The page asks for the text to import: the game's own save, exported now.
+      const saved = window.paste ? await driver(page, "export") : "";
+      const paste = (dialog) => dialog.accept(saved);
+      if (window.paste) page.on("dialog", paste);
+      for (const line of window.open) {
+        const printed = await driver(page, line);
+        assert.ok(!printed.startsWith("error"), `${line}: ${printed}`);
+      }
+      if (window.paste) page.off("dialog", paste);
+      await driver(page, "wait 0.4");  // grown open
+      await expectLine(page, `get **/${window.name} active`, "true");
+      const buttons = await buttonsBelow(page, [window.root || `Windows/${window.name}`]);
+      assert.ok(buttons.length > 0, `${window.name}: no buttons found`);
+      count += buttons.length;
+      small.push(...smallTargets(buttons, phone).map((s) => `${size} ${window.name}: ${s}`));
+      await shot(page, options, `layout-${size}-${window.name}.png`);
+      if (window.close) {
+        for (const line of window.close) await driver(page, line);
+        await driver(page, "wait 0.6");
+        continue;
+      }
+      for (const name of [window.name, window.over].filter(Boolean)) {
+        await driver(page, `tap **/${name}/close`);
+        await driver(page, "wait 0.3");
+        await expectLine(page, `get **/${name} active`, "false");
+      }
+    }
+    console.log(`touch targets at ${size}: ${count} buttons on the main screen and in ` +
+                `${WINDOWS.length} windows, none under ${SMALLEST_TARGET} CSS px`);
+  }
+  assert.deepStrictEqual(small, [], "touch targets under 48 CSS px");
+}
+
+// A picture of the page as the phone shows it, read back in the page: how many pixels of its
+// outermost rows and columns are the letterbox's bars.
+async function barShare(page) {
+  const png = await page.screenshot({encoding: "base64"});
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = "data:image/png;base64," + data;
+    await image.decode();
+    const c = document.createElement("canvas");
+    c.width = image.width;
+    c.height = image.height;
+    const g = c.getContext("2d");
+    g.drawImage(image, 0, 0);
+    const share = (x, y, w, h) => {
+      const pixels = g.getImageData(x, y, w, h).data;
+      let bars = 0;
+      for (let i = 0; i < pixels.length; i += 4) {
+        if (Math.abs(pixels[i] - 12) <= 1 && Math.abs(pixels[i + 1] - 13) <= 1 &&
+            Math.abs(pixels[i + 2] - 20) <= 1) ++bars;
+      }
+      return bars / (pixels.length / 4);
+    };
+    return {top: share(0, 0, c.width, 2), bottom: share(0, c.height - 2, c.width, 2),
+            left: share(0, 0, 2, c.height), right: share(c.width - 2, 0, 2, c.height)};
+  }, png);
+}
+
+// Tall phones are filled: at 9:19.5 and 9:20 the game reaches every edge, no bars; the bar at
+// the top and the workshop at the bottom keep to the screen's edges.
+async function checkNoBars(page, options) {
+  await settle(page);
+  for (const [name, phone] of [["9:19.5", {...SMALL_PHONE, height: 780}], ["9:20", SMALL_PHONE]]) {
+    await resizeTo(page, phone);
+    const edges = await barShare(page);
+    for (const [edge, share] of Object.entries(edges)) {
+      assert.ok(share < 0.05, `at ${name} the ${edge} edge is ${Math.round(share * 100)} % bars`);
+    }
+    const hud = (await driver(page, "get **/HUD/bar rect")).split(",").map(Number);
+    assert.ok(Math.abs(hud[1]) <= 1, `at ${name} the heads-up bar starts at ${hud[1]} CSS px`);
+    const bench = (await driver(page, "get **/Room0/Background/shop rect")).split(",").map(Number);
+    assert.ok(Math.abs(bench[1] + bench[3] - phone.height) <= 1,
+              `at ${name} the workshop ends at ${bench[1] + bench[3]} of ${phone.height} CSS px`);
+    await shot(page, options, `tall-${name.replace(":", "x")}.png`);
+  }
+  await resizeTo(page, PHONE);
+  console.log("tall phones: no bars at 9:19.5 and 9:20, the bar at the top and the workshop at the bottom");
 }
 
 // The driver hook takes or refuses a line of any length, and the page lives on.
@@ -919,6 +1107,8 @@ async function main() {
     if (options.desktop) await checkSameSave(page, options);
     await checkCancelledTouch(page);
     await checkFling(page);
+    await checkTouchTargets(page, options);
+    await checkNoBars(page, options);
     await checkLongLines(page);
     await checkSideways(page, options);
     page = await checkLeaving(browser, page, url, otherUrl);

@@ -4,6 +4,9 @@ import json
 import os
 
 CLIPS = {}
+# The smallest touch target, square: 48 CSS px on a phone 360 px wide, which shows the 1080 wide
+# design at 3 design units a CSS px.
+TOUCH = 144
 
 # Where sprites, parts and clips go (a generated.Output), set by make_art.py.
 _output = None

@@ -9,15 +9,30 @@ and so on.
 """
 
 import room_rows
-from common import clip, img, node, sprite, text
+from common import TOUCH, clip, img, node, sprite, text
 from svg.pen import Pen, darken, fmt, lighten, mix, poly, rrect, sparkle, star
 
-# The door and each poster are touch targets of at least 48 dp (130 px).
-W, H = 130, 200          # the door button
-LEAF_W, LEAF_H = 102, 176  # the leaf inside the frame
-POSTER = (130, 130)
-POSTER_Y = -(H / 2 + 14 + POSTER[1] / 2)
+# The door and each poster are whole touch targets (TOUCH).
+W, H = TOUCH, 200          # the door button
+LEAF_W, LEAF_H = 112, 176  # the leaf inside the frame
+POSTER = (TOUCH, TOUCH)
+POSTER_GAP = 4           # between the door and the poster above it
+POSTER_Y = -(H / 2 + POSTER_GAP + POSTER[1] / 2)
 END_SIGN = (140, 124)   # two lines of its text
+TAG = (232, 108)        # the price sign
+SCREEN_W, TAG_MARGIN = 1080, 8
+
+
+def tag_x(room):
+    """Where the price sign sits across its door. A door in the right half stands in a strip
+    hardly wider than itself, beside the last column of robots: its sign keeps to the screen's
+    edge, over the wall and the belt, so it stays clear of the robots' level dials. On the left
+    the game's own push off the edge does the same."""
+    cx = room_rows.rows()[room].door_strip[0]
+    cx = min(max(cx, W / 2), SCREEN_W - W / 2)
+    if cx <= SCREEN_W / 2:
+        return 0
+    return SCREEN_W - TAG_MARGIN - TAG[0] / 2 - cx
 
 # Each look's door: leaf, its dark edge, the trim, an accent and the light beyond the doorway.
 LOOKS = {
@@ -216,8 +231,9 @@ def write_parts(part):
             node("lock", 0, 10, 56, 64, image="line/padlock"),
             # The door's price and how long today's income takes to pay it; the game keeps
             # the tag on the screen beside a door at the edge.
-            node("priceSign", 0, 62, 232, 108, active=False, image="line/amountPill", children=[
-                node("price", 0, -20, 216, 46, label=text("0", 32, "#fff3a0", bold=True,
+            node("priceSign", tag_x(room), 62, TAG[0], TAG[1], active=False,
+                 image="line/amountPill", children=[
+                node("price", 0, -20, 216, 46, label=text("0", 30, "#fff3a0", bold=True,
                                                           wrap=False)),
                 node("wait", 0, 24, 216, 40, label=text("", 28, "#ffffff", wrap=False)),
             ]),

@@ -4,7 +4,7 @@ the cash), and the goals window: a list of paper cards, one a goal, each with wh
 progress bar with its count, the reward and the claim button, and the medal a claimed goal
 wears. The window has its dimmed backdrop and its close control, both of which close it."""
 
-from common import clip, img, node, sprite, text
+from common import TOUCH, clip, img, node, sprite, text
 from svg.pen import Pen, darken, lighten, rrect, sparkle, star
 from windows import BACKDROP_H, BACKDROP_Y, DARK, GREEN, GREY, LEATHER, PAPER, backdrop_image
 
@@ -143,7 +143,7 @@ def window():
         node("list", 0, 120, 880, 1260, image=img("windows/statRow", block=True),
              scroll={"spacing": 16, "padding": 14},
              children=[node("goalsContent", 0, 0, 880, 1260)]),
-        node("close", 430, -655, 130, 130, button=True, image="windows/close"),
+        node("close", 430, -655, TOUCH, TOUCH, button=True, image="windows/close"),
     ]
     return node("goalsWindow", 0, 0, 1080, 1920, active=False, children=kids,
                 animator={"default": "WindowOpen", "unscaled": True})

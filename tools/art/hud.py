@@ -1,31 +1,34 @@
 """The heads-up bar across the top, in two rows above the first row of robots (which starts
 195 down): the coin with its ring, the cash and the income per minute on their plate in the
-thin top row; below them a row of 48 dp (130 px) slots for the bar's buttons, side by side so
-none covers another. The settings button is the last slot here; the idle panel, the lava lamp,
-the flower, the trophy and the hourglass take theirs from the same table (SLOTS), placed by the
-content generator with their own views.
+thin top row; below them a row of slots for the bar's buttons, each a whole touch target of
+48 CSS px on a 360-wide phone (144 px), side by side so none covers another. The settings button
+is the last slot here; the idle panel, the lava lamp, the flower, the trophy and the hourglass
+take theirs from the same table (SLOTS), placed by the content generator with their own views.
+The bar keeps to the top of a tall screen.
 
 Positions below are on the screen; the HUD view's centre is at (540, 90)."""
 
-from common import clip, img, node, sprite, text
+from common import TOUCH, clip, img, node, sprite, text
 from goals import goals_button_part
 from svg.pen import Pen, darken, fmt, lighten, poly, ring, rrect, sparkle
 from welcome import IDLE_W
 
 GOLD = "#f2b632"
 BAR_H = 196
-# The rows' centres; the button row ends where the robots' touch targets start (195), and
-# the hourglass shows its countdown 97 up, in the top row.
-ROW1_Y, ROW2_Y = 33, 130
-SLOT = 130                    # a button's slot, 48 dp square
+# The rows' centres; the button row ends where the robots' touch targets start (195), its
+# targets reaching up over the plate's lower edge, and the hourglass shows its countdown 97 up,
+# in the top row.
+SLOT = TOUCH
+ROW1_Y, ROW2_Y = 33, 195 - SLOT / 2
 # The button row's slots, left to right, by their centres' x: the idle panel (wider, from the
-# bar's left edge), then the 130 px slots 4 apart.
-IDLE_PANEL_X = 5 + IDLE_W / 2
-SLOTS = {"lavaLamp": 474, "flower": 608, "leaderboardBtn": 742, "hourglass": 876,
-         "settingsBtn": 1010}
+# bar's left edge), then the slots 4 apart, the last 2 from the right edge.
+IDLE_PANEL_X = 2 + IDLE_W / 2
+SLOTS = {"lavaLamp": 414, "flower": 562, "leaderboardBtn": 710, "hourglass": 858,
+         "settingsBtn": 1006}
 COIN = (52, ROW1_Y)
 CASH = (285, ROW1_Y)          # left-aligned from x 86, up to the income pill
-PER_MIN = (648, ROW1_Y)
+PER_MIN = (636, ROW1_Y)       # ends left of the hourglass's countdown
+PER_MIN_W = 300
 # The goals button: the bar's row has no slot left, so it stands on the floor's middle under the
 # robots' rows, where no room puts a robot, a spot, a door or its shelves.
 GOALS = (540, 980)
@@ -41,9 +44,10 @@ def bar():
     p = Pen(1080, BAR_H)
     p.rect(0, 0, 1080, BAR_H, p.linear([(0, "#0c0f1a", .82), (.6, "#0c0f1a", .6),
                                          (1, "#0c0f1a", .15)]))
-    plate = rrect(6, 4, 806, 60, 30)
+    # The plate ends short of the hourglass's countdown.
+    plate = rrect(6, 4, 790, 60, 30)
     p.path(plate, "#10162a", "#ffffff", 3, .78)
-    p.path(rrect(16, 9, 780, 20, 10), "#ffffff", None, None, .06)
+    p.path(rrect(16, 9, 764, 20, 10), "#ffffff", None, None, .06)
     return p.svg()
 
 
@@ -184,14 +188,15 @@ def write_parts(part):
         node("cash", cash[0], cash[1], 398, 60, label=text("0", 40, "#ffffff", bold=True,
                                                            align="left", wrap=False)),
         # On one line: the longest, "4500.00 dekabli/min", fits in the regular weight.
-        node("moneyPerMinBg", per_min[0], per_min[1], 316, 48, image=img("hud/ratePill", rest),
-             animator={"default": "MoneyPerMinFlash"}),
-        node("moneyPerMin", per_min[0], per_min[1], 308, 48,
+        node("moneyPerMinBg", per_min[0], per_min[1], PER_MIN_W, 48,
+             image=img("hud/ratePill", rest), animator={"default": "MoneyPerMinFlash"}),
+        node("moneyPerMin", per_min[0], per_min[1], PER_MIN_W - 8, 48,
              label=text("0/min", 28, "#ffffff", wrap=False),
              animator={"clips": ["MoneyPerMinUp", "MoneyPerMinDown"]}),
         # The fingertip is at the hand's own place: by default Mirra's apron at the
-        # workbench, 1655 below the bar's centre, clear of her face.
-        node("tutorialHand", 45, 1655, 120, 150, active=False,
+        # workbench, 1655 below the bar's centre, clear of her face; it keeps to the bottom of
+        # a tall screen with her.
+        node("tutorialHand", 45, 1655, 120, 150, active=False, anchor="bottom",
              animator={"default": "TutorialTap"}, children=[
                  node("tap", 0, 0, 80, 80, image=img("hud/tapRing", "#ffffff00")),
                  node("hand", 10, 82, 120, 150, image="hud/hand"),

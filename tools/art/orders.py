@@ -5,7 +5,7 @@ shoes wanted, the reward, the send button and the chain's progress).
 Both use the leather panel, ribbon and close control of windows.py.
 """
 
-from common import clip, img, node, sprite, text
+from common import TOUCH, clip, img, node, sprite, text
 from svg.pen import Pen, darken, lighten, mix, rrect, sparkle
 from printer import window_frame
 from windows import GREY
@@ -190,7 +190,7 @@ def handmade_window():
             "Throw shoes away: tap the bin, then the red cross on a shoe", 32, "#8a6a50",
             bold=True)),
         node("trashBtn", 320, 600, 150, 150, button=True, image="workshop/trash"),
-        node("close", 430, -655, 130, 130, button=True, image="windows/close"),
+        node("close", 430, -655, TOUCH, TOUCH, button=True, image="windows/close"),
     ]
     return node("handmadeWindow", 0, 0, 1080, 1920, active=False, children=kids,
                 animator={"default": "WindowOpen", "unscaled": True})
@@ -203,7 +203,7 @@ def handmade_item():
                          image=img("Shoes/Room0/shoe0", preserveAspect=True)),
                     node("amount", 0, 72, 140, 50, image="workshop/progressPill",
                          label=text("0", 32, "#ffffff", bold=True)),
-                    node("delete", 48, -68, 130, 130, active=False, button=True,
+                    node("delete", 48, -68, TOUCH, TOUCH, active=False, button=True,
                          image="workshop/delete"),
                 ])
 
@@ -217,7 +217,7 @@ def order_window():
         node("list", 0, (list_top + list_bottom) / 2, 880, h,
              scroll={"columns": 1, "spacing": 18, "padding": 16},
              children=[node("orderWindowContent", 0, 0, 880, h)]),
-        node("close", 430, -655, 130, 130, button=True, image="windows/close"),
+        node("close", 430, -655, TOUCH, TOUCH, button=True, image="windows/close"),
     ]
     return node("orderWindow", 0, 0, 1080, 1920, active=False, children=kids,
                 animator={"default": "WindowOpen", "unscaled": True})
@@ -226,7 +226,7 @@ def order_window():
 def order_view():
     """One order slip, 840 x 230: the shoe, the info (shoes wanted, reward, skin badge), the
     send button, the chain's progress, and the extra-order badge."""
-    send = node("send", 270, -26, 240, 140, image=img("workshop/sendButton", SEND_GREEN),
+    send = node("send", 270, -26, 240, 152, image=img("workshop/sendButton", SEND_GREEN),
                 animator={"default": "SendHint"}, children=[
                     node("icon", -70, -4, 64, 64, image="workshop/sendIcon"),
                     node("text", 28, -4, 140, 60, label=text("Send", 42, "#ffffff", bold=True)),

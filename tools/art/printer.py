@@ -7,7 +7,7 @@ The windows use the leather panel, ribbon, buttons and close control of windows.
 
 import math
 
-from common import clip, img, node, sprite, text
+from common import TOUCH, clip, img, node, sprite, text
 from svg.pen import Pen, darken, fmt, lighten, poly, rrect, sparkle
 from windows import BACKDROP_ALPHA, MOTION, WARNING, backdrop_part
 
@@ -341,7 +341,7 @@ def blueprint_window():
                  node("tier", 120, -28, 150, 46, image="windows/pricePill",
                       label=text("Tier 1", 30, "#ffffff", bold=True)),
              ]),
-        node("close", 430, -655, 130, 130, button=True, image="windows/close"),
+        node("close", 430, -655, TOUCH, TOUCH, button=True, image="windows/close"),
     ]
     return node("blueprintWindow", 0, 0, 1080, 1920, active=False, children=kids,
                 animator={"default": "WindowOpen", "unscaled": True})
@@ -350,8 +350,8 @@ def blueprint_window():
 def blueprint_card():
     return node("blueprintPref", 0, 0, 160, 200, image="printer/card",
                 animator={"default": "CardSelect"}, children=[
-                    # A touch target with room to spare while the card pops (to 97 %).
-                    node("icon", 0, -20, 140, 140, button=True,
+                    # A whole touch target even while the card pops (to 97 %).
+                    node("icon", 0, -20, 152, 152, button=True,
                          image=img("Shoes/Room0/shoe0", preserveAspect=True)),
                     node("tier", 0, 67, 132, 34, label=text("Tier 1", 30, "#ffffff",
                                                             bold=True)),

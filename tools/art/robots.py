@@ -475,8 +475,10 @@ def looks_band3(suffix):
     ])
 
 
-# The level dial sits at the robot's foot, clear of the head of every band.
-DIAL = (52, 50)
+# The level dial sits at the robot's foot, clear of the head of every band, and within the
+# robot's own touch target (150 x 170): robots stand on the screen and clear of each other, so
+# their dials are never cut by the screen's edge nor lie over each other in a full room.
+DIAL = (35, 45)
 # A shipped shoe goes down beside the robot, on the side it reaches to, a little above its middle.
 DROP = (-120, -10)
 
@@ -518,7 +520,9 @@ def robot_view(suffix=""):
         # Where the robot puts a finished shoe down (its belt catches it there): the game and
         # the room layout both take it from here. Mirrored in robotRight.
         node("drop", DROP[0], DROP[1], 2, 2),
-        unlock_price(14, 66, 30, 178),
+        # On two lines within the robot's own width: robots stay on the screen and clear of
+        # each other, so their prices do too, at the screen's edges and in a full row.
+        unlock_price(0, 44, 28, 144, lines=2),
     ])
 
 

@@ -3,9 +3,9 @@ window (the best shoe, how many, what they fetch, and the claim), in the leather
 the other windows. Each has its dimmed backdrop and its close control, both of which close it.
 """
 
-from common import img, node, sprite, text
+from common import TOUCH, img, node, sprite, text
 from svg.pen import Pen, darken, lighten, poly, rrect, sparkle, star
-from windows import DARK, GREEN, LEATHER, PAPER, WARNING, backdrop_image
+from windows import DARK, GREEN, LEATHER, PAPER, WARNING, backdrop_height, backdrop_image
 
 PANEL = (820, 900)
 BACKDROP_Y = -700
@@ -65,14 +65,14 @@ def frame(name, title, children):
                 animator={"default": "WindowOpen", "unscaled": True}, children=[
         # The dim reaches past the top of the screen, so its middle (where the driver taps it)
         # is the open strip above the panel; it still covers the whole screen.
-        node("backdrop", 0, BACKDROP_Y, 1080, 1920 - 2 * BACKDROP_Y, button=True,
+        node("backdrop", 0, BACKDROP_Y, 1080, backdrop_height(BACKDROP_Y), button=True,
              image=backdrop_image()),
         # Taps on the panel go nowhere; only the backdrop around it closes the window.
         node("panel", 0, 0, w, h, image=img("windows/roomPanel", block=True)),
         node("ribbon", 0, -h / 2 + 10, 660, 140, image="windows/ribbon"),
         node("title", 0, -h / 2 + 8, 520, 90, label=text(title, 54, "#ffffff", bold=True)),
     ] + children + [
-        node("close", w / 2 - 40, -h / 2 + 30, 130, 130, button=True, image="windows/close"),
+        node("close", w / 2 - 40, -h / 2 + 30, TOUCH, TOUCH, button=True, image="windows/close"),
     ])
 
 

@@ -9,13 +9,13 @@ hidden until the game shows the one of the room just completed) and `adsContent`
 
 import door
 import room_rows
-from common import clip, img, node, sprite, text
+from common import TOUCH, clip, img, node, sprite, text
 from svg.pen import Pen, darken, fmt, lighten, mix, poly, rrect, sparkle, star
 
 W, H = 124, 160
 TOP_BOARD, BOTTOM_BOARD = 62, 150   # board tops, from the sprite's top
 BOX = (92, 76)
-BOX_TARGET = 130   # the box's touch target, at least 48 dp, round the crate standing on its foot
+BOX_TARGET = TOUCH  # the box's whole touch target, round the crate standing on its foot
 CRATE_Y = (BOX_TARGET - BOX[1]) / 2
 BOX_PLACE = (-207, -920)
 TROPHY = (64, 70)

@@ -11,9 +11,9 @@ import re
 
 import robots
 import workshop
-from common import clip, img, node, sprite, text
+from common import TOUCH, clip, img, node, sprite, text
 from svg.pen import Pen, capsule, darken, fmt, lighten, mix, rrect, sparkle
-from windows import backdrop_image
+from windows import backdrop_height, backdrop_image
 
 INK = "#2a1d33"
 VELVET = "#3a2450"
@@ -80,7 +80,7 @@ def glow():
 def lamp_view():
     """The lamp as a button a thumb can hit; the wax blobs rise and fall inside the glass."""
     w, h = LAMP
-    return node("lavaLamp", 0, 0, 130, 130, button=True, animator={"default": "LavaLampIdle"},
+    return node("lavaLamp", 0, 0, TOUCH, TOUCH, button=True, animator={"default": "LavaLampIdle"},
                 children=[
                     node("glow", 0, -6, 130, 130, image="skins/lavaGlow"),
                     node("lamp", 0, 0, w, h, image="skins/lavaLamp"),
@@ -341,12 +341,12 @@ def window():
     robot_cards = [skin_card("robotSkin%d" % k, k, "skins/robot" + SKIN_NAMES[k], (117, 130),
                              "+0") for k in range(4)]
     kids = [
-        node("backdrop", 0, 0, 1080, 1920, button=True,
+        node("backdrop", 0, 0, 1080, backdrop_height(0), button=True,
              image=backdrop_image()),
         node("panel", 0, 60, 960, 1480, image="windows/panel"),
         node("ribbon", 0, -680, 660, 140, image="windows/ribbon"),
         node("title", 0, -682, 520, 90, label=text("Skins", 54, "#ffffff", bold=True)),
-        node("close", 430, -655, 130, 130, button=True, image="windows/close"),
+        node("close", 430, -655, TOUCH, TOUCH, button=True, image="windows/close"),
     ]
     kids += family("spots", -560, "Spot skins", "shoeSpotBonusTotal", "Bonus Price: +0%",
                    spot_cards)

@@ -8,9 +8,9 @@ sign-in button carries its busy marker `busy`. The leaderboard window keeps the 
 parts (backdrop, leather panel, ribbon, close) and lists its rows in `leaderboardContent`.
 """
 
-from common import clip, img, node, sprite, text
-from svg.pen import Pen, darken, lighten, rrect, sparkle, star
-from windows import backdrop_image
+from common import TOUCH, clip, img, node, sprite, text
+from svg.pen import Pen, darken, fmt, lighten, rrect, sparkle, star
+from windows import backdrop_height, backdrop_image
 
 WOOD = "#9a6434"
 PAPER = "#f6ecd8"
@@ -126,10 +126,12 @@ def waves():
 
 
 def pill(color):
-    p = Pen(380, 130)
+    p = Pen(380, TOUCH)
+    p.group("translate(0 %s)" % fmt((TOUCH - 130) / 2))
     p.path(rrect(6, 18, 368, 108, 44), ink(color, .45))
     p.path(rrect(6, 6, 368, 108, 44), p.shade(color, .35, .2), ink(color), 5)
     p.path(rrect(26, 16, 328, 34, 17), "#ffffff", None, None, .22)
+    p.end()
     return p.svg()
 
 
@@ -223,7 +225,7 @@ def write_clips():
 
 
 def sign_button(name, color, icon, caption, active):
-    return node(name, 0, 0, 380, 130, active=active, button=True, image="sound/pill" + color,
+    return node(name, 0, 0, 380, TOUCH, active=active, button=True, image="sound/pill" + color,
                 children=[
                     node("icon", -130, -6, 80, 60, image=icon),
                     node("label", 40, -6, 260, 70, label=text(caption, 44, "#ffffff", bold=True)),
@@ -256,7 +258,7 @@ def sound_wall():
                     node("servicesPlate", 170, -10, 460, 290, image="sound/plate"),
                     node("servicesCaption", 170, 100, 400, 50,
                          label=text("Play Games", 38, INK, bold=True)),
-                    node("signIn", 170, -36, 380, 130, children=[
+                    node("signIn", 170, -36, 380, TOUCH, children=[
                         sign_button("logInBtn", "Green", "sound/gamepad", "Sign in", True),
                         sign_button("logOutBtn", "Red", "sound/signOut", "Sign out", False),
                     ]),
@@ -265,7 +267,7 @@ def sound_wall():
 
 def flower():
     """A 48 dp target on the heads-up bar, the potted flower drawn at half size inside it."""
-    return node("flower", 0, 0, 130, 130, button=True,
+    return node("flower", 0, 0, TOUCH, TOUCH, button=True,
                 animator={"clips": ["FlowerOpen", "FlowerClose"], "unscaled": True}, children=[
         node("stem", 0, 2, 65, 75, image="sound/stem"),
         node("bloom", 0, -38, 70, 70, image="sound/bloom"),
@@ -275,14 +277,14 @@ def flower():
 
 def leaderboard_button():
     """The trophy in a 48 dp target."""
-    return node("leaderboardBtn", 0, 0, 130, 130, button=True, children=[
+    return node("leaderboardBtn", 0, 0, TOUCH, TOUCH, button=True, children=[
         node("cup", 0, 0, 114, 122, image="sound/trophy")])
 
 
 def leaderboard_view():
     return node("leaderboardView", 0, 0, 1080, 1920, active=False,
                 animator={"default": "WindowOpen", "unscaled": True}, children=[
-        node("backdrop", 0, 0, 1080, 1920, button=True, image=backdrop_image()),
+        node("backdrop", 0, 0, 1080, backdrop_height(0), button=True, image=backdrop_image()),
         node("panel", 0, 60, 960, 1480, image="windows/panel"),
         node("ribbon", 0, -680, 660, 140, image="windows/ribbon"),
         node("title", 0, -682, 520, 90, label=text("Highest Room", 54, "#ffffff", bold=True)),
@@ -296,7 +298,7 @@ def leaderboard_view():
         node("empty", 0, -200, 760, 200, active=False,
              label=text("No scores yet: reach a new room to post one!", 40, INK, bold=True,
                         wrap=True)),
-        node("close", 430, -655, 130, 130, button=True, image="windows/close"),
+        node("close", 430, -655, TOUCH, TOUCH, button=True, image="windows/close"),
     ])
 
 

@@ -324,9 +324,16 @@ def pill(w, h, color="#1f2435", alpha=.82):
     return p.svg()
 
 
+# A sale's takings: pale gold on an opaque deep green, which reads over the floor of every room
+# (the labels test measures it), on up to two lines ("+999.99" over "dekabli").
+INCOME = (196, 100)
+INCOME_INK, INCOME_PILL = "#fff3a0", "#173a20"
+
+
 def income_pill():
-    p = Pen(150, 56)
-    p.path(rrect(2, 2, 146, 52, 26), "#173a20", "#b8ffb0", 2, .62)
+    w, h = INCOME
+    p = Pen(w, h)
+    p.path(rrect(2, 2, w - 4, h - 4, 30), INCOME_PILL, "#b8ffb0", 2.5)
     return p.svg()
 
 
@@ -405,11 +412,12 @@ def write_parts(part):
         ]),
         robots.lvlup_indicator(-72, -92),
         # A sale's takings rise under the awning, clear of the belt's box above and the badge.
-        node("income", -36, -44, 150, 56, animator={"default": "IncomePopUp"}, children=[
-            # One line whatever the amount: a long one runs past the pill rather than stacking.
-            node("label", 0, 0, 150, 56, image=img("line/incomePill", "#ffffff00"),
-                 label=text("", 38, "#fff3a000", bold=True, wrap=False)),
-        ]),
+        node("income", -36, -44, INCOME[0], INCOME[1], animator={"default": "IncomePopUp"},
+             children=[
+                 node("label", 0, 0, INCOME[0], INCOME[1],
+                      image=img("line/incomePill", "#ffffff00"),
+                      label=text("", 36, INCOME_INK + "00", bold=True)),
+             ]),
         node("badge", 76, -88, 80, 88, active=False, image="line/levelBadge"),
         node("level", 76, -93, 56, 46, active=False, label=text("1", 36, "#ffffff", bold=True)),
         robots.unlock_price(0, 30, 36, 196, lines=2),

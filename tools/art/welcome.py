@@ -8,9 +8,9 @@ a dimmed screen, a red ribbon for the title. Every part the game names is reacha
 `adsIcons` and a waiting marker `waiting`.
 """
 
-from common import clip, img, node, sprite, text
-from svg.pen import Pen, darken, lighten, mix, poly, ring, rrect, sparkle, star
-from windows import backdrop_image
+from common import TOUCH, clip, img, node, sprite, text
+from svg.pen import Pen, darken, fmt, lighten, mix, poly, ring, rrect, sparkle, star
+from windows import backdrop_height, backdrop_image
 
 LEATHER = "#7a4a2c"
 PAPER = "#f6ecd8"
@@ -172,17 +172,27 @@ def waiting():
 
 # --- idle production panel -----------------------------------------------------------------
 
-# The panel's width on the heads-up bar (tools/art/hud.py gives it its place) and its level-up
-# button's x, open (at the right end) and collapsed (beside the 200 wide pill).
-IDLE_W = 400
-LVL_UP_OPEN_X = IDLE_W / 2 - 65
-LVL_UP_SHUT_X = -IDLE_W / 2 + 200 + 60
+# The panel's width on the heads-up bar (tools/art/hud.py gives it its place, from the bar's
+# left edge) and its height, a whole touch target. Its left end is the level-up button's target
+# (TOUCH square), round the level's badge; the text has the rest, where no button lies.
+IDLE_W, IDLE_H = 336, TOUCH
+LVL_UP_X = -IDLE_W / 2 + TOUCH / 2
+TEXT_LEFT = -IDLE_W / 2 + TOUCH + 4
+TEXT_W = IDLE_W / 2 - 2 - TEXT_LEFT
+# The open pill holds its text on up to three lines; the collapsed one the bare amount.
+WIDE = (-IDLE_W / 2 + 38, -58, IDLE_W / 2, 56)    # left, top, right, bottom
+NARROW_W = 240
+BADGE_X = -IDLE_W / 2 + 42
+# Where the level-up button's round sits in its target: low and to the right of the badge.
+PLUS_AT, PLUS_R = (114, 108), 28
 
-def idle_pill(w):
+
+def idle_pill(w, h=64):
     """The panel's body, a deep blue pill like the income one."""
-    p = Pen(w, 64)
-    p.path(rrect(2, 6, w - 4, 56, 28), "#000000", None, None, .25)
-    p.path(rrect(2, 2, w - 4, 56, 28), p.shade("#1f2c52", .25, .2), "#ffffff", 2.5, .95)
+    r = min(28, h / 2 - 4)
+    p = Pen(w, h)
+    p.path(rrect(2, 6, w - 4, h - 8, r), "#000000", None, None, .25)
+    p.path(rrect(2, 2, w - 4, h - 8, r), p.shade("#1f2c52", .25, .2), "#ffffff", 2.5, .95)
     p.path(rrect(16, 8, w - 32, 14, 7), "#ffffff", None, None, .12)
     return p.svg()
 
@@ -199,13 +209,15 @@ def idle_badge():
 
 
 def idle_plus(color=GREEN, badge=GOLD):
-    """The level-up button: a green round under the reward icon, with a small plus badge, in
-    the middle of its 48 dp target."""
-    p = Pen(130, 130)
-    p.circle(65, 69, 36, darken(color, .5))
-    p.circle(65, 65, 36, p.shade(color, .35, .25), "#ffffff", 3)
-    p.circle(91, 39, 13, p.shade(badge, .3, .25), "#ffffff", 2)
-    p.path("M89 32 L93 32 L93 37 L98 37 L98 41 L93 41 L93 46 L89 46 L89 41 L84 41 L84 37 L89 37 Z",
+    """The level-up button: a green round under the reward icon, with a small plus badge, low
+    and to the right in its target, beside the level's badge."""
+    p = Pen(TOUCH, TOUCH)
+    (x, y), r = PLUS_AT, PLUS_R
+    p.circle(x, y + 3, r, darken(color, .5))
+    p.circle(x, y, r, p.shade(color, .35, .25), "#ffffff", 3)
+    bx, by = x + r * .7, y - r * .7
+    p.circle(bx, by, 11, p.shade(badge, .3, .25), "#ffffff", 2)
+    p.path("M%s %s h4 v4 h4 v4 h-4 v4 h-4 v-4 h-4 v-4 h4 Z" % (fmt(bx - 2), fmt(by - 6)),
            "#ffffff")
     return p.svg()
 
@@ -266,12 +278,12 @@ def write_sprites():
     sprite("welcome/coin", coin())
     sprite("welcome/skinPanel", skin_panel())
     sprite("welcome/skinIcon", skin_icon())
-    sprite("welcome/buttonGold", button("#f09a2a", 600, 190))
-    sprite("welcome/buttonGreen", button(GREEN, 420, 130))
+    sprite("welcome/buttonGold", button("#f09a2a", 600, 180))
+    sprite("welcome/buttonGreen", button(GREEN, 420, TOUCH))
     sprite("welcome/double", double_icon())
     sprite("welcome/waiting", waiting())
-    sprite("idle/pillWide", idle_pill(IDLE_W))
-    sprite("idle/pillNarrow", idle_pill(200))
+    sprite("idle/pillWide", idle_pill(WIDE[2] - WIDE[0], WIDE[3] - WIDE[1]))
+    sprite("idle/pillNarrow", idle_pill(NARROW_W))
     sprite("idle/badge", idle_badge())
     sprite("idle/plus", idle_plus())
     sprite("idle/plusGrey", idle_plus("#8a8f99", "#b8bcc4"))
@@ -286,16 +298,13 @@ def write_sprites():
 def write_clips():
     # The idle panel collapses to the bare amount and opens again (real time: it runs whatever
     # the hourglass does to the game's speed).
-    # The level-up button rides along at the pill's right end.
     clip("IdleLvlHide", .3, [
         ("wide", "alpha", [(0, 1), (.3, 0)]),
         ("narrow", "alpha", [(0, 0), (.3, 1)]),
-        ("idleLvlUpBtn", "x", [(0, LVL_UP_OPEN_X), (.3, LVL_UP_SHUT_X)]),
     ])
     clip("IdleLvlShow", .3, [
         ("wide", "alpha", [(0, 0), (.3, 1)]),
         ("narrow", "alpha", [(0, 1), (.3, 0)]),
-        ("idleLvlUpBtn", "x", [(0, LVL_UP_SHUT_X), (.3, LVL_UP_OPEN_X)]),
     ])
     # The hourglass turns over and its sand runs down, again and again while the use lasts.
     clip("HourglassRun", 2, [
@@ -343,53 +352,58 @@ def welcome_window():
                  label=text("0", 40, "#ffffff", bold=True, align="left")),
         ]),
         # When the robots' idle hold filled up, and how to make it bigger.
-        node("stopped", 0, 206, 780, 120, active=False,
+        node("stopped", 0, 204, 780, 100, active=False,
              label=text("", 28, "#8a3a20", bold=True, wrap=True)),
-        node("adsBtn", 0, 370, 600, 190, button=True, image="welcome/buttonGold", children=[
+        # The double button and the continue button, apart, the continue's picture on the
+        # paper, short of the sheet's leather edge (583 below the middle).
+        node("adsBtn", 0, 345, 600, 180, button=True, image="welcome/buttonGold", children=[
             node("adsIcons", -206, -6, 120, 120, image="welcome/double"),
             node("doubleText", 60, -42, 400, 56, label=text("Double it!", 44, "#ffffff",
                                                             bold=True)),
             node("extraAdCash", 60, 18, 400, 60, label=text("0", 46, "#fff6c8", bold=True)),
             node("waiting", 206, -6, 60, 60, active=False, image="welcome/waiting"),
         ]),
-        node("continue", 0, 540, 420, 130, button=True, image="welcome/buttonGreen", children=[
+        node("continue", 0, 507, 420, TOUCH, button=True, image="welcome/buttonGreen", children=[
             node("continueText", 0, -8, 360, 60, label=text("Continue", 44, "#ffffff",
                                                             bold=True)),
         ]),
-        node("close", 392, -596, 130, 130, button=True, image="windows/close"),
+        node("close", 392, -596, TOUCH, TOUCH, button=True, image="windows/close"),
     ])
     return node("welcomeBackWindow", 0, 0, 1080, 1920, active=False,
                 animator={"default": "WelcomeBackShow", "unscaled": True},
                 # A tap on the dimmed screen around the sheet continues, as the button does.
-                children=[node("backdrop", 0, 0, 1080, 1920, button=True,
+                children=[node("backdrop", 0, 0, 1080, backdrop_height(0), button=True,
                                image=backdrop_image()), sheet])
 
 
 def idle_panel():
-    """IDLE_W x 64 expanded, 200 wide collapsed, both from its left end, in a target as tall as
-    the bar's other buttons (130). A tap on it opens or collapses it; its level-up button, a 48
-    dp target of its own, stands at its right end open or beside the short pill collapsed."""
-    left = -IDLE_W / 2
-    return node("idleProductionShow", 0, 0, IDLE_W, 130, button=True,
+    """The open pill (up to three lines of text) or the collapsed one (the bare amount), from
+    the level's badge at its left end, in a whole touch target. A tap on it opens or collapses
+    it. Its level-up button, a touch target of its own, is round the badge, its green round
+    beside it: open or collapsed, it covers none of the text."""
+    left, top, right, bottom = WIDE
+    plus = (PLUS_AT[0] - TOUCH / 2, PLUS_AT[1] - TOUCH / 2)
+    return node("idleProductionShow", 0, 0, IDLE_W, IDLE_H, button=True,
                 animator={"clips": ["IdleLvlHide", "IdleLvlShow"], "unscaled": True},
                 children=[
-                    node("wide", 0, 0, IDLE_W, 64, image="idle/pillWide"),
-                    node("narrow", left + 100, 0, 200, 64, image=img("idle/pillNarrow",
-                                                                        color="#ffffff00")),
-                    node("badge", left + 38, 0, 76, 76, image="idle/badge"),
-                    node("idleLvl", left + 38, 2, 60, 50,
+                    node("wide", (left + right) / 2, (top + bottom) / 2, right - left,
+                         bottom - top, image="idle/pillWide"),
+                    node("narrow", BADGE_X - 38 + NARROW_W / 2, 0, NARROW_W, 64,
+                         image=img("idle/pillNarrow", color="#ffffff00")),
+                    node("badge", BADGE_X, 0, 76, 76, image="idle/badge"),
+                    node("idleLvl", BADGE_X, 2, 60, 50,
                          label=text("1", 32, "#ffffff", bold=True)),
-                    # Handed its text back to front; it shows it the right way round.
-                    # Left-aligned, so its text starts beside the badge open or collapsed.
-                    node("idleAmount", left + 82 + 160, 0, 320, 50, label=dict(
-                        text("", 28, "#ffffff", bold=True, align="left", wrap=False),
-                        reversed=True)),
-                    node("idleLvlUpBtn", LVL_UP_OPEN_X, 0, 130, 130, active=False,
+                    # Handed its text back to front; it shows it the right way round, on up to
+                    # three lines right of the level-up button's target, from its left.
+                    node("idleAmount", TEXT_LEFT + TEXT_W / 2, 0, TEXT_W, bottom - top - 8,
+                         label=dict(text("", 28, "#ffffff", bold=True, align="left"),
+                                    reversed=True)),
+                    node("idleLvlUpBtn", LVL_UP_X, 0, TOUCH, TOUCH, active=False,
                          button={"disabled": {"sprite": "idle/plusGrey"}},
                          image="idle/plus", children=[
-                             node("adsIcons", 0, 0, 40, 40,
+                             node("adsIcons", plus[0], plus[1], 34, 34,
                                   image=img("noads", color="#ffffff00")),
-                             node("waiting", 0, 0, 44, 44, active=False,
+                             node("waiting", plus[0], plus[1], 38, 38, active=False,
                                   image="welcome/waiting"),
                          ]),
                 ])
@@ -407,7 +421,7 @@ def hourglass():
     ])
     # Hidden until the player holds a use. A 48 dp slot of the heads-up bar's button row; its
     # countdown shows in the bar's top row, right above it (97 up), clear of the other slots.
-    return node("hourglass", 0, 0, 130, 130, active=False, button=True,
+    return node("hourglass", 0, 0, TOUCH, TOUCH, active=False, button=True,
                 animator={"clips": ["HourglassRun", "HourglassRest"], "unscaled": True},
                 children=[
                     figure,

@@ -9,7 +9,7 @@ reaches it; the level-up button holds its price and its text.
 import os
 import textwrap
 
-from common import clip, img, node, sprite, text
+from common import TOUCH, clip, img, node, sprite, text
 from svg.pen import Pen, darken, fmt, lighten, mix, poly, rrect, sparkle
 
 LEATHER = "#7a4a2c"
@@ -28,6 +28,17 @@ WARNING = "#ffb4a2"
 # again at each size of its opening motion. The windows' motions fade it in to that alpha.
 BACKDROP_ALPHA = .62
 BACKDROP_COLOR = "#0a0c149e"  # 0.62 of 255 is 0x9e
+
+
+# Windows keep to the middle of the screen (the layout's anchor), which on a 9:21 phone reaches
+# this far above and below it: every backdrop dims at least that far both ways.
+SCREEN_REACH = 1260
+
+
+def backdrop_height(y):
+    """The height of a backdrop centred `y` below its window's centre that dims the whole of
+    the tallest screen."""
+    return 2 * (abs(y) + SCREEN_REACH)
 
 
 def backdrop_image(block=True):
@@ -91,26 +102,37 @@ def button(color):
 
 def toggle_button():
     """The buy-amount toggle beside the level-up button: a round-cornered blue plate."""
-    p = Pen(150, 130)
+    p = Pen(150, TOUCH)
+    p.group("translate(0 %s)" % fmt((TOUCH - 130) / 2))
     p.path(rrect(4, 14, 142, 112, 34), darken(BLUE, .45))
     p.path(rrect(4, 4, 142, 112, 34), p.shade(BLUE, .35, .2), darken(BLUE, .55), 5)
     p.path(rrect(18, 12, 114, 30, 15), "#ffffff", None, None, .22)
+    p.end()
     return p.svg()
 
 
+# The settings' wide buttons end short of the window's close in the top right corner.
+WIDE_W = 700
+
+
 def wide_button(color):
-    p = Pen(820, 130)
-    p.path(rrect(4, 14, 812, 112, 36), darken(color, .45))
-    p.path(rrect(4, 4, 812, 112, 36), p.shade(color, .3, .2), darken(color, .55), 5)
-    p.path(rrect(24, 12, 772, 30, 15), "#ffffff", None, None, .2)
+    w = WIDE_W
+    p = Pen(w, TOUCH)
+    p.group("translate(0 %s)" % fmt((TOUCH - 130) / 2))
+    p.path(rrect(4, 14, w - 8, 112, 36), darken(color, .45))
+    p.path(rrect(4, 4, w - 8, 112, 36), p.shade(color, .3, .2), darken(color, .55), 5)
+    p.path(rrect(24, 12, w - 48, 30, 15), "#ffffff", None, None, .2)
+    p.end()
     return p.svg()
 
 
 def half_button(color):
-    p = Pen(400, 130)
+    p = Pen(400, TOUCH)
+    p.group("translate(0 %s)" % fmt((TOUCH - 130) / 2))
     p.path(rrect(4, 14, 392, 112, 36), darken(color, .45))
     p.path(rrect(4, 4, 392, 112, 36), p.shade(color, .3, .2), darken(color, .55), 5)
     p.path(rrect(24, 12, 352, 30, 15), "#ffffff", None, None, .2)
+    p.end()
     return p.svg()
 
 
@@ -288,19 +310,20 @@ def window(root, name_label, title, rows, list_caption, content, box, panel_spri
     kids.append(node("list", 0, list_top + 30 + list_h / 2, 860, list_h,
                      scroll={"columns": 4, "spacing": 16, "padding": 20},
                      children=[node(content, 0, 0, 860, list_h)]))
-    kids.append(node("close", 430, -655, 130, 130, button=True, image="windows/close"))
+    kids.append(node("close", 430, -655, TOUCH, TOUCH, button=True, image="windows/close"))
     # Added after the parts above, whose order scripts rely on.
-    kids.append(node("buyAmount", TOGGLE_X, button_y - 8, 150, 130, button=True,
+    kids.append(node("buyAmount", TOGGLE_X, button_y - 8, 150, TOUCH, button=True,
                      image="windows/toggle",
                      label=text("x1", 44, "#ffffff", bold=True)))
     return node(root, 0, 0, 1080, 1920, active=False, children=kids,
                 animator={"default": "WindowOpen", "unscaled": True})
 
 
-# The dimmed backdrop reaches from the top of the screen to far below it, so its centre (where a
-# script's tap lands) is on the strip under the panel; a tap there closes the window, while the
-# panel itself takes the taps that miss its buttons.
-BACKDROP_Y, BACKDROP_H = 880, 3680
+# The dimmed backdrop reaches from above the top of the screen to far below it, so its centre
+# (where a script's tap lands) is on the strip under the panel; a tap there closes the window,
+# while the panel itself takes the taps that miss its buttons.
+BACKDROP_Y = 880
+BACKDROP_H = backdrop_height(BACKDROP_Y)
 # Open and close take 0.15 s, in real seconds so a changed time scale never slows them.
 MOTION = 0.15
 
@@ -326,6 +349,10 @@ LICENCES = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.
 LICENCE_SIZE, LICENCE_CHARS, LICENCE_LINE = 28, 50, 34
 
 
+# The border of the licences' frame, and a little room inside it.
+LICENCES_INSET = 16
+
+
 def licence_labels():
     """One label a paragraph of content/licences.txt (hand-written), each as tall as its
     lines, so the list scrolls through them without one huge text."""
@@ -348,23 +375,27 @@ def settings_window():
         node("panel", 0, 60, 960, 1480, image=img("windows/panel", block=True)),
         node("ribbon", 0, -680, 660, 140, image="windows/ribbon"),
         node("settingsTitle", 0, -682, 520, 90, label=text("Settings", 54, "#ffffff", bold=True)),
-        node("soundToggle", 0, -545, 820, 130, button=True, image="windows/wideButton",
+        node("soundToggle", 0, -545, WIDE_W, TOUCH, button=True, image="windows/wideButton",
              label=text("Sound: on", 44, "#ffffff", bold=True)),
-        node("frameRateToggle", 0, -400, 820, 130, button=True, image="windows/wideButton",
+        node("frameRateToggle", 0, -400, WIDE_W, TOUCH, button=True, image="windows/wideButton",
              label=text("Frame rate: 60 a second", 40, "#ffffff", bold=True)),
-        node("exportBtn", -210, -110, 400, 130, button=True, image="windows/halfButton",
+        node("exportBtn", -210, -110, 400, TOUCH, button=True, image="windows/halfButton",
              label=text("Export save", 40, "#ffffff", bold=True)),
-        node("importBtn", 210, -110, 400, 130, button=True, image="windows/halfButton",
+        node("importBtn", 210, -110, 400, TOUCH, button=True, image="windows/halfButton",
              label=text("Import save", 40, "#ffffff", bold=True)),
         node("transferText", 0, -15, 840, 60, label=text("", 30, DARK, bold=True)),
         node("licencesCaption", 0, 205, 800, 50, label=text("Licences", 34, "#8a6a50",
                                                             bold=True)),
-        node("licences", 0, 510, 860, 540, image=img("windows/statRow", block=True),
-             scroll={"spacing": 18, "padding": 26},
-             children=[node("licencesContent", 0, 0, 860, 540, children=licence_labels())]),
-        node("close", 430, -655, 130, 130, button=True, image="windows/close"),
+        # The list scrolls inside its frame's border, so no text ever runs over it.
+        node("licencesFrame", 0, 510, 860, 540, image="windows/statRow"),
+        node("licences", 0, 510, 860 - 2 * LICENCES_INSET, 540 - 2 * LICENCES_INSET,
+             image={"color": "#ffffff00", "block": True},
+             scroll={"spacing": 18, "padding": 26 - LICENCES_INSET},
+             children=[node("licencesContent", 0, 0, 860 - 2 * LICENCES_INSET,
+                            540 - 2 * LICENCES_INSET, children=licence_labels())]),
+        node("close", 430, -655, TOUCH, TOUCH, button=True, image="windows/close"),
         # Added after the parts above, whose order scripts rely on.
-        node("numberFormatToggle", 0, -255, 820, 130, button=True, image="windows/wideButton",
+        node("numberFormatToggle", 0, -255, WIDE_W, TOUCH, button=True, image="windows/wideButton",
              label=text("Money: unit names (1.23 bil)", 40, "#ffffff", bold=True)),
         # What the second round's made-up unit names stand for (the game writes it).
         node("unitNames", 0, 95, 840, 140,
@@ -381,11 +412,11 @@ def question_window():
         node("panel", 0, 0, 960, 700, image=img("windows/panel", block=True)),
         node("question", 0, -110, 820, 330,
              label=text("", 40, DARK, bold=True, wrap=True)),
-        node("yesBtn", -210, 190, 400, 130, button=True, image="windows/halfButton",
+        node("yesBtn", -210, 190, 400, TOUCH, button=True, image="windows/halfButton",
              label=text("Yes", 40, "#ffffff", bold=True)),
-        node("noBtn", 210, 190, 400, 130, button=True, image="windows/halfButton",
+        node("noBtn", 210, 190, 400, TOUCH, button=True, image="windows/halfButton",
              label=text("No", 40, "#ffffff", bold=True)),
-        node("close", 430, -300, 130, 130, button=True, image="windows/close"),
+        node("close", 430, -300, TOUCH, TOUCH, button=True, image="windows/close"),
     ]
     return node("questionWindow", 0, 0, 1080, 1920, active=False, children=kids,
                 animator={"default": "WindowOpen", "unscaled": True})

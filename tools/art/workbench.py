@@ -10,7 +10,7 @@ its gold dot 10 (the perfect window), and the marker sweeps from -200 at 180 uni
 
 import math
 
-from common import clip, img, node, sprite, text
+from common import TOUCH, clip, img, node, sprite, text
 from svg.pen import Pen, darken, fmt, lighten, poly, ring, rrect, sparkle, star
 
 WOOD = "#b9784a"
@@ -299,8 +299,8 @@ def write_clips():
         ("miss", "alpha", [(0, 0), (.9, 0)]), ("miss", "labelAlpha", [(0, 0), (.9, 0)])])
     clip("HandmadeMiss", .9, glow((1, .3, .28)) + pop("miss", 0, .9) + [
         ("hit", "alpha", [(0, 0), (.9, 0)]), ("hit", "labelAlpha", [(0, 0), (.9, 0)]),
-        ("miss", "x", [(0, -205), (.08, -197), (.16, -213), (.24, -199), (.32, -209),
-                       (.4, -205), (.9, -205)])])
+        ("miss", "x", [(0, BADGE_X), (.08, BADGE_X + 8), (.16, BADGE_X - 8), (.24, BADGE_X + 6),
+                       (.32, BADGE_X - 4), (.4, BADGE_X), (.9, BADGE_X)])])
     clip("TargetPerfect", 1.0, [
         ("", "scale", [(0, 1), (.1, 1.45), (.3, .95), (.45, 1), (1, 1)]),
         ("burst", "alpha", [(0, 0), (.05, 1), (.6, 0), (1, 0)]),
@@ -353,6 +353,11 @@ def write_clips():
 
 # The workbench view sits with its centre at (540, 1775) on the screen; these are its own.
 TRACK_Y = -178
+# The badges of a press, in track units: "PERFECT!" just left of the marker's line (half of it
+# 7 wide, and a gap), "HIT!" and "MISS" at the track's right end, clear of "PERFECT!" wherever
+# the target stands (-100 to 170).
+PERFECT_X = -(7 + 6 + 65)
+BADGE_X = 205
 
 
 def handmade_view():
@@ -378,7 +383,9 @@ def handmade_view():
                       animator={"default": "TargetPerfect"}, children=[
                           node("burst", 0, 0, 120, 120, image=img("workshop/burst",
                                                                   "#ffffff00")),
-                          node("perfect", 0, -2, 130, 38,
+                          # Beside the marker, which stops on the target's middle for a
+                          # perfect press, never under it.
+                          node("perfect", PERFECT_X, -2, 130, 38,
                                image=img("workshop/pillGold", "#ffffff00"),
                                label=dict(pill_label, text="PERFECT!", color="#ffffff00")),
                       ]),
@@ -389,10 +396,10 @@ def handmade_view():
                                 "unscaled": True}, children=[
                           node("glow", 0, 0, TRACK_W + 24, TRACK_H + 24,
                                image=img("workshop/trackFlash", "#ffffff00")),
-                          node("hit", -205, 0, 96, 34, image=img("workshop/pillGreen",
+                          node("hit", BADGE_X, 0, 96, 34, image=img("workshop/pillGreen",
                                                                  "#ffffff00"),
                                label=dict(pill_label, text="HIT!", color="#ffffff00")),
-                          node("miss", -205, 0, 96, 34, image=img("workshop/pillRed",
+                          node("miss", BADGE_X, 0, 96, 34, image=img("workshop/pillRed",
                                                                   "#ffffff00"),
                                label=dict(pill_label, text="MISS", color="#ffffff00")),
                       ]),
@@ -406,7 +413,7 @@ def stock_view():
     return node("handmadeWarehouseAndOrders", 0, 0, 420, 300, children=[
         node("pile1", -100, -17, 150, 84, active=False, image="workshop/pile1"),
         node("pile2", -100, -86, 130, 64, active=False, image="workshop/pile2"),
-        node("stock", -100, 68, 160, 134, button=True, image="workshop/crate",
+        node("stock", -100, 66, 160, TOUCH, button=True, image="workshop/crate",
              animator={"default": "StockGain"}),
         node("ordersBtn", 92, 20, 200, 230, button=True, image="workshop/orders",
              animator={"default": "OrdersBounce", "clips": ["OrdersCanComplete"]}, children=[

@@ -35,12 +35,18 @@ import skin_views  # noqa: E402
 import workshop_views  # noqa: E402
 
 import offline_views  # noqa: E402
+import rooms  # noqa: E402
 import room_rows  # noqa: E402
 import room_views  # noqa: E402
 import sound_views  # noqa: E402
 
 WIDTH, HEIGHT = 1080, 1920
 CENTER = (WIDTH / 2, HEIGHT / 2)
+# A phone taller than 9:16 makes the design taller, up to 2520 at 9:21 (engine ScreenLayout):
+# the heads-up bar keeps to the top of the screen, the workshop to the bottom, the rooms and the
+# windows to the middle. What covers the screen reaches REACH past the 9:16 design both ways.
+REACH = 300
+TALL = HEIGHT + 2 * REACH
 
 ROBOT_SIZE = (150, 170)  # touch target of a robot: at least 48 dp on a phone
 ROW_TOP = 280          # centre of the first robot row
@@ -96,24 +102,30 @@ def robot_part(row, robot):
     return "robotRight" if robot in row.right_side else "robot"
 
 
-def drop_points(parts):
-    """Where each robot view puts a shoe down, relative to the robot's centre."""
+def robot_points(parts, child):
+    """Each robot view's child `child` (relative to the robot's centre), as (x, y, w, h)."""
     points = {}
     for name in ("robot", "robotRight"):
         path = os.path.join(parts, name + ".json")
         if not os.path.exists(path):
             sys.exit("no %s: run tools/art/make_art.py first" % path)
-        drop = next((c for c in load_json(path).get("children", []) if c.get("name") == "drop"),
-                    None)
-        if drop is None:
-            sys.exit("%s has no drop point" % path)
-        points[name] = (drop.get("x", 0), drop.get("y", 0))
+        found = next((c for c in load_json(path).get("children", []) if c.get("name") == child),
+                     None)
+        if found is None:
+            sys.exit("%s has no %s" % (path, child))
+        points[name] = (found.get("x", 0), found.get("y", 0), found.get("w", 0), found.get("h", 0))
     return points
+
+
+def drop_points(parts):
+    """Where each robot view puts a shoe down, relative to the robot's centre, and the box of
+    its level dial."""
+    return {"drop": robot_points(parts, "drop"), "dial": robot_points(parts, "status")}
 
 
 def robot_place(room_row, robot, belt_x, row, drops):
     """A robot's centre beside its belt, and the point where it puts its shoes down."""
-    dx, dy = drops[robot_part(room_row, robot)]
+    dx, dy = drops["drop"][robot_part(room_row, robot)][:2]
     gap = ROBOT_SIZE[0] / 2 + 22
     # A robot stands on the far side of the belt from the point it reaches to.
     x = belt_x - gap if dx > 0 else belt_x + gap
@@ -187,7 +199,7 @@ def room_view(room_row, drops):
     room = room_row.id
     cols = columns(room_row)
     catches = catch_bounds(cols)
-    robots, spots, conveyors, landings = [], [], [], []
+    robots, spots, conveyors, landings, dials = [], [], [], [], []
     for tier, (first, last) in enumerate(room_row.tier_ranges()):
         left, width, belt_x = cols[tier]
         for row, robot in enumerate(range(first, last + 1)):
@@ -197,22 +209,34 @@ def room_view(room_row, drops):
             view["x"], view["y"] = local(x, y)
             robots.append(view)
             landings.append((robot, tier, landing, x, y))
+            dx, dy, dw, dh = drops["dial"][robot_part(room_row, robot)]
+            dials.append((robot, x + dx - dw / 2, y + dy - dh / 2, x + dx + dw / 2, y + dy + dh / 2))
         spot = {"include": "parts/spot.json", "name": "Spot%d" % tier}
         spot["x"], spot["y"] = local(left + width / 2, SPOT_Y)
         if width - 10 < 200:
             spot["scale"] = round((width - 10) / 200, 3)
         spots.append(spot)
         conveyors.append(conveyor(room, tier, cols[tier], catches[tier]))
-    check_room(room, landings, catches)
+    check_room(room, landings, catches, dials)
     half_w, half_h = ROBOT_SIZE[0] / 2, ROBOT_SIZE[1] / 2
     blocked = [(x - half_w, y - half_h, x + half_w, y + half_h) for _, _, _, x, y in landings]
     blocked += [(cols[t][2] - 30, BELT_TOP, cols[t][2] + 30, BELT_TURN) for t in cols]
+    shop_y = (rooms.FLOOR + rooms.SHOP) / 2 - CENTER[1]
     return {
         "name": "Room%d" % room, "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
-        "active": room == 0,
+        "anchor": "middle", "active": room == 0,
         "children": [
-            {"name": "Background", "w": WIDTH, "h": HEIGHT,
-             "image": {"sprite": "rooms/room%d" % room}},
+            # The room's wall and floor reach past the screen of 9:16; the strip under the
+            # heads-up bar keeps to the top with the bar, the workshop's band under Mirra's
+            # bench to the bottom with the workshop.
+            {"name": "Background", "w": WIDTH, "h": TALL,
+             "image": {"sprite": "rooms/room%d" % room},
+             "children": [{"name": "strip", "y": rooms.STRIP_H / 2 - CENTER[1], "w": WIDTH,
+                           "h": rooms.STRIP_H, "anchor": "top",
+                           "image": {"sprite": "rooms/room%dstrip" % room}},
+                          {"name": "shop", "y": shop_y, "w": WIDTH,
+                           "h": rooms.SHOP - rooms.FLOOR, "anchor": "bottom",
+                           "image": {"sprite": "rooms/room%dshop" % room}}]},
             # Held last tier first.
             {"name": "Conveyors", "w": WIDTH, "h": HEIGHT, "children": conveyors[::-1]},
             {"name": "Spots", "w": WIDTH, "h": HEIGHT, "children": spots},
@@ -222,9 +246,15 @@ def room_view(room_row, drops):
     }
 
 
-def check_room(room, landings, catches):
+def check_room(room, landings, catches, dials):
     """Every shoe lands in its own tier's catch area only, and robots stay on the screen and
-    clear of each other."""
+    clear of each other, as do their level dials."""
+    for a in dials:
+        if a[1] < 0 or a[3] > WIDTH:
+            sys.exit("room %d robot %d's dial leaves the screen" % (room, a[0]))
+        for b in dials:
+            if a[0] < b[0] and a[1] < b[3] and b[1] < a[3] and a[2] < b[4] and b[2] < a[4]:
+                sys.exit("room %d: the dials of robots %d and %d overlap" % (room, a[0], b[0]))
     half_w, half_h = ROBOT_SIZE[0] / 2, ROBOT_SIZE[1] / 2
     for a in landings:
         for b in landings:
@@ -318,8 +348,9 @@ def controllers():
 
 def overlay():
     return {"name": "Overlay", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
+            "anchor": "middle",
             "children": [{
-                "name": "loader", "w": WIDTH, "h": HEIGHT,
+                "name": "loader", "w": WIDTH, "h": TALL,
                 "image": {"sprite": "ui/overlay", "block": True},
                 "children": [
                     {"name": "spinner", "y": 40, "w": 160, "h": 160,
@@ -332,7 +363,7 @@ def overlay():
 
 def pop_up():
     """The message box over the game, and the frame-time overlay (off in the shipped game)."""
-    panel = {"name": "PopUpPanel", "x": CENTER[0], "y": 330, "w": 900, "h": 240,
+    panel = {"name": "PopUpPanel", "x": CENTER[0], "y": 330, "w": 900, "h": 240, "anchor": "top",
              "behaviours": [{"type": "PopUpPanel"}],
              "children": [{
                  "name": "box", "active": False, "w": 900, "h": 240,
@@ -345,9 +376,10 @@ def pop_up():
 
 
 def scene(drops):
-    hud = {"include": "parts/hud.json", "name": "HUD", "x": CENTER[0], "y": 90}
+    hud = {"include": "parts/hud.json", "name": "HUD", "x": CENTER[0], "y": 90, "anchor": "top"}
     workshop = workshop_views.workshop()
     windows = {"name": "Windows", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
+               "anchor": "middle",
                "children": [{"include": "parts/robotWindow.json", "name": "robotWindow"},
                             {"include": "parts/shoeSpotWindow.json", "name": "shoeSpotWindow"},
                             offline_views.welcome_window(), skin_views.window()]

@@ -23,6 +23,7 @@ def hud_views():
     glass = {"include": "parts/hourglass.json", "name": "hourglass"}
     glass["x"], glass["y"] = _local(*HOURGLASS)
     return {"name": "IdleHUD", "x": CENTER[0], "y": CENTER[1], "w": 1080, "h": 1920,
+            "anchor": "top",
             "children": [panel, glass]}
 
 

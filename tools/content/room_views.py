@@ -12,13 +12,14 @@ shelves.py and room_windows.py.
 import sys
 
 import room_rows
+from door import POSTER, POSTER_GAP, H as DOOR_H, W as DOOR_W
 
 WIDTH, HEIGHT = 1080, 1920
 CENTER = (WIDTH / 2, HEIGHT / 2)
 
 BOTTOM = 1228          # the strip ends above the row of boxes
-DOOR = (130, 200)
-POSTER_H, POSTER_GAP = 130, 14
+DOOR = (DOOR_W, DOOR_H)
+POSTER_H = POSTER[1]
 SHELVES = (124, 160)
 MOST_GAP = 60
 
@@ -32,6 +33,8 @@ def layout(row):
     cover, as (left, top, right, bottom)."""
     room = row.id
     cx, top = row.door_strip
+    # The door is a whole touch target: never cut by the screen's edge.
+    cx = min(max(cx, DOOR[0] / 2), WIDTH - DOOR[0] / 2)
     shelves_y = BOTTOM - SHELVES[1] / 2
     free = BOTTOM - top - (POSTER_H + POSTER_GAP + DOOR[1] + SHELVES[1])
     if free < 0:

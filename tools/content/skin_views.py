@@ -22,7 +22,7 @@ def lamp():
     """The lamp, over the rooms and the heads-up bar and under the windows."""
     view = {"include": "parts/lavaLamp.json", "name": "lavaLamp"}
     view["x"], view["y"] = _local(*LAVA_LAMP)
-    return {"name": "Skins", "x": CENTER[0], "y": CENTER[1], "w": 1080, "h": 1920,
+    return {"name": "Skins", "x": CENTER[0], "y": CENTER[1], "w": 1080, "h": 1920, "anchor": "top",
             "children": [view]}
 
 

@@ -25,13 +25,15 @@ def _local(x, y):
 def corner():
     """The flower, the trophy and the wall, above the workshop and the heads-up display (the
     wall covers the tutorial hand that points at the workbench) and below the windows."""
-    flower = {"include": "parts/flower.json", "name": "flower"}
+    flower = {"include": "parts/flower.json", "name": "flower", "anchor": "top"}
     flower["x"], flower["y"] = _local(*FLOWER)
-    trophy = {"include": "parts/leaderboardBtn.json", "name": "leaderboardBtn"}
+    trophy = {"include": "parts/leaderboardBtn.json", "name": "leaderboardBtn", "anchor": "top"}
     trophy["x"], trophy["y"] = _local(*LEADERBOARD_BTN)
     wall = {"include": "parts/soundWall.json", "name": "soundWall"}
+    # The wall slides up over the workbench, which keeps to the bottom of a tall screen; the
+    # flower and the trophy stay on the bar.
     return {"name": "SoundCorner", "x": WIDTH / 2, "y": HEIGHT / 2, "w": WIDTH, "h": HEIGHT,
-            "children": [flower, trophy, wall]}
+            "anchor": "bottom", "children": [flower, trophy, wall]}
 
 
 def window():

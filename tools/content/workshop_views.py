@@ -18,27 +18,30 @@ PRINTER = (125, 1772)
 # to her left, its tail pointing down at her: the one place of that size that hides no robot,
 # stall, door or poster of any room (the legibility tests check it), and the stalls' unlock
 # prices, the player's next goals, stay in sight while she speaks.
-CHAT_CLOUD = (440, 1187)
+CHAT_CLOUD = (440, 1191)
 
 
 def local(x, y):
     return round(x - CENTER[0], 1), round(y - CENTER[1], 1)
 
 
-def placed(part, name, at):
+def placed(part, name, at, anchor):
     view = {"include": "parts/%s.json" % part, "name": name}
     view["x"], view["y"] = local(*at)
+    view["anchor"] = anchor
     return view
 
 
 def workshop():
-    """The workshop view; its second child is the chat cloud, as before."""
+    """The workshop view; its second child is the chat cloud, as before. On a tall screen the
+    band keeps to the bottom, and the cloud to the open floor of the room, in its middle."""
     return {"name": "Workshop", "x": CENTER[0], "y": CENTER[1], "w": WIDTH, "h": HEIGHT,
             "children": [
-                placed("handmade", "handmade", WORKBENCH),
-                placed("chatCloud", "chatCloud", CHAT_CLOUD),
-                placed("handmadeWarehouseAndOrders", "handmadeWarehouseAndOrders", STOCK),
-                placed("blueprinterObj", "blueprinterObj", PRINTER),
+                placed("handmade", "handmade", WORKBENCH, "bottom"),
+                placed("chatCloud", "chatCloud", CHAT_CLOUD, "middle"),
+                placed("handmadeWarehouseAndOrders", "handmadeWarehouseAndOrders", STOCK,
+                       "bottom"),
+                placed("blueprinterObj", "blueprinterObj", PRINTER, "bottom"),
             ]}
 
 

@@ -70,6 +70,11 @@ spinner = f'''<svg xmlns="http://www.w3.org/2000/svg" width="160" height="160" v
 '''
 save('spinner.svg', spinner)
 
+# A taller phone (up to 9:21) shows more than the 9:16 design: whatever covers the screen reaches
+# this far past it above and below.
+REACH = 300
+TALL = 1920 + 2 * REACH
+
 # ---------- boot background: dusk over the mill ----------
 random.seed(7)
 stars = ''.join(f'<circle cx="{random.randint(20,1060)}" cy="{random.randint(30,900)}" r="{random.choice([2,2,3,3,4])}" fill="#fff6e0" fill-opacity="{random.choice([0.35,0.5,0.7,0.9])}"/>' for _ in range(46))
@@ -86,12 +91,16 @@ windows = ''.join(windows)
 smoke = ''.join(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#f7e9d7" fill-opacity="{o}"/>' for cx, cy, r, o in [
     (655, 1000, 38, 0.22), (690, 940, 50, 0.18), (740, 870, 64, 0.14), (810, 800, 80, 0.10),
     (838, 1090, 30, 0.22), (868, 1040, 42, 0.17), (910, 980, 56, 0.12)])
-boot = f'''<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" viewBox="0 0 1080 1920">
+# Drawn on the 9:16 design's own coordinates, reaching REACH past it above (more sky) and below
+# (more ground), as a taller phone shows it: the boot scene keeps to the screen's middle.
+boot = f'''<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="{TALL}" viewBox="0 0 1080 {TALL}">
+  <g transform="translate(0 {REACH})">
   <defs>
     {vertical('sky', 0, 1500, [(0, '#1d2140'), (0.55, '#3e3a6b'), (0.85, '#b85f72'), (1, '#f39c5b')])}
     {user_radial('sun', 540, 1450, 520, [(0, '#ffd27a', 0.85), (0.35, '#ff9f5a', 0.35), (1, '#ff9f5a', 0)])}
     {vertical('ground', 1480, 1920, [(0, '#23203a'), (1, '#141427')])}
   </defs>
+  <rect y="-{REACH}" width="1080" height="{REACH}" fill="#1d2140"/>
   <rect width="1080" height="1920" fill="url(#sky)"/>
   {stars}
   <rect width="1080" height="1920" fill="url(#sun)"/>
@@ -108,7 +117,7 @@ boot = f'''<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" vi
     <path d="M600 1290 L770 1220 L940 1290Z"/>
   </g>
   {windows}
-  <rect y="1478" width="1080" height="442" fill="url(#ground)"/>
+  <rect y="1478" width="1080" height="{442 + REACH}" fill="url(#ground)"/>
   <rect y="1560" width="1080" height="34" fill="#2d2a48"/>
   <rect y="1594" width="1080" height="8" fill="#3b3760"/>
   <g fill="#ff8a5b">
@@ -124,6 +133,7 @@ boot = f'''<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" vi
     <circle cx="60" cy="1577" r="11"/><circle cx="240" cy="1577" r="11"/><circle cx="420" cy="1577" r="11"/>
     <circle cx="600" cy="1577" r="11"/><circle cx="780" cy="1577" r="11"/><circle cx="960" cy="1577" r="11"/>
   </g>
+  </g>
 </svg>
 '''
 save('boot-bg.svg', boot)
@@ -131,15 +141,16 @@ save('boot-bg.svg', boot)
 # ---------- loading overlay: a dark belt of the night shift ----------
 # No bar: the wait is for the sign-in and the line's set-up, whose progress nothing measures;
 # the turning gear says the game is at work.
-stripes = ''.join(f'<path d="M{x} 0 L{x+70} 0 L{x-1850} 1920 L{x-1920} 1920Z"/>' for x in range(0, 3100, 220))
-overlay = f'''<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920" viewBox="0 0 1080 1920">
+# It covers the whole of the tallest screen: REACH past the 9:16 design above and below.
+stripes = ''.join(f'<path d="M{x} 0 L{x+70} 0 L{x-2520} {TALL} L{x-2590} {TALL}Z"/>' for x in range(0, 3700, 220))
+overlay = f'''<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="{TALL}" viewBox="0 0 1080 {TALL}">
   <defs>
-    {user_radial('lift', 540, 1000, 760, [(0, '#2a3052'), (0.6, '#1b1f37'), (1, '#151829')])}
+    {user_radial('lift', 540, 1000 + REACH, 760, [(0, '#2a3052'), (0.6, '#1b1f37'), (1, '#151829')])}
   </defs>
-  <rect width="1080" height="1920" fill="#151829"/>
-  <rect width="1080" height="1920" fill="url(#lift)"/>
+  <rect width="1080" height="{TALL}" fill="#151829"/>
+  <rect width="1080" height="{TALL}" fill="url(#lift)"/>
   <g fill="#ffffff" fill-opacity="0.025">{stripes}</g>
-  <circle cx="540" cy="1000" r="150" fill="#ffb627" fill-opacity="0.06"/>
+  <circle cx="540" cy="{1000 + REACH}" r="150" fill="#ffb627" fill-opacity="0.06"/>
 </svg>
 '''
 save('overlay.svg', overlay)

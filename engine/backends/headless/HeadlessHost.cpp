@@ -66,10 +66,16 @@ void HeadlessHost::Start() {
   } else {
     clock_->SetElapsedSource([engine] { return engine->GetScheduler().RealTime(); });
   }
+  engine_->SetScreenHeight(settings_.screenHeight);
   engine_->Boot(settings_.firstScene);
   if (settings_.afterBoot) settings_.afterBoot(*engine_);
   // The main scene is up before the first command.
   engine_->FinishLoads();
+}
+
+void HeadlessHost::SetScreenHeight(float height) {
+  settings_.screenHeight = height;
+  if (engine_) engine_->SetScreenHeight(height);
 }
 
 void HeadlessHost::Kill() {

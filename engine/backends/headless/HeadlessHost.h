@@ -51,6 +51,9 @@ class HeadlessHost {
     // The saves' file steps run on the frame instead of on a writer thread: the browser has
     // no threads, and a test may want every step in order.
     bool filesOnFrame = false;
+    // The screen's height in design units, as its shape makes it (ScreenLayout): a host that
+    // draws says it; with none, a 9:16 screen.
+    float screenHeight = ScreenLayout::kShortest;
     // Called with the first scene loaded and its scene loads not yet finished, so a host that
     // draws can show the boot scene for one frame.
     std::function<void(Engine&)> afterBoot;
@@ -72,6 +75,8 @@ class HeadlessHost {
   void Advance(double seconds);
   // One frame.
   void Frame(double seconds);
+  // The screen changed shape: the game follows it, now and after a restart.
+  void SetScreenHeight(float height);
   // The device moves to another time zone (a fixed offset, or the machine's own rules).
   void SetUtcOffset(std::optional<int> seconds);
 

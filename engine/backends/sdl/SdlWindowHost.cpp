@@ -23,6 +23,8 @@ SdlWindowHost::SdlWindowHost(SdlCanvas& canvas, HeadlessHost& game, double frame
 }
 
 bool SdlWindowHost::Step() {
+  // A window made taller or a phone's browser bar gone: the layout follows the screen's shape.
+  game_.SetScreenHeight(canvas_.Box().height);
   SDL_Event event;
   while (SDL_PollEvent(&event))
     Handle(event);
