@@ -3,6 +3,7 @@
 #include "engine/scene/BehaviourRegistry.h"
 #include "game/controllers/AdBox.h"
 #include "game/controllers/Blueprinter.h"
+#include "game/controllers/DailyGift.h"
 #include "game/controllers/GPGManager.h"
 #include "game/controllers/Handmade.h"
 #include "game/controllers/Hourglass.h"
@@ -10,6 +11,7 @@
 #include "game/controllers/Robots.h"
 #include "game/controllers/Rooms.h"
 #include "game/controllers/Settings.h"
+#include "game/controllers/Statistics.h"
 #include "game/controllers/ShoeBox.h"
 #include "game/controllers/ShoeSpots.h"
 #include "game/controllers/SkinManager.h"
@@ -35,6 +37,7 @@ void GameRegistry::RegisterBehaviours(engine::BehaviourRegistry& registry) {
   registry.Register<AdBox>("AdBox");
   registry.Register<AudioManager>("AudioManager");
   registry.Register<Blueprinter>("Blueprinter");
+  registry.Register<DailyGift>("DailyGift");
   registry.Register<Booter>("Booter");
   registry.Register<CheatManager>("CheatManager");
   registry.Register<FPSDisplay>("FPSDisplay");
@@ -57,6 +60,7 @@ void GameRegistry::RegisterBehaviours(engine::BehaviourRegistry& registry) {
   registry.Register<SkinManager>("SkinManager");
   registry.Register<SoundWall>("SoundWall");
   registry.Register<StaticUI>("StaticUI");
+  registry.Register<Statistics>("Statistics");
   registry.Register<WelcomeBack>("WelcomeBack");
 }
 

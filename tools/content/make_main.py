@@ -304,6 +304,10 @@ def controllers():
         ctrl("Settings", {"settingsBtn": "**/HUD/settingsBtn",
                           "settingsWindow": "Windows/settingsWindow",
                           "soundWall": "Controllers/SoundWall"}),
+        ctrl("DailyGift", {"dailyGiftWindow": "Windows/dailyGiftWindow",
+                           "welcomeBackWindow": "Windows/welcomeBackWindow",
+                           "loader": "Overlay/loader", "hourglass": "Controllers/Hourglass"}),
+        ctrl("Statistics", {"statsBtn": "**/HUD/statsBtn", "statsWindow": "Windows/statsWindow"}),
     ] + offline_views.controllers() + sound_views.controllers(ctrl) + room_views.controllers(ctrl)}
 
 
@@ -345,6 +349,8 @@ def scene(drops):
                + workshop_views.windows() + room_views.windows()
                + [sound_views.window(),
                   {"include": "parts/settingsWindow.json", "name": "settingsWindow"},
+                  {"include": "parts/dailyGiftWindow.json", "name": "dailyGiftWindow"},
+                  {"include": "parts/statsWindow.json", "name": "statsWindow"},
                   # Drawn over the windows: the one that is closing fades away.
                   {"include": "parts/windowClosing.json", "name": "windowClosing"}]}
     return {
