@@ -53,6 +53,9 @@ engine::Routine DailyGift::OfferWhenShown() {
 }
 
 void DailyGift::Offer() {
+  // A new player's first sight is Mirra and the tutorial's hand: the gift waits for the first
+  // start or return after the first shoe made by hand.
+  if (saveManager_->newPlayer) return;
   const int day = DailyStreak::Offered(*saveManager_, ClockNow());
   if (day != 0) {
     ShowDailyGiftWindow(day);
@@ -79,8 +82,8 @@ void DailyGift::ShowDailyGiftWindow(int streakDay) {
 
 void DailyGift::Claim() {
   const DailyStreak::Clock now = ClockNow();
-  const DailyStreak::Claim claim = saveManager_->Rules().Run(
-      [now](GameState& state) { return DailyStreak::Apply(state, now); });
+  const DailyStreak::Claim claim =
+      saveManager_->Rules().Run([now](GameState& state) { return DailyStreak::Apply(state, now); });
   dailyGiftWindow->SetActive(false);
   ViewParts::ShowClosing(*dailyGiftWindow);
   if (claim.streakDay == 0) return;

@@ -16,7 +16,8 @@ class SaveManager;
 // The daily gift window: at a start or a return, once the factory shows (the loading cover
 // gone, the welcome-back window closed), it offers the day's gift of the streak, names
 // tomorrow's, and pays today's on the claim. Closed unclaimed, the gift is offered again at
-// the next start or return of the day.
+// the next start or return of the day. Nothing is offered while the tutorial runs (a new
+// player who has not yet made a shoe by hand).
 class DailyGift : public engine::Behaviour {
  public:
   engine::Node* dailyGiftWindow = nullptr;

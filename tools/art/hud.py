@@ -20,13 +20,8 @@ SLOT = 130                    # a button's slot, 48 dp square
 # The button row's slots, left to right, by their centres' x: the idle panel (wider, from the
 # bar's left edge), then the 130 px slots 4 apart.
 IDLE_PANEL_X = 5 + IDLE_W / 2
-# Six slots share the 675 px right of the idle panel, so neighbours' 130 px targets overlap by
-# a little at their edges while every centre stays clear; the record's button sits between the
-# trophy and the hourglass.
-SLOT_ORDER = ["lavaLamp", "flower", "leaderboardBtn", "statsBtn", "hourglass", "settingsBtn"]
-SLOTS_LEFT, SLOTS_RIGHT = 405 + SLOT / 2, 1080 - SLOT / 2
-SLOTS = {name: round(SLOTS_LEFT + i * (SLOTS_RIGHT - SLOTS_LEFT) / (len(SLOT_ORDER) - 1))
-         for i, name in enumerate(SLOT_ORDER)}
+SLOTS = {"lavaLamp": 474, "flower": 608, "leaderboardBtn": 742, "hourglass": 876,
+         "settingsBtn": 1010}
 COIN = (52, ROW1_Y)
 CASH = (285, ROW1_Y)          # left-aligned from x 86, up to the income pill
 PER_MIN = (648, ROW1_Y)
@@ -200,7 +195,4 @@ def write_parts(part):
         # Opens the settings window; after the parts above, whose order scripts rely on.
         node("settingsBtn", *at(SLOTS["settingsBtn"], ROW2_Y), SLOT, SLOT, button=True,
              image="hud/settings"),
-        # Opens the factory's record (the statistics window).
-        node("statsBtn", *at(SLOTS["statsBtn"], ROW2_Y), SLOT, SLOT, button=True,
-             image="hud/stats"),
     ]))

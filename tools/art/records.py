@@ -1,6 +1,6 @@
 """The daily gift window (the day of the week's streak, today's gift in its box, the week's
 seven marks, the claim and tomorrow's gift) and the factory's record (the statistics window,
-one row a record and one a room), with the heads-up bar's button that opens the record. Both
+one row a record and one a room). Both
 windows have their dimmed backdrop and their close control, and every button is at least
 144 px across (48 dp on a 1080-wide phone)."""
 
@@ -86,18 +86,15 @@ def day_glow():
     return p.svg()
 
 
-def stats_button():
-    """The record's button in the heads-up bar: a ledger with a rising chart, on the bar's
-    dark round plate."""
+def ledger():
+    """The record's emblem under the title: a ledger with a rising chart."""
     p = Pen(144, 144)
-    p.circle(72, 76, 60, "#0d1424")
-    p.circle(72, 72, 60, p.shade("#2a3556", .25, .2), "#ffffff", 4)
-    p.path(rrect(36, 34, 72, 78, 8), p.shade(lighten(PAPER, .2), .1, .2), "#9aa3b5", 3)
-    p.path(rrect(36, 34, 14, 78, 4), p.shade(LEATHER, .3, .2), darken(LEATHER, .5), 2)
-    for i, h in enumerate((16, 28, 42)):
-        x = 58 + i * 16
-        p.path(rrect(x, 102 - h, 11, h, 2), p.shade(GREEN, .3, .2), darken(GREEN, .5), 1.5)
-    p.line("M58 76 L74 64 L90 50 L100 44", darken(RED, .1), 4)
+    p.path(rrect(26, 20, 96, 110, 10), p.shade(lighten(PAPER, .2), .1, .2), darken(PAPER, .5), 3)
+    p.path(rrect(26, 20, 18, 110, 5), p.shade(LEATHER, .3, .2), darken(LEATHER, .5), 2)
+    for i, h in enumerate((22, 38, 58)):
+        x = 56 + i * 20
+        p.path(rrect(x, 116 - h, 14, h, 3), p.shade(GREEN, .3, .2), darken(GREEN, .5), 1.5)
+    p.line("M56 82 L76 66 L96 50 L110 42", darken(RED, .1), 5)
     return p.svg()
 
 
@@ -115,10 +112,10 @@ def write_sprites():
     sprite("records/dayTick", day_tick())
     sprite("records/dayGlow", day_glow())
     sprite("records/stripe", row_stripe())
-    sprite("hud/stats", stats_button())
+    sprite("records/ledger", ledger())
 
 
-def frame(name, title, size, y, children):
+def frame(name, title, size, panel_sprite, y, children):
     """A window: the dim (its middle on the open strip under the panel, where the driver taps
     it), the panel (taps on it go nowhere), the ribbon and title, its parts, and the close."""
     w, h = size
@@ -126,8 +123,7 @@ def frame(name, title, size, y, children):
     return node(name, 0, 0, 1080, 1920, active=False,
                 animator={"default": "WindowOpen", "unscaled": True}, children=[
         node("backdrop", 0, BACKDROP_Y, 1080, BACKDROP_H, button=True, image=backdrop_image()),
-        node("panel", 0, y, w, h, image=img(size == GIFT_PANEL and "records/giftPanel"
-                                            or "records/recordPanel", block=True)),
+        node("panel", 0, y, w, h, image=img(panel_sprite, block=True)),
         node("ribbon", 0, top + 10, 660, 140, image="windows/ribbon"),
         node("title", 0, top + 8, 520, 90, label=text(title, 54, "#ffffff", bold=True)),
     ] + children + [
@@ -145,7 +141,7 @@ def gift_window():
             node("tick", 0, 0, 96, 96, active=False, image="records/dayTick"),
             node("today", 0, 0, 120, 120, active=False, image="records/dayGlow"),
         ]))
-    return frame("dailyGiftWindow", "Daily Gift", GIFT_PANEL, 0, [
+    return frame("dailyGiftWindow", "Daily Gift", GIFT_PANEL, "records/giftPanel", 0, [
         node("day", 0, -420, 700, 70, label=text("Day 1 of 7", 46, DARK, bold=True)),
         node("box", 0, -250, 300, 260, image="records/giftBox"),
         node("gift", 0, -50, 740, 120, label=text("1 hourglass", 38, GREEN, bold=True)),
@@ -164,7 +160,7 @@ def stats_window():
     w, h = RECORD_PANEL
     y0 = 60
     top = y0 - h / 2
-    kids = []
+    kids = [node("ledger", -385, top + 22, 110, 110, image="records/ledger")]
     y = top + 130
     for i, (name, caption) in enumerate(RECORDS):
         if i % 2 == 0:
@@ -192,7 +188,7 @@ def stats_window():
         kids.append(node("cashEarned%d" % r, 250, y, 340, 50,
                          label=text("0", 32, DARK, bold=True, align="right", wrap=False)))
         y += ROW
-    return frame("statsWindow", "Factory Record", RECORD_PANEL, y0, kids)
+    return frame("statsWindow", "Factory Record", RECORD_PANEL, "records/recordPanel", y0, kids)
 
 
 def write_parts(part):

@@ -354,11 +354,15 @@ def settings_window():
         node("importBtn", 210, -255, 400, 130, button=True, image="windows/halfButton",
              label=text("Import save", 40, "#ffffff", bold=True)),
         node("transferText", 0, -150, 840, 70, label=text("", 30, DARK, bold=True)),
-        node("licencesCaption", 0, -85, 800, 50, label=text("Licences", 34, "#8a6a50",
-                                                            bold=True)),
-        node("licences", 0, 335, 860, 770, image=img("windows/statRow", block=True),
+        # Opens the factory's record (the statistics window): the heads-up bar has no slot
+        # left for a button of its own.
+        node("statsBtn", 0, -35, 820, 144, button=True, image="windows/wideButton",
+             label=text("Factory record", 44, "#ffffff", bold=True)),
+        node("licencesCaption", 0, 80, 800, 50, label=text("Licences", 34, "#8a6a50",
+                                                           bold=True)),
+        node("licences", 0, 440, 860, 620, image=img("windows/statRow", block=True),
              scroll={"spacing": 18, "padding": 26},
-             children=[node("licencesContent", 0, 0, 860, 770, children=licence_labels())]),
+             children=[node("licencesContent", 0, 0, 860, 620, children=licence_labels())]),
         node("close", 430, -655, 130, 130, button=True, image="windows/close"),
     ]
     return node("settingsWindow", 0, 0, 1080, 1920, active=False, children=kids,

@@ -307,7 +307,8 @@ def controllers():
         ctrl("DailyGift", {"dailyGiftWindow": "Windows/dailyGiftWindow",
                            "welcomeBackWindow": "Windows/welcomeBackWindow",
                            "loader": "Overlay/loader", "hourglass": "Controllers/Hourglass"}),
-        ctrl("Statistics", {"statsBtn": "**/HUD/statsBtn", "statsWindow": "Windows/statsWindow"}),
+        ctrl("Statistics", {"statsBtn": "**/settingsWindow/statsBtn",
+                            "statsWindow": "Windows/statsWindow"}),
     ] + offline_views.controllers() + sound_views.controllers(ctrl) + room_views.controllers(ctrl)}
 
 

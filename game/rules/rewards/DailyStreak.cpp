@@ -107,8 +107,7 @@ std::string Minutes(int minutes) {
 }  // namespace
 
 std::string DailyStreak::DayText(int streakDay) {
-  return "Day " + std::to_string(std::clamp(streakDay, 1, kDays)) + " of " +
-         std::to_string(kDays);
+  return "Day " + std::to_string(std::clamp(streakDay, 1, kDays)) + " of " + std::to_string(kDays);
 }
 
 std::string DailyStreak::GiftText(const Gift& gift, float cash, int room) {
