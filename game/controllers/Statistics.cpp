@@ -19,9 +19,8 @@ constexpr double kCountSeconds = 1;
 
 std::vector<std::string> RecordNames() {
   std::vector<std::string> names;
-  for (const FactoryRecord::Line& line : FactoryRecord::Lines(GameData{}, [](int64_t t) {
-         return t;
-       }))
+  for (const FactoryRecord::Line& line :
+       FactoryRecord::Lines(GameData{}, [](int64_t t) { return t; }))
     names.push_back(line.name);
   return names;
 }
