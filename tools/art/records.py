@@ -151,7 +151,7 @@ def gift_window():
         node("claim", 0, 300, 460, 160, button=True, image="windows/buttonGreen", children=[
             node("text", 0, -6, 420, 70, label=text("Claim", 50, "#ffffff", bold=True)),
         ]),
-        node("tomorrow", 0, 440, 760, 70, label=text("Tomorrow: 5 minutes of income", 32,
+        node("tomorrow", 0, 440, 760, 70, label=text("Tomorrow: 6 minutes of income", 32,
                                                      CAPTION, bold=True)),
     ])
 

@@ -14,14 +14,15 @@
 namespace game {
 
 // Hourglasses on odd days, income on even ones, and both on the seventh: each day worth more
-// than the one before.
+// than the one before, an hourglass (a minute at five times the speed) counting as about five
+// minutes of income.
 const std::array<DailyStreak::Gift, DailyStreak::kDays> DailyStreak::kGifts = {{
     {1, 0},
-    {0, 5},
+    {0, 6},
     {2, 0},
-    {0, 10},
+    {0, 12},
     {3, 0},
-    {0, 15},
+    {0, 18},
     {4, 20},
 }};
 
