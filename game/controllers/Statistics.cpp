@@ -39,18 +39,25 @@ void Statistics::Start() {
   click.RemoveAllListeners();
   click.AddListener([this] { ShowStatsWindow(); });
   ViewParts::BindClose(*statsWindow, [this] { StopRoutine(refreshing_); });
+  StartCounting();
+}
+
+void Statistics::StartCounting() {
   countedTo_ = GetEngine().GetScheduler().RealTime();
   counting_ = true;
-  StartRoutine(CountPlay());
+  // Counted on the second from the start or the return, so a whole number of seconds of play
+  // is a whole number of counts.
+  StopRoutine(counter_);
+  counter_ = StartRoutine(CountPlay());
 }
 
 void Statistics::OnApplicationPause(bool paused) {
   if (paused) {
     AddPlayTime();
     counting_ = false;
+    StopRoutine(counter_);
   } else {
-    countedTo_ = GetEngine().GetScheduler().RealTime();
-    counting_ = true;
+    StartCounting();
   }
 }
 

@@ -30,6 +30,7 @@ class Statistics : public engine::Behaviour {
   void ShowRecords();
 
  private:
+  void StartCounting();
   engine::Routine CountPlay();
   engine::Routine RefreshWhileOpen();
   // Adds the real seconds since the last count to the time played.
@@ -39,6 +40,7 @@ class Statistics : public engine::Behaviour {
   StatisticsView view_;
   double countedTo_ = 0;
   bool counting_ = false;
+  engine::RoutineHandle counter_;
   engine::RoutineHandle refreshing_;
 };
 
