@@ -29,7 +29,7 @@ RECORDS = [
     ("bestCombo", "Best combo"),
     ("goalsReached", "Goals reached"),
 ]
-ROW = 64
+ROW = 72
 
 
 def panel(w, h):
@@ -146,7 +146,7 @@ def gift_window():
         node("box", 0, -250, 300, 260, image="records/giftBox"),
         node("gift", 0, -50, 740, 120, label=text("1 hourglass", 38, GREEN, bold=True)),
         node("weekCaption", 0, 50, 700, 44,
-             label=text("Come back every day: the gifts grow all week", 30, CAPTION, bold=True)),
+             label=text("A bigger gift every day of the week", 30, CAPTION, bold=True)),
         node("week", 0, 130, 760, 120, children=marks),
         node("claim", 0, 300, 460, 160, button=True, image="windows/buttonGreen", children=[
             node("text", 0, -6, 420, 70, label=text("Claim", 50, "#ffffff", bold=True)),
