@@ -32,10 +32,10 @@ TEST(FactoryRecord, EveryRecordIsShownFromItsSavedValue) {
   reached.hour = 23;
   data.roomReachedAt[1] = engine::TicksFromCivil(reached);
   // Read in a zone two hours east: late on the 2nd is the 3rd there.
-  const int64_t east = int64_t{2} * 3600 * LastDate::kTicksPerSecond;
+  static constexpr int64_t kEast = int64_t{2} * 3600 * LastDate::kTicksPerSecond;
   std::map<std::string, std::string> shown;
   for (const FactoryRecord::Line& line :
-       FactoryRecord::Lines(data, [east](int64_t utc) { return utc + east; }))
+       FactoryRecord::Lines(data, [](int64_t utc) { return utc + kEast; }))
     shown[line.name] = line.text;
 
   const std::map<std::string, std::string> expected = {
