@@ -1,5 +1,6 @@
 #include "game/controllers/Blueprinter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Engine.h"
@@ -13,6 +14,7 @@
 #include "game/controllers/common/SaveManager.h"
 #include "game/rules/balance/StatManager.h"
 #include "game/rules/balance/Utils.h"
+#include "game/rules/guidance/FirstSteps.h"
 #include "game/rules/progression/BlueprintUnlock.h"
 #include "game/rules/workshop/AssistantLines.h"
 #include "game/rules/workshop/OrderChain.h"
@@ -75,15 +77,30 @@ void Blueprinter::Start() {
 
 void Blueprinter::ShowBlueprintWindow() {
   blueprintWindow->SetActive(true);
+  ScrollToNextBlueprint();
   // Shown, the unlock button starts its pulse; it pulses only to guide room 0's first print.
   if (!GuidingFirstPrint()) {
     if (engine::Animator* pulse = blueprintUnlockButton->GetAnimator()) pulse->Stop();
   }
 }
 
+void Blueprinter::ScrollToNextBlueprint() {
+  engine::Node* viewport = blueprintWindowContent->Parent();
+  engine::ScrollList* list = viewport ? viewport->GetScrollList() : nullptr;
+  if (!list) return;
+  list->ResetScroll();
+  // The row of the next blueprint (the last card once all are printed) ends the view, so the
+  // printed shoes fill the rows above it; the list's layout keeps the offset within its ends.
+  const int card = std::min(NextShoeIdToUnlock(), Limits::shoes - 1);
+  const int row = card / std::max(1, list->columns);
+  const float rowHeight = blueprints[card].root->Size().y;
+  const float rowBottom = list->padding + static_cast<float>(row + 1) * rowHeight +
+                          static_cast<float>(row) * list->spacing + list->padding;
+  list->offset = std::max(0.0f, rowBottom - viewport->Size().y);
+}
+
 bool Blueprinter::GuidingFirstPrint() const {
-  const GameState& state = *saveManager;
-  return NextShoeIdToUnlock() == 1 && state.roomId == 0 && BlueprintUnlock().Check(state);
+  return FirstSteps::Current(*saveManager) == FirstSteps::Step::kPrinter;
 }
 
 int Blueprinter::NextShoeIdToUnlock() const {
@@ -96,10 +113,10 @@ void Blueprinter::InitializeBlueprints() {
 }
 
 void Blueprinter::AddBlueprint(int blueprintId) {
-  // Each new card goes first, as in every list of the game, so the cards run from the highest
-  // shoe id down.
+  // Unlike the game's other lists, the cards run from shoe 0 up: the shoes the player owns come
+  // first, the next blueprint right after them, and the silhouettes still to print below.
   engine::Node& root = GetEngine().Instantiate(*blueprintPref, *blueprintWindowContent);
-  root.SetAsFirstSibling();
+  root.SetAsLastSibling();
   BlueprintCardView card = BlueprintCardView::Bind(root);
   blueprints[blueprintId] = card;
   const GameState& state = *saveManager;
@@ -141,11 +158,13 @@ void Blueprinter::HandleUnlockNewBlueprint() {
   const GameState& state = *saveManager;
   if (BlueprintUnlock::AllUnlocked(state)) return;
   engine::Button& button = ViewParts::NeedButton(*blueprintUnlockButton, "");
+  // The hand points at the printer only while the print it asks for can be paid.
+  const bool guiding = GuidingFirstPrint();
+  tutorialHand->SetActive(guiding);
   if (BlueprintUnlock().Check(state)) {
     button.interactable = true;
     indicator_->SetActive(true);
-    if (GuidingFirstPrint()) {
-      tutorialHand->SetActive(true);
+    if (guiding) {
       ViewParts::PlayDefault(blueprintUnlockButton);
       handmade->ShowChatCloud(AssistantLines::openPrinter);
     }

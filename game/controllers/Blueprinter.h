@@ -68,6 +68,8 @@ class Blueprinter : public engine::Behaviour {
 
  private:
   void MarkRobotsOfTier(int tier);
+  // Opens the list on the next blueprint, with the printed shoes above it.
+  void ScrollToNextBlueprint();
   // Room 0's first blueprint is affordable: the hand and the pulse point the way.
   bool GuidingFirstPrint() const;
   void BindCardButton(int shoeId);

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/controllers/Blueprinter.h"
+#include "game/controllers/QuestionWindow.h"
 #include "game/controllers/StaticUI.h"
 #include "game/controllers/common/AudioManager.h"
 #include "game/controllers/common/ResourceManager.h"
@@ -86,6 +87,7 @@ void Handmade::Bind(engine::Binder& binder) {
   binder.Ref("handmadeWarehouseAndOrders", handmadeWarehouseAndOrders);
   warehouse_.Bind(binder, "handmadeWindow", "handmadeWindowContent", "handmadeShoePref");
   binder.Ref("trashBtn", trashBtn);
+  binder.Ref("questions", questions);
   binder.Ref("chatCloud", chatCloud);
   orders_.Bind(binder, "orderWindow", "orderWindowContent", "orderPref");
   binder.Ref("orderPercentage", orderPercentage);
@@ -212,10 +214,7 @@ void Handmade::HandMadeResult() {
       ViewParts::NeedButton(*orders[shoe].send, "").interactable = true;
       if (shoe == 0) ViewParts::PlayDefault(orders[shoe].send);
     }
-    if (result.firstShoe) {
-      staticUI->tutorialHand->SetActive(false);
-      ShowChatCloud(AssistantLines::firstShoe);
-    }
+    if (result.firstShoe) ShowChatCloud(AssistantLines::firstShoe);
   } else {
     // A miss shows too, so the player can tell how far off the release was.
     ViewParts::Play(bench_.hitEffect, "HandmadeMiss");
@@ -252,7 +251,7 @@ void Handmade::OpenTrash() {
     item.del->SetActive(true);
     engine::Event& click = ViewParts::NeedButton(*item.del, "").onClick;
     click.RemoveAllListeners();
-    click.AddListener([this, id] { DeleteShoe(id); });
+    click.AddListener([this, id] { AskToDeleteShoe(id); });
   }
 }
 
@@ -263,6 +262,16 @@ void Handmade::CloseTrash() {
     if (engine::Animator* wiggle = item.root->GetAnimator()) wiggle->Stop();
     item.del->SetActive(false);
   }
+}
+
+void Handmade::AskToDeleteShoe(int shoeId) {
+  const int amount = saveManager->handmadeShoeAmounts[shoeId];
+  if (!HandmadeStock::AsksBeforeTrash(amount)) {
+    DeleteShoe(shoeId);
+    return;
+  }
+  questions->Ask("Throw away all " + Utils::WholeNumber(amount) + " of these shoes?", "Throw away",
+                 "Keep them", [this, shoeId] { DeleteShoe(shoeId); });
 }
 
 void Handmade::DeleteShoe(int shoeId) {
@@ -309,8 +318,7 @@ void Handmade::BuildOrderView(int shoeId, bool extra) {
   const int need = OrderChain::Need(state, shoeId);
   view.icon->GetImage()->sprite = ResourceManager::Instance->GetShoeIcon(shoeId);
   ViewParts::SetText(view.need, std::to_string(need));
-  ViewParts::SetText(view.reward,
-                     Utils::SufixMoney(game::SendOrder(shoeId).Reward(state, need), state.roomId));
+  ShowOrderReward(shoeId);
   // She always wears her skin, and its bonus doubles every order.
   view.skinBadge->SetActive(true);
   ViewParts::PlayDefault(view.root);
@@ -328,6 +336,19 @@ void Handmade::BuildOrderView(int shoeId, bool extra) {
     view.extraBadge->GetImage()->color = kPlainWhite;
   }
   if (state.handmadeShoeAmounts[shoeId] >= need) send.interactable = true;
+}
+
+void Handmade::ShowOrderReward(int shoeId) {
+  const GameState& state = *saveManager;
+  const int need = OrderChain::Need(state, shoeId);
+  ViewParts::SetText(orders[shoeId].reward,
+                     Utils::SufixMoney(game::SendOrder(shoeId).Reward(state, need), state.roomId));
+}
+
+void Handmade::ShowMoneyTexts() {
+  for (int id = 0; id < Limits::shoes; ++id) {
+    if (HasOrderView(id)) ShowOrderReward(id);
+  }
 }
 
 void Handmade::RemoveOrderView(int shoeId) {

@@ -20,6 +20,7 @@ class Node;
 namespace game {
 
 class Blueprinter;
+class QuestionWindow;
 class SaveManager;
 class StaticUI;
 
@@ -30,6 +31,8 @@ class Handmade : public engine::Behaviour {
   SaveManager* saveManager = nullptr;
   StaticUI* staticUI = nullptr;
   Blueprinter* blueprinter = nullptr;
+  // Asks before a large stack goes in the trash.
+  QuestionWindow* questions = nullptr;
 
   engine::Node* handmade = nullptr;
   engine::Node* handmadeWarehouseAndOrders = nullptr;
@@ -60,8 +63,12 @@ class Handmade : public engine::Behaviour {
   void HandMadeResult();
   void AddWarehouseShoe(int i);
   void UpdateBoxes();
+  // The orders' rewards written again, after the player changed how money is written.
+  void ShowMoneyTexts();
   void OpenTrash();
   void CloseTrash();
+  // The trash's cross on a warehouse item: a large stack asks first.
+  void AskToDeleteShoe(int shoeId);
   void DeleteShoe(int shoeId);
 
   void InitializeOrders();
@@ -91,6 +98,7 @@ class Handmade : public engine::Behaviour {
   void RemoveWarehouseItem(int shoeId);
   void ShowExperience();
   void BuildOrderView(int shoeId, bool extra);
+  void ShowOrderReward(int shoeId);
   void RemoveOrderView(int shoeId);
 
   // The warehouse of handmade shoes, and the order list: windows of entries made from templates.

@@ -48,7 +48,7 @@ void Hourglass::UseHourglass() {
   // A press while a speed-up runs does nothing, even with no use left.
   if (hourglassActive) return;
   if (!HourglassUses::CanUse(*saveManager, hourglassActive)) {
-    handmade->ShowChatCloud("We run out of Hourglass uses.. Check the Lavalamp.");
+    handmade->ShowChatCloud(HourglassUses::OutOfUsesLine(saveManager->idleLvl));
     return;
   }
   saveManager->Rules().Run([](GameState& state) { HourglassUses::Use(state); });

@@ -86,7 +86,11 @@ void Robots::Start() {
        .indicator =
            [this](int robotId) { return GetRobot(robotId) ? View(robotId).indicator : nullptr; },
        .buy = [this](int robotId) { RobotLevelUp(robotId, false); },
-       .show = [this](int robotId) { ShowRobotWindow(robotId); }});
+       .show = [this](int robotId) { ShowRobotWindow(robotId); },
+       .stats =
+           [this](int robotId, int lvl) {
+             return game::RobotLevelUp::Stats(saveManager->roomId, FindRobotTier(robotId), lvl);
+           }});
 }
 
 void Robots::OnDestroy() {
@@ -105,6 +109,11 @@ void Robots::ShowUnlockedParts(const RobotView& view) {
 void Robots::ShowUnlockPrice(int robotId) {
   const RobotView& view = View(robotId);
   levelUp_.ShowUnlockPrice(robotId, view.unlockPrice, view.unlockPriceLabel);
+}
+
+void Robots::ShowMoneyTexts() {
+  for (int r = 0; GetRobot(r); ++r)
+    ShowUnlockPrice(r);
 }
 
 void Robots::ShowLevel(const RobotView& view, int lvl) {
@@ -270,15 +279,8 @@ void Robots::ShowRobotWindow(int robotId) {
   int lvl = Level(robotId);
   int tier = FindRobotTier(robotId);
   int room = saveManager->roomId;
-  auto makeTime = [&](int l) { return StatManager::RobotMakeTimePerLvl(room, tier, l); };
-  auto concurrent = [](int l) { return StatManager::RobotStatConcurrentPerLvl(l); };
-  std::vector<StationWindow::Stat> stats = {{Utils::OneDecimal(makeTime(lvl)), ""},
-                                            {std::to_string(concurrent(lvl)), ""}};
-  if (lvl != kMaxLevel) {
-    stats[0].next = Utils::OneDecimal(makeTime(lvl + 1));
-    stats[1].next = "+" + std::to_string(concurrent(lvl + 1) - concurrent(lvl));
-  }
-  window_.ShowSheet("Robot " + std::to_string(robotId + 1), lvl, stats);
+  window_.ShowSheet("Robot " + std::to_string(robotId + 1), lvl,
+                    game::RobotLevelUp::Stats(room, tier, lvl));
   ViewParts::SetText(tierText,
                      "Tier " + std::to_string(tier + Blueprinter::AddExtraVisualTier(room) + 1));
   levelUp_.ShowButton(robotId);

@@ -74,6 +74,9 @@ class Robots : public engine::Behaviour {
   void ShowRobotWindow(int robotId);
   void RobotLevelUp(int robotId, bool free);
   void HandleLvlUpIndicators();
+  // The money texts on the floor again (the price tags of robots not bought), after the
+  // player changed how money is written.
+  void ShowMoneyTexts();
   void UpdateRobotWindowId(int id);
   // The robot window; the robot it shows is its `shown` (-1 for none).
   StationWindow& Window() { return window_; }

@@ -1,5 +1,9 @@
 #include "game/controllers/Rooms.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -12,6 +16,8 @@
 #include "game/controllers/common/OutsideLinks.h"
 #include "game/controllers/common/ProcessState.h"
 #include "game/controllers/common/SaveManager.h"
+#include "game/rules/balance/CashWait.h"
+#include "game/rules/balance/SpokenDuration.h"
 #include "game/rules/balance/Utils.h"
 #include "game/rules/progression/DoorPurchase.h"
 #include "game/rules/progression/RoomMove.h"
@@ -76,6 +82,7 @@ void Rooms::Start() {
   buyBtn->GetButton()->onClick.RemoveAllListeners();
   buyBtn->GetButton()->onClick.AddListener([this] { UnlockDoor(); });
   SetUpDoor();
+  KeepSignOnScreen();
   ShowTrophy();
   ChoosePoster();
   if (SaveManager::Instance->nextRoomUnlocked) ShowHalfOpen();
@@ -85,6 +92,47 @@ void Rooms::Update() {
   // Room 3's price is the cash itself, and any price becomes affordable as the cash grows: the
   // open window follows the cash.
   if (doorWindow->ActiveSelf()) RefreshDoorWindow();
+  RefreshPriceSign();
+}
+
+void Rooms::RefreshPriceSign() {
+  const GameState& state = *SaveManager::Instance;
+  const bool shown = !state.nextRoomUnlocked && state.roomId < Limits::rooms - 1;
+  door.priceSign->SetActive(shown);
+  if (!shown) return;
+  const float cost = DoorPurchase().Cost(state);
+  // Written only when what it says changes: the cash moves at every sale.
+  if (cost == signCost_ && state.cash == signCash_ && state.moneyPerMin == signIncome_) return;
+  signCost_ = cost;
+  signCash_ = state.cash;
+  signIncome_ = state.moneyPerMin;
+  ViewParts::SetText(door.price, Utils::SufixMoney(cost, state.roomId));
+  ViewParts::SetText(door.wait, DoorWaitText(cost, state.cash, state.moneyPerMin));
+}
+
+std::string Rooms::DoorWaitText(float cost, float cash, float perMinute) {
+  std::optional<double> seconds = CashWait::Seconds(cost, cash, perMinute);
+  if (!seconds) return "no income yet";
+  if (*seconds <= 0) return "yours to open";
+  // Rounded up: a wait of 59.5 minutes is not "59 min".
+  const double whole = std::min(std::ceil(*seconds), 4e18);
+  return "in " + SpokenDuration::Text(static_cast<int64_t>(whole));
+}
+
+void Rooms::KeepSignOnScreen() {
+  // A door at the screen's edge would push its tag half off: the tag slides inwards.
+  engine::Node* room = CurrentRoom();
+  if (!room) return;
+  constexpr float kMargin = 8;
+  const engine::Rect screen = room->WorldRect();
+  const engine::Rect sign = door.priceSign->WorldRect();
+  float shift = 0;
+  if (sign.Left() < screen.Left() + kMargin) shift = screen.Left() + kMargin - sign.Left();
+  if (sign.Right() > screen.Right() - kMargin) shift = screen.Right() - kMargin - sign.Right();
+  if (shift == 0) return;
+  const float scale = door.root->WorldScale().x;
+  engine::Vec2 at = door.priceSign->LocalPosition();
+  door.priceSign->SetLocalPosition({at.x + (scale != 0 ? shift / scale : shift), at.y});
 }
 
 void Rooms::OnDestroy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
@@ -59,8 +60,16 @@ class Rooms : public engine::Behaviour {
   void ChoosePoster();
   void ShowHalfOpen();
   void RefreshDoorWindow();
+  // The door's tag: its price and the wait for it at the income of the moment.
+  void RefreshPriceSign();
+  static std::string DoorWaitText(float cost, float cash, float perMinute);
+  void KeepSignOnScreen();
 
   bool moving_ = false;
+  // What the door's tag was last written from; -1 (no price, cash or income) until first written.
+  float signCost_ = -1;
+  float signCash_ = -1;
+  float signIncome_ = -1;
 };
 
 }  // namespace game

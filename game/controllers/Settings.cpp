@@ -1,13 +1,23 @@
 #include "game/controllers/Settings.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/content/Binder.h"
 #include "engine/platform/FrameRate.h"
 #include "engine/scene/Node.h"
+#include "game/controllers/Blueprinter.h"
+#include "game/controllers/Handmade.h"
+#include "game/controllers/QuestionWindow.h"
+#include "game/controllers/Robots.h"
+#include "game/controllers/ShoeSpots.h"
 #include "game/controllers/SoundWall.h"
+#include "game/controllers/StaticUI.h"
 #include "game/controllers/common/SaveManager.h"
+#include "game/rules/balance/Utils.h"
+#include "game/saving/SaveTransfer.h"
+#include "game/state/savefile/GameData.h"
 #include "game/views/parts/ViewParts.h"
 
 namespace game {
@@ -16,12 +26,25 @@ void Settings::Bind(engine::Binder& binder) {
   binder.Ref("settingsBtn", settingsBtn);
   binder.Ref("settingsWindow", settingsWindow);
   binder.Ref("soundWall", soundWall);
+  binder.Ref("staticUI", staticUI);
+  binder.Ref("robots", robots);
+  binder.Ref("shoeSpots", shoeSpots);
+  binder.Ref("blueprinter", blueprinter);
+  binder.Ref("handmade", handmade);
+  binder.Ref("questions", questions);
+}
+
+void Settings::Awake() {
+  engine::Prefs& prefs = *GetEngine().GetPlatform().prefs;
+  Utils::SetNotation(Utils::NotationOfPref(prefs.GetInt(Utils::kNotationPref, 0)));
 }
 
 void Settings::Start() {
   saveManager_ = SaveManager::Instance;
   soundToggle_ = &ViewParts::Need(*settingsWindow, "soundToggle");
   frameRateToggle_ = &ViewParts::Need(*settingsWindow, "frameRateToggle");
+  numberFormatToggle_ = &ViewParts::Need(*settingsWindow, "numberFormatToggle");
+  ViewParts::SetText(&ViewParts::Need(*settingsWindow, "unitNames"), Utils::UgliNamesText());
   transferText_ = &ViewParts::Need(*settingsWindow, "transferText");
   licences_ = &ViewParts::Need(*settingsWindow, "licences");
   auto on = [](engine::Node& node, auto action) {
@@ -32,6 +55,7 @@ void Settings::Start() {
   on(*settingsBtn, [this] { ShowSettingsWindow(); });
   on(*soundToggle_, [this] { ToggleSound(); });
   on(*frameRateToggle_, [this] { ToggleFrameRate(); });
+  on(*numberFormatToggle_, [this] { ToggleNumberFormat(); });
   on(ViewParts::Need(*settingsWindow, "exportBtn"), [this] { ExportSave(); });
   on(ViewParts::Need(*settingsWindow, "importBtn"), [this] { ImportSave(); });
   ViewParts::BindClose(*settingsWindow, [] {});
@@ -62,6 +86,22 @@ void Settings::ToggleFrameRate() {
   ShowChoices();
 }
 
+void Settings::ToggleNumberFormat() {
+  const MoneyNotation next = Utils::Notation() == MoneyNotation::kScientific
+                                 ? MoneyNotation::kUnitNames
+                                 : MoneyNotation::kScientific;
+  GetEngine().GetPlatform().prefs->SetInt(Utils::kNotationPref, static_cast<int>(next));
+  Utils::SetNotation(next);
+  // Windows write their money when they open; what is on screen now is written again here.
+  staticUI->UpdateCashUI(false, false);
+  staticUI->UpdateMoneyPerMin();
+  robots->ShowMoneyTexts();
+  shoeSpots->ShowMoneyTexts();
+  blueprinter->UpdateUnlockBlueprintButton();
+  handmade->ShowMoneyTexts();
+  ShowChoices();
+}
+
 void Settings::ShowChoices() {
   ViewParts::SetText(soundToggle_, soundWall->SoundOn() ? "Sound: on" : "Sound: off");
   bool battery =
@@ -69,6 +109,11 @@ void Settings::ShowChoices() {
       engine::FrameRate::kBattery;
   ViewParts::SetText(frameRateToggle_,
                      battery ? "Frame rate: 30 (saves battery)" : "Frame rate: 60 a second");
+  // The example is written as the room's money is.
+  const std::string example = Utils::SufixMoney(1.23e9f, saveManager_->roomId);
+  ViewParts::SetText(numberFormatToggle_, Utils::Notation() == MoneyNotation::kScientific
+                                              ? "Money: scientific (" + example + ")"
+                                              : "Money: unit names (" + example + ")");
 }
 
 void Settings::ExportSave() {
@@ -82,9 +127,28 @@ void Settings::ImportSave() {
     Tell("Copy a save first, then tap Import");
     return;
   }
+  GameData pasted;
   std::string error;
-  // On success the scene starts again from the imported save, and this window with it.
-  if (!saveManager_->ImportText(text, error)) Tell("Not a save the game can load");
+  std::vector<StatePromises::Fix> repairs;
+  if (!SaveTransfer::FromText(text, pasted, error, repairs)) {
+    Tell("Not a save the game can load");
+    return;
+  }
+  Tell("");
+  questions->Ask(ImportQuestion(*saveManager_, pasted), "Replace", "Keep mine", [this, text] {
+    std::string failed;
+    // On success the scene starts again from the imported save, and this window with it.
+    if (!saveManager_->ImportText(text, failed)) Tell("Not a save the game can load");
+  });
+}
+
+std::string Settings::ImportQuestion(const GameData& now, const GameData& pasted) {
+  auto game = [](const GameData& data) {
+    return "room " + std::to_string(data.roomId + 1) + ", " +
+           Utils::SufixMoney(data.cash, data.roomId) + " cash";
+  };
+  return "Replace this game with the pasted one?\nThis game: " + game(now) +
+         "\nPasted: " + game(pasted);
 }
 
 void Settings::Tell(const std::string& message) {

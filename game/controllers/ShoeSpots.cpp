@@ -91,7 +91,16 @@ void ShoeSpots::Start() {
        .indicator =
            [this](int spotId) { return GetSpot(spotId) ? View(spotId).indicator : nullptr; },
        .buy = [this](int spotId) { ShoeSpotLevelUp(spotId); },
-       .show = [this](int spotId) { ShowShoeSpotWindow(spotId); }});
+       .show = [this](int spotId) { ShowShoeSpotWindow(spotId); },
+       .stats = [this](int spotId,
+                       int lvl) { return SpotLevelUp::Stats(*saveManager, spotId, lvl); }});
+}
+
+void ShoeSpots::ShowMoneyTexts() {
+  for (int s = 0; GetSpot(s); ++s) {
+    const SpotView& view = View(s);
+    levelUp_.ShowUnlockPrice(s, view.unlockPrice, view.unlockPriceLabel);
+  }
 }
 
 void ShoeSpots::InitializeShoeSpots(const OfflineSettlement::Settled& settled) {
@@ -254,18 +263,8 @@ void ShoeSpots::UpdateBoxes(int spotId) {
 
 void ShoeSpots::ShowShoeSpotWindow(int spotId) {
   int lvl = Level(spotId);
-  auto sellTime = [spotId](int l) { return StatManager::ShoeSpotSellTimePerLvl(spotId, l); };
-  auto bonus = [](int l) { return ShoeSpotBonusPercentagePerLvl(l); };
-  auto concurrent = [](int l) { return StatManager::ShoeSpotConcurrentPerLvl(l); };
-  std::vector<StationWindow::Stat> stats = {{Utils::OneDecimal(sellTime(lvl)), ""},
-                                            {"+" + std::to_string(bonus(lvl)) + "%", ""},
-                                            {std::to_string(concurrent(lvl)), ""}};
-  if (lvl != kMaxLevel) {
-    stats[0].next = Utils::OneDecimal(sellTime(lvl + 1));
-    stats[1].next = "+" + std::to_string(bonus(lvl + 1) - bonus(lvl)) + "%";
-    stats[2].next = "+" + std::to_string(concurrent(lvl + 1) - concurrent(lvl));
-  }
-  window_.ShowSheet("ShoeSpot " + std::to_string(spotId + 1), lvl, stats);
+  window_.ShowSheet("ShoeSpot " + std::to_string(spotId + 1), lvl,
+                    SpotLevelUp::Stats(*saveManager, spotId, lvl));
   levelUp_.ShowButton(spotId);
   UpdateShoeSell(spotId);
   window_.Open(spotId);

@@ -67,6 +67,8 @@ class ShoeSpots : public engine::Behaviour {
   void ShowShoeSpotWindow(int spotId);
   void ShoeSpotLevelUp(int spotId);
   void HandleLvlUpIndicators();
+  // The price tags of spots not bought again, after the player changed how money is written.
+  void ShowMoneyTexts();
   void UpdateShoeSpotWindowId(int id);
   // The spot window; the spot it shows is its `shown` (-1 for none).
   StationWindow& Window() { return window_; }

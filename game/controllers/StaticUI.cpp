@@ -31,6 +31,7 @@ void StaticUI::Bind(engine::Binder& binder) {
   binder.Ref("cash", cash);
   binder.Ref("moneyPerMin", moneyPerMin);
   binder.Ref("tutorialHand", tutorialHand);
+  binder.Ref("windows", windows);
   binder.Ref("moneyIcon", moneyIcon);
   binder.Ref("moneyPerMinBg", moneyPerMinBg);
   binder.Ref("moneyFillerAnim", moneyFillerAnim);
@@ -60,6 +61,7 @@ void StaticUI::Awake() {
   saveManager = SaveManager::Instance;
   // Every rule's change of cash or of a price comes back here, through the rules' one door.
   saveManager->Rules().SetDisplay([this](bool gain, bool bounce) { UpdateCashUI(gain, bounce); });
+  mirraPlace_ = tutorialHand->LocalPosition();
   idleLvlUpBtn->GetButton()->onClick.AddListener([this] { IdleLevelUp(); });
   // The player may open or collapse the panel too.
   idleProductionShow->GetButton()->onClick.AddListener([this] { ShowOrHideIdleProduction(); });
@@ -73,8 +75,51 @@ void StaticUI::Start() {
   UpdateCashUI(true, false);
   UpdateIdleUI();
   HandleIdleLvlUpBtn();
-  if (saveManager->newPlayer) tutorialHand->SetActive(true);
+  ordersBtn_ = &ViewParts::Need(*handmade->handmadeWarehouseAndOrders, "ordersBtn");
   StartRoutine(CollapseIdle());
+}
+
+void StaticUI::Update() {
+  // Followed every frame: Mirra's stock, the cash and the windows all move the hand on.
+  UpdateGuide();
+  engine::Node* target = GuideTarget(guide_);
+  const bool shown = target && target->ActiveInHierarchy() && !AnyWindowOpen();
+  tutorialHand->SetActive(shown);
+  if (!shown) return;
+  // Mirra's place is the content's own: the finger on her apron, clear of her face.
+  const engine::Vec2 place = target == handmade->handmade
+                                 ? mirraPlace_
+                                 : tutorialHand->Parent()->WorldToLocal(target->WorldPosition());
+  const engine::Vec2 now = tutorialHand->LocalPosition();
+  if (place.x != now.x || place.y != now.y) tutorialHand->SetLocalPosition(place);
+}
+
+void StaticUI::UpdateGuide() {
+  guide_ = FirstSteps::Current(*saveManager);
+}
+
+engine::Node* StaticUI::GuideTarget(FirstSteps::Step step) const {
+  switch (step) {
+    case FirstSteps::Step::kRobotLevel:
+      return robots->GetRobot(0);
+    case FirstSteps::Step::kSpotLevel:
+      return shoeSpots->GetSpot(0);
+    case FirstSteps::Step::kOrder:
+      return ordersBtn_;
+    case FirstSteps::Step::kMirra:
+      return handmade->handmade;
+    case FirstSteps::Step::kPrinter:
+    case FirstSteps::Step::kNone:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+bool StaticUI::AnyWindowOpen() const {
+  for (const auto& window : windows->Children()) {
+    if (window->ActiveSelf()) return true;
+  }
+  return false;
 }
 
 void StaticUI::UpdateCashUI(bool add, bool playAnim) {

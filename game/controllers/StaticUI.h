@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/math/Geometry.h"
 #include "engine/scene/Behaviour.h"
+#include "game/rules/guidance/FirstSteps.h"
 
 namespace engine {
 class Node;
@@ -27,7 +29,11 @@ class StaticUI : public engine::Behaviour {
   Blueprinter* blueprinter = nullptr;
   engine::Node* cash = nullptr;
   engine::Node* moneyPerMin = nullptr;
+  // The hand of a first game's guide; it points at Mirra from its place in the content, and
+  // at the robot, the spot or the orders button it is moved onto.
   engine::Node* tutorialHand = nullptr;
+  // The windows' layer: the hand waits while any window is open over the room.
+  engine::Node* windows = nullptr;
   engine::Node* moneyIcon = nullptr;
   engine::Node* moneyPerMinBg = nullptr;
   engine::Node* moneyFillerAnim = nullptr;
@@ -47,6 +53,7 @@ class StaticUI : public engine::Behaviour {
   void Bind(engine::Binder& binder) override;
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
   // After every change of cash: `add` tells a gain from a spend, `playAnim` adds the coin's
@@ -65,9 +72,21 @@ class StaticUI : public engine::Behaviour {
   void RewardAdIdleLvlUp();
   void ShowOrHideIdleProduction();
 
+  // The step the guide's hand points at, from the state as it is now.
+  void UpdateGuide();
+  FirstSteps::Step GuideStep() const { return guide_; }
+
  private:
+  // What the HUD's hand points at for a step, or nothing (the printer has its own hand).
+  engine::Node* GuideTarget(FirstSteps::Step step) const;
+  bool AnyWindowOpen() const;
+
   // Collapses the idle panel once, 5 seconds of real time after the display starts.
   engine::Routine CollapseIdle();
+
+  FirstSteps::Step guide_ = FirstSteps::Step::kNone;
+  engine::Vec2 mirraPlace_{};
+  engine::Node* ordersBtn_ = nullptr;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/rules/balance/Money.h"
 #include "game/rules/balance/Utils.h"
 #include "game/rules/selling/IdleDoubling.h"
+#include "game/rules/selling/IdleStop.h"
 #include "game/views/parts/ViewParts.h"
 
 namespace game {
@@ -50,14 +51,20 @@ void WelcomeBack::ShowWelcomeWindow() {
                        std::to_string(static_cast<int64_t>(earnings.idleProductionExtra)));
     view_.skinExtra->SetActive(true);
   }
+  // The robots' hold is the wall of time away: the window says when it filled.
+  const std::string stopped = IdleStop::Line(*saveManager);
+  ViewParts::SetText(view_.stopped, stopped);
+  view_.stopped->SetActive(!stopped.empty());
   bool cheater = saveManager->cheater;
   ViewParts::SetText(
       view_.cashEarned,
       cheater ? "0 cash u cheater" : Utils::SufixMoney(earnings.idleCash, saveManager->roomId));
-  ViewParts::SetText(view_.extraAdCash,
-                     cheater ? "Watch an ad you cheater!"
-                             : Utils::SufixMoney(Money::Add(earnings.idleCash, earnings.idleCash),
-                                                 saveManager->roomId));
+  ViewParts::SetText(
+      view_.extraAdCash,
+      // A cheater's time away earned nothing, and twice nothing is what the
+      // button then says.
+      Utils::SufixMoney(cheater ? 0.0f : Money::Add(earnings.idleCash, earnings.idleCash),
+                        saveManager->roomId));
   // The player comes back to this window whatever was open when they left.
   ViewParts::BringToFront(*welcomeBackWindow);
   welcomeBackWindow->SetActive(true);

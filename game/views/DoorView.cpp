@@ -11,6 +11,11 @@ DoorView DoorView::Bind(engine::Node& door) {
   DoorView view;
   view.root = &door;
   view.lock = &ViewParts::Need(door, "lock");
+  view.priceSign = &ViewParts::Need(door, "priceSign");
+  ViewParts::NeedLabel(*view.priceSign, "price");
+  view.price = &ViewParts::Need(*view.priceSign, "price");
+  ViewParts::NeedLabel(*view.priceSign, "wait");
+  view.wait = &ViewParts::Need(*view.priceSign, "wait");
   view.endSign = &ViewParts::Need(door, "endSign");
   view.posters[kQuorvel] = &ViewParts::Need(door, "PosterQuorvel");
   view.posters[kBrannick] = &ViewParts::Need(door, "PosterBrannick");

@@ -9,13 +9,17 @@ class Node;
 namespace game {
 
 // The parts of a room's door, found by name once. The door is a button that plays the clips
-// "DoorSemiOpen" and "DoorOpen"; it holds its lock, the end sign of the last room and the three
-// poster slots (the two posters for other apps, then the rate poster), in that order.
+// "DoorSemiOpen" and "DoorOpen"; it holds its lock, the price sign (the door's price and the
+// wait for it, two labels), the end sign of the last room and the three poster slots (the two
+// posters for other apps, then the rate poster), in that order.
 struct DoorView {
   enum Poster { kQuorvel, kBrannick, kRate };
 
   engine::Node* root = nullptr;
   engine::Node* lock = nullptr;
+  engine::Node* priceSign = nullptr;
+  engine::Node* price = nullptr;
+  engine::Node* wait = nullptr;
   engine::Node* endSign = nullptr;
   std::array<engine::Node*, 3> posters{};
 

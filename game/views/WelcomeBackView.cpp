@@ -16,6 +16,8 @@ WelcomeBackView WelcomeBackView::Bind(engine::Node& window) {
   view.skinExtra = &ViewParts::Need(sheet, "skinExtra");
   ViewParts::NeedLabel(*view.skinExtra, "idleProductionAmount");
   view.idleProductionAmount = &ViewParts::Need(*view.skinExtra, "idleProductionAmount");
+  ViewParts::NeedLabel(sheet, "stopped");
+  view.stopped = &ViewParts::Need(sheet, "stopped");
   ViewParts::NeedButton(sheet, "adsBtn");
   view.adsBtn = &ViewParts::Need(sheet, "adsBtn");
   ViewParts::NeedLabel(*view.adsBtn, "extraAdCash");

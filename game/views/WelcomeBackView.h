@@ -16,6 +16,8 @@ struct WelcomeBackView {
   engine::Node* extraAdCash = nullptr;
   engine::Node* skinExtra = nullptr;
   engine::Node* idleProductionAmount = nullptr;
+  // The line on when the robots stopped while the player was away, hidden when they did not.
+  engine::Node* stopped = nullptr;
   engine::Node* adsBtn = nullptr;
   engine::Node* adsIcons = nullptr;
   engine::Node* waiting = nullptr;

@@ -8,6 +8,7 @@
 #include "game/controllers/Handmade.h"
 #include "game/controllers/Hourglass.h"
 #include "game/controllers/ObjectPooler.h"
+#include "game/controllers/QuestionWindow.h"
 #include "game/controllers/Robots.h"
 #include "game/controllers/Rooms.h"
 #include "game/controllers/Settings.h"
@@ -49,6 +50,7 @@ void GameRegistry::RegisterBehaviours(engine::BehaviourRegistry& registry) {
   registry.Register<LoadingCircle>("LoadingCircle");
   registry.Register<ObjectPooler>("ObjectPooler");
   registry.Register<OutsideLinks>("OutsideLinks");
+  registry.Register<QuestionWindow>("QuestionWindow");
   registry.Register<ResourceManager>("ResourceManager");
   registry.Register<PopUpPanel>("PopUpPanel");
   registry.Register<Robots>("Robots");

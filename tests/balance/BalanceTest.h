@@ -4,6 +4,7 @@
 
 #include "engine/platform/NumberFormat.h"
 #include "game/controllers/common/SaveManager.h"
+#include "game/rules/balance/Utils.h"
 
 // A fresh game state for every balance test, in room 0 with the device's default number format.
 class BalanceTest : public ::testing::Test {
@@ -11,10 +12,12 @@ class BalanceTest : public ::testing::Test {
   void SetUp() override {
     game::SaveManager::Instance = &state_;
     engine::NumberFormat::SetCurrent({});
+    game::Utils::SetNotation(game::MoneyNotation::kUnitNames);
   }
   void TearDown() override {
     game::SaveManager::Instance = nullptr;
     engine::NumberFormat::SetCurrent({});
+    game::Utils::SetNotation(game::MoneyNotation::kUnitNames);
   }
 
   void InRoom(int room) { state_.roomId = room; }

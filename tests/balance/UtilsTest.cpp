@@ -88,6 +88,43 @@ TEST_F(UtilsTest, SufixMoneyEdges) {
   }
 }
 
+TEST_F(UtilsTest, SufixMoneyInScientificNotation) {
+  using game::MoneyNotation;
+  struct Case {
+    int room;
+    float num;
+    const char* expected;
+  };
+  const Case cases[] = {
+      // below a million amounts stay whole, as with unit names
+      {0, 999999, "999,999"},
+      {5, 12345, "12,345 ugli"},
+      // the same single-precision switch at a million
+      {0, 999999.9375f, "1.00e6"},
+      {0, 1e6f, "1.00e6"},
+      {0, 123456789.0f, "1.23e8"},
+      // a mantissa rounding to 10.00 moves to the next power
+      {0, 9.996e8f, "1.00e9"},
+      {0, 4.5e36f, "4.50e36"},
+      {7, 1.23e38f, "1.23e38 ugli"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Utils::SufixMoney(c.num, c.room, MoneyNotation::kScientific), c.expected)
+        << "room " << c.room << " amount " << c.num;
+  }
+  // The kept texts never hand one notation's text to the other.
+  EXPECT_EQ(Utils::SufixMoney(2.5e9f, 0, MoneyNotation::kUnitNames), "2.50 bil");
+  EXPECT_EQ(Utils::SufixMoney(2.5e9f, 0, MoneyNotation::kScientific), "2.50e9");
+  engine::NumberFormat::SetCurrent(engine::NumberFormat::ForLocale("de"));
+  EXPECT_EQ(Utils::SufixMoney(2.5e9f, 0, MoneyNotation::kScientific), "2,50e9");
+  engine::NumberFormat::SetCurrent(engine::NumberFormat::ForLocale("en"));
+  // The chosen notation is what the two-argument form uses; unknown stored values mean names.
+  Utils::SetNotation(Utils::NotationOfPref(1));
+  EXPECT_EQ(Utils::SufixMoney(2.5e9f, 0), "2.50e9");
+  Utils::SetNotation(Utils::NotationOfPref(7));
+  EXPECT_EQ(Utils::SufixMoney(2.5e9f, 0), "2.50 bil");
+}
+
 TEST_F(UtilsTest, RoundsToSevenDigitsThenToPlacesHalvesAwayFromZero) {
   struct Case {
     float value;

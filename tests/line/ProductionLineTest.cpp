@@ -213,9 +213,10 @@ TEST_F(ProductionLine, WindowTextsFollowTheLevelTheRoomAndTheLocale) {
   Spots().ShowShoeSpotWindow(0);
   EXPECT_EQ(Text("**/shoeSpotWindow/sellTime"), "8.1");
   EXPECT_EQ(Text("**/shoeSpotWindow/sellTime1"), "8.0");
-  EXPECT_EQ(Text("**/shoeSpotWindow/concurrent1"), "+1");
+  // The next column holds the next level's own values, as the first holds this level's.
+  EXPECT_EQ(Text("**/shoeSpotWindow/concurrent1"), "2");
   EXPECT_EQ(Text("**/shoeSpotWindow/bonusPrice"), "+18%");
-  EXPECT_EQ(Text("**/shoeSpotWindow/bonusPrice1"), "+22%");
+  EXPECT_EQ(Text("**/shoeSpotWindow/bonusPrice1"), "+40%");
   engine::NumberFormat::SetCurrent(engine::NumberFormat::ForLocale("de"));
   Spots().ShowShoeSpotWindow(0);
   EXPECT_EQ(Text("**/shoeSpotWindow/sellTime"), "8,1");

@@ -18,7 +18,7 @@ TEST(IdleProduction, AmountIsTheCapPlusTheRobotSkins) {
 
 TEST(IdleProduction, TextExpandedAndCollapsed) {
   EXPECT_EQ(IdleProduction::Text(40, false), "Idle Production: 40");
-  EXPECT_EQ(IdleProduction::Text(40, true), "40");
+  EXPECT_EQ(IdleProduction::Text(40, true), "Idle: 40");
 }
 
 TEST(IdleProduction, TheReversedLabelReadsTheRightWayRound) {
@@ -29,8 +29,8 @@ TEST(IdleProduction, TheReversedLabelReadsTheRightWayRound) {
   EXPECT_EQ(label.text, "04 :noitcudorP eldI");
   EXPECT_EQ(label.DisplayText(), "Idle Production: 40");
   label.text = engine::Label::Reversed(IdleProduction::Text(40, true));
-  EXPECT_EQ(label.text, "04");
-  EXPECT_EQ(label.DisplayText(), "40");
+  EXPECT_EQ(label.text, "04 :eldI");
+  EXPECT_EQ(label.DisplayText(), "Idle: 40");
 }
 
 TEST(IdleProduction, FreeHourglassUsesAtTheMilestones) {

@@ -204,5 +204,17 @@ TEST(HourglassUses, SpendAndGrant) {
   EXPECT_EQ(HourglassUses::Grant(state, 3), CountLimits::ceiling);
 }
 
+TEST(HourglassUses, OutOfUsesPointsAtTheNextIdleLevelThatGrantsSome) {
+  // {idle level now, next level with free uses}: from a milestone itself the next one counts.
+  const int cases[][2] = {{0, 2}, {1, 2}, {2, 5}, {15, 18}, {30, 31}, {31, 0}, {90, 0}};
+  for (const auto& [now, next] : cases) {
+    EXPECT_EQ(HourglassUses::NextGrantLevel(now), next) << now;
+  }
+  EXPECT_EQ(HourglassUses::OutOfUsesLine(3),
+            "We run out of Hourglass uses.. Idle Production level 5 brings more!");
+  EXPECT_EQ(HourglassUses::OutOfUsesLine(31),
+            "We run out of Hourglass uses.. and Idle Production has no more to give.");
+}
+
 }  // namespace
 }  // namespace game

@@ -1,8 +1,13 @@
 // The buy-amount toggle's sums and the hold's repeat schedule, on a plain game state.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "game/rules/balance/BuyAmount.h"
+#include "game/rules/balance/StatManager.h"
 #include "game/rules/production/RobotLevelUp.h"
+#include "game/rules/selling/SpotEconomy.h"
 #include "game/rules/selling/SpotLevelUp.h"
 #include "game/state/GameState.h"
 #include "game/views/parts/HoldRepeat.h"
@@ -81,6 +86,40 @@ TEST(BuyAmount, TheToggleGoesRound) {
   EXPECT_EQ(BuyAmount::Next(BuyMode::kOne), BuyMode::kTen);
   EXPECT_EQ(BuyAmount::Next(BuyMode::kTen), BuyMode::kMax);
   EXPECT_EQ(BuyAmount::Next(BuyMode::kMax), BuyMode::kOne);
+}
+
+TEST(BuyAmount, ThePreviewShowsTheLevelATapReachesAndHowManyItBuys) {
+  struct Case {
+    int level;
+    int planned;
+    int after;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {0, 1, 1, "Next"},           // the purchase itself
+      {5, 10, 15, "Lv 15 (+10)"},  // x10
+      {5, 0, 6, "Next"},           // max with nothing affordable previews the next level
+      {45, 10, 50, "Lv 50 (+5)"},  // never past the top
+      {50, 1, 50, ""},             // at the top there is nothing after
+  };
+  for (const Case& c : cases) {
+    const int after = BuyAmount::LevelAfter(c.level, {c.planned, 0, false}, Limits::spotMaxLevel);
+    EXPECT_EQ(after, c.after) << c.level << " +" << c.planned;
+    EXPECT_EQ(BuyAmount::AfterCaption(c.level, after), c.caption) << c.level << " +" << c.planned;
+  }
+}
+
+TEST(BuyAmount, BothColumnsWriteTheLevelsOwnValues) {
+  GameState state = NewRoom();
+  // The price bonus and the shoes per sale or batch read as totals at the level shown, never
+  // as the increase ("+2% -> +2%" read as no gain).
+  const std::vector<std::string> spot = SpotLevelUp::Stats(state, 0, 10);
+  ASSERT_EQ(spot.size(), 3u);
+  EXPECT_EQ(spot[1], "+" + std::to_string(SpotEconomy::BonusPercentage(state, 10)) + "%");
+  EXPECT_EQ(spot[2], std::to_string(StatManager::ShoeSpotConcurrentPerLvl(10)));
+  const std::vector<std::string> robot = RobotLevelUp::Stats(0, 0, 12);
+  ASSERT_EQ(robot.size(), 2u);
+  EXPECT_EQ(robot[1], std::to_string(StatManager::RobotStatConcurrentPerLvl(12)));
 }
 
 TEST(HoldRepeat, RepeatsComeFasterAsTheHoldGoesOnAndNeverFasterThanTheFloor) {

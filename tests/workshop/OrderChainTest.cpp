@@ -44,7 +44,7 @@ TEST(OrderChainTest, ANewRoomOpensShoeZerosFirstOrder) {
   for (int room : {0, 3, 5}) {
     game::GameState state = NewGame(room);
     EXPECT_TRUE(OrderChain::HasOpenOrder(state, 0));
-    EXPECT_EQ(game::OrderProgress::StepText(state, 0), "0/2");
+    EXPECT_EQ(game::OrderProgress::StepText(state, 0), "Order 1/2");
     EXPECT_EQ(OrderChain::Need(state, 0), game::StatManager::handmadeOrdersAmountTiers[room]);
     engine::SeededRandom random(1);
     OrderChain::Result rebuilt = OrderChain(0, false).Apply(state, random);
@@ -63,13 +63,13 @@ TEST(OrderChainTest, TwoOrdersThenAnExtraOrTheEnd) {
     EXPECT_EQ(OrderChain::Need(state, 0), 10);
     OrderChain::Result second = SendAndGoOn(state, 0, random);
     EXPECT_EQ(second.opened, 0);
-    EXPECT_EQ(game::OrderProgress::StepText(state, 0), "1/2");
+    EXPECT_EQ(game::OrderProgress::StepText(state, 0), "Order 2/2");
     EXPECT_EQ(OrderChain::Need(state, 0), 20);
     OrderChain::Result third = SendAndGoOn(state, 0, random);
     if (third.extra) {
       ++extras;
       EXPECT_EQ(third.ended, -1);
-      EXPECT_EQ(game::OrderProgress::StepText(state, 0), "2/3");
+      EXPECT_EQ(game::OrderProgress::StepText(state, 0), "Order 3/3");
       EXPECT_EQ(OrderChain::Need(state, 0), 40);
       OrderChain::Result after = SendAndGoOn(state, 0, random);
       EXPECT_EQ(after.ended, 0);
@@ -82,7 +82,7 @@ TEST(OrderChainTest, TwoOrdersThenAnExtraOrTheEnd) {
       EXPECT_EQ(third.ended, 0);
       EXPECT_EQ(third.opened == -1, !OrderChain::HasOpenOrder(state, 0));
       if (third.opened != -1) {
-        EXPECT_EQ(game::OrderProgress::StepText(state, 0), "0/2");
+        EXPECT_EQ(game::OrderProgress::StepText(state, 0), "Order 1/2");
       }
     }
   }
@@ -155,7 +155,7 @@ TEST(OrderChainTest, ARestartMovesDownOnlyOntoAShoeWithoutOrders) {
     if (result.opened == -1) continue;
     ++restarts;
     EXPECT_EQ(result.opened, 9);
-    EXPECT_EQ(game::OrderProgress::StepText(state, 9), "0/2");
+    EXPECT_EQ(game::OrderProgress::StepText(state, 9), "Order 1/2");
   }
   EXPECT_GT(restarts, 0);
 }

@@ -3,8 +3,8 @@ the last room and the three posters that hang above it (the rate poster and the 
 two other apps); and the clips that swing the door half open and wide open.
 
 A door view is the door button (its own image is the frame round a lit doorway) holding, in
-this order: the leaf that swings, the lock, the end sign and the three poster slots, each of
-them hidden until the game shows it. One part per room: content/parts/door0.json, door1.json,
+this order: the leaf that swings, the lock, the price sign, the end sign and the three poster
+slots, each of them hidden until the game shows it. One part per room: content/parts/door0.json, door1.json,
 and so on.
 """
 
@@ -214,6 +214,13 @@ def write_parts(part):
                                    animator={"clips": ["DoorSemiOpen", "DoorOpen"]}, children=[
             node("leaf", 0, 2, LEAF_W, LEAF_H, image="rooms/doorLeaf%d" % room),
             node("lock", 0, 10, 56, 64, image="line/padlock"),
+            # The door's price and how long today's income takes to pay it; the game keeps
+            # the tag on the screen beside a door at the edge.
+            node("priceSign", 0, 62, 232, 108, active=False, image="line/amountPill", children=[
+                node("price", 0, -20, 216, 46, label=text("0", 32, "#fff3a0", bold=True,
+                                                          wrap=False)),
+                node("wait", 0, 24, 216, 40, label=text("", 28, "#ffffff", wrap=False)),
+            ]),
             node("endSign", 0, -20, END_SIGN[0], END_SIGN[1], active=False,
                  image="rooms/endSign", children=[
                      node("text", 0, 10, 110, 80, label=text("Top floor!", 28, "#5a3a08",

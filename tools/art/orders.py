@@ -250,8 +250,9 @@ def order_view():
                         node("rewardIcon", -136, 42, 40, 40, image="workshop/coin"),
                     ]),
                     send,
-                    node("progress", 270, 72, 130, 50, label=text("0/2", 32, "#ffffff",
-                                                                  bold=True)),
+                    # Which order of its chain this is, "Order 1/2", clear of the extra badge.
+                    node("progress", 240, 72, 200, 50, label=text("Order 1/2", 30, "#ffffff",
+                                                                  bold=True, wrap=False)),
                     node("extraBadge", 372, 72, 56, 56, active=False,
                          image=img("noads", "#ffffff")),
                 ])

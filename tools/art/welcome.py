@@ -318,22 +318,23 @@ def write_clips():
 
 
 def welcome_window():
-    sheet = node("sheet", 0, 0, 880, 1120, children=[
-        node("panel", 0, 0, 880, 1120, image="welcome/panel"),
-        node("ribbon", 0, -540, 660, 140, image="windows/ribbon"),
-        node("title", 0, -542, 520, 90, label=text("Welcome back!", 54, "#ffffff", bold=True)),
-        node("nightSky", 0, -360, 320, 220, image="welcome/nightSky"),
-        node("awayCaption", 0, -214, 700, 50,
+    # The sheet is 160 taller than the panel's drawing, for the line on when the robots stopped.
+    sheet = node("sheet", 0, 0, 880, 1280, children=[
+        node("panel", 0, 0, 880, 1280, image="welcome/panel"),
+        node("ribbon", 0, -620, 660, 140, image="windows/ribbon"),
+        node("title", 0, -622, 520, 90, label=text("Welcome back!", 54, "#ffffff", bold=True)),
+        node("nightSky", 0, -440, 320, 220, image="welcome/nightSky"),
+        node("awayCaption", 0, -294, 700, 50,
              label=text("You were away for", 34, "#8a6a50", bold=True)),
-        node("timePlate", 0, -146, 560, 96, image="welcome/timePlate"),
-        node("clock", -230, -148, 64, 64, image="welcome/clock"),
-        node("timeOffline", 30, -146, 420, 80, label=text("00:00", 52, INK, bold=True)),
-        node("earnCaption", 0, -56, 700, 50,
+        node("timePlate", 0, -226, 560, 96, image="welcome/timePlate"),
+        node("clock", -230, -228, 64, 64, image="welcome/clock"),
+        node("timeOffline", 30, -226, 420, 80, label=text("00:00", 52, INK, bold=True)),
+        node("earnCaption", 0, -136, 700, 50,
              label=text("While you were away the factory earned", 30, "#8a6a50", bold=True)),
-        node("earnPlate", 0, 30, 720, 130, image="welcome/earnPlate"),
-        node("coin", -290, 28, 72, 72, image="welcome/coin"),
-        node("cashEarned", 40, 28, 580, 100, label=text("0", 60, "#7a4a12", bold=True)),
-        node("skinExtra", 0, 158, 760, 120, active=False, image="welcome/skinPanel", children=[
+        node("earnPlate", 0, -50, 720, 130, image="welcome/earnPlate"),
+        node("coin", -290, -52, 72, 72, image="welcome/coin"),
+        node("cashEarned", 40, -52, 580, 100, label=text("0", 60, "#7a4a12", bold=True)),
+        node("skinExtra", 0, 78, 760, 120, active=False, image="welcome/skinPanel", children=[
             node("skinIcon", -318, 0, 84, 84, image="welcome/skinIcon"),
             node("skinCaption", 20, -20, 560, 44,
                  label=text("Extra shoes from robot skins", 28, "#f1e8ff", bold=True,
@@ -341,18 +342,21 @@ def welcome_window():
             node("idleProductionAmount", 20, 22, 560, 50,
                  label=text("0", 40, "#ffffff", bold=True, align="left")),
         ]),
-        node("adsBtn", 0, 330, 600, 190, button=True, image="welcome/buttonGold", children=[
+        # When the robots' idle hold filled up, and how to make it bigger.
+        node("stopped", 0, 206, 780, 120, active=False,
+             label=text("", 28, "#8a3a20", bold=True, wrap=True)),
+        node("adsBtn", 0, 370, 600, 190, button=True, image="welcome/buttonGold", children=[
             node("adsIcons", -206, -6, 120, 120, image="welcome/double"),
             node("doubleText", 60, -42, 400, 56, label=text("Double it!", 44, "#ffffff",
                                                             bold=True)),
             node("extraAdCash", 60, 18, 400, 60, label=text("0", 46, "#fff6c8", bold=True)),
             node("waiting", 206, -6, 60, 60, active=False, image="welcome/waiting"),
         ]),
-        node("continue", 0, 482, 420, 130, button=True, image="welcome/buttonGreen", children=[
+        node("continue", 0, 540, 420, 130, button=True, image="welcome/buttonGreen", children=[
             node("continueText", 0, -8, 360, 60, label=text("Continue", 44, "#ffffff",
                                                             bold=True)),
         ]),
-        node("close", 392, -516, 130, 130, button=True, image="windows/close"),
+        node("close", 392, -596, 130, 130, button=True, image="windows/close"),
     ])
     return node("welcomeBackWindow", 0, 0, 1080, 1920, active=False,
                 animator={"default": "WelcomeBackShow", "unscaled": True},

@@ -211,7 +211,7 @@ def write_sprites():
 
 
 DARK = "#3b2a22"
-NOW_X, ARROW_X, NEXT_X = 110, 215, 320
+NOW_X, ARROW_X, NEXT_X = 100, 207, 320
 
 
 def stats(rows, top, box):
@@ -219,8 +219,9 @@ def stats(rows, top, box):
     out = [node("stats", 0, top + box / 2 - 40, 820, box, image="windows/statBox%d" % len(rows)),
            node("nowCaption", NOW_X, top - 10, 180, 40, label=text("Now", 28, "#8a6a50",
                                                                     bold=True)),
-           node("nextCaption", NEXT_X, top - 10, 180, 40, label=text("Next", 28, "#3a8a46",
-                                                                      bold=True))]
+           # "Next", or at x10 and max the level a tap reaches, "Lv 15 (+10)", on one line.
+           node("nextCaption", NEXT_X, top - 10, 220, 40, label=text("Next", 28, "#3a8a46",
+                                                                      bold=True, wrap=False))]
     for i, (glyph, caption, now, nxt, now_text, next_text) in enumerate(rows):
         y = top + 70 + i * 100
         out += [
@@ -228,9 +229,11 @@ def stats(rows, top, box):
             node("icon%d" % (i + 1), -350, y, 56, 56, image="windows/icon-" + glyph),
             node("caption%d" % (i + 1), -160, y, 300, 60,
                  label=text(caption, 32, DARK, bold=True, align="left")),
-            node(now, NOW_X, y, 170, 60, label=text(now_text, 40, DARK, bold=True)),
+            # One line each: a price bonus reaches "+2900%" at the top level.
+            node(now, NOW_X, y, 170, 60, label=text(now_text, 34, DARK, bold=True, wrap=False)),
             node("arrow%d" % (i + 1), ARROW_X, y, 64, 44, image="windows/arrow"),
-            node(nxt, NEXT_X, y, 170, 60, label=text(next_text, 40, "#2f8a3c", bold=True)),
+            node(nxt, NEXT_X, y, 170, 60, label=text(next_text, 34, "#2f8a3c", bold=True,
+                                                     wrap=False)),
         ]
     return out
 
@@ -339,7 +342,8 @@ def licence_labels():
 
 
 def settings_window():
-    """Sound, the frame rate, the save as text through the clipboard, and the licences."""
+    """Sound, the frame rate, the money's notation, the save as text through the clipboard,
+    the factory's record and the licences."""
     kids = [
         backdrop_part(),
         node("panel", 0, 60, 960, 1480, image=img("windows/panel", block=True)),
@@ -349,23 +353,46 @@ def settings_window():
              label=text("Sound: on", 44, "#ffffff", bold=True)),
         node("frameRateToggle", 0, -400, 820, 130, button=True, image="windows/wideButton",
              label=text("Frame rate: 60 a second", 40, "#ffffff", bold=True)),
-        node("exportBtn", -210, -255, 400, 130, button=True, image="windows/halfButton",
+        node("exportBtn", -210, -110, 400, 130, button=True, image="windows/halfButton",
              label=text("Export save", 40, "#ffffff", bold=True)),
-        node("importBtn", 210, -255, 400, 130, button=True, image="windows/halfButton",
+        node("importBtn", 210, -110, 400, 130, button=True, image="windows/halfButton",
              label=text("Import save", 40, "#ffffff", bold=True)),
-        node("transferText", 0, -150, 840, 70, label=text("", 30, DARK, bold=True)),
+        node("transferText", 0, -15, 840, 60, label=text("", 30, DARK, bold=True)),
         # Opens the factory's record (the statistics window): the heads-up bar has no slot
         # left for a button of its own.
-        node("statsBtn", 0, -35, 820, 144, button=True, image="windows/wideButton",
+        node("statsBtn", 0, 95, 820, 144, button=True, image="windows/wideButton",
              label=text("Factory record", 44, "#ffffff", bold=True)),
-        node("licencesCaption", 0, 80, 800, 50, label=text("Licences", 34, "#8a6a50",
-                                                           bold=True)),
-        node("licences", 0, 440, 860, 620, image=img("windows/statRow", block=True),
+        node("licencesCaption", 0, 345, 800, 50, label=text("Licences", 34, "#8a6a50",
+                                                            bold=True)),
+        node("licences", 0, 580, 860, 400, image=img("windows/statRow", block=True),
              scroll={"spacing": 18, "padding": 26},
-             children=[node("licencesContent", 0, 0, 860, 620, children=licence_labels())]),
+             children=[node("licencesContent", 0, 0, 860, 400, children=licence_labels())]),
         node("close", 430, -655, 130, 130, button=True, image="windows/close"),
+        # Added after the parts above, whose order scripts rely on.
+        node("numberFormatToggle", 0, -255, 820, 130, button=True, image="windows/wideButton",
+             label=text("Money: unit names (1.23 bil)", 40, "#ffffff", bold=True)),
+        # What the second round's made-up unit names stand for (the game writes it).
+        node("unitNames", 0, 245, 840, 140,
+             label=text("", 28, DARK, wrap=True)),
     ]
     return node("settingsWindow", 0, 0, 1080, 1920, active=False, children=kids,
+                animator={"default": "WindowOpen", "unscaled": True})
+
+
+def question_window():
+    """The question before a tap that cannot be taken back: what it will do, go ahead or keep."""
+    kids = [
+        backdrop_part(),
+        node("panel", 0, 0, 960, 700, image=img("windows/panel", block=True)),
+        node("question", 0, -110, 820, 330,
+             label=text("", 40, DARK, bold=True, wrap=True)),
+        node("yesBtn", -210, 190, 400, 130, button=True, image="windows/halfButton",
+             label=text("Yes", 40, "#ffffff", bold=True)),
+        node("noBtn", 210, 190, 400, 130, button=True, image="windows/halfButton",
+             label=text("No", 40, "#ffffff", bold=True)),
+        node("close", 430, -300, 130, 130, button=True, image="windows/close"),
+    ]
+    return node("questionWindow", 0, 0, 1080, 1920, active=False, children=kids,
                 animator={"default": "WindowOpen", "unscaled": True})
 
 
@@ -392,15 +419,16 @@ def entry(name, children):
 def write_parts(part):
     part("robotWindow", window("robotWindow", "robotName", "Robot 1", [
         ("clock", "Make time (s)", "makeTime", "makeTime1", "10.0", "9.8"),
-        ("batch", "Shoes per batch", "concurrent", "concurrent1", "1", "+0"),
+        ("batch", "Shoes per batch", "concurrent", "concurrent1", "1", "1"),
     ], "Shoes this robot can make", "robotWindowContent", 290, "panelRobot"))
     part("shoeSpotWindow", window("shoeSpotWindow", "shoeSpotName", "ShoeSpot 1", [
         ("clock", "Sell time (s)", "sellTime", "sellTime1", "8.9", "8.8"),
         ("bonus", "Bonus price", "bonusPrice", "bonusPrice1", "+0%", "+1%"),
-        ("sale", "Shoes per sale", "concurrent", "concurrent1", "1", "+0"),
+        ("sale", "Shoes per sale", "concurrent", "concurrent1", "1", "1"),
     ], "In stock: tap a shoe to sell it", "shoeSpotWindowContent", 390, "panelSpot"))
     part("windowClosing", window_closing())
     part("settingsWindow", settings_window())
+    part("questionWindow", question_window())
     icon_node = node("icon", 0, -28, 130, 130,
                      image=img("Shoes/Room0/shoe0", preserveAspect=True))
     part("makeShoePref", entry("makeShoePref", [

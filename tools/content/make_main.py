@@ -294,7 +294,8 @@ def controllers():
             "shoeSpots": "Controllers/ShoeSpots", "robots": "Controllers/Robots",
             "blueprinter": "Controllers/Blueprinter",
             "cash": "**/HUD/cash", "moneyPerMin": "**/HUD/moneyPerMin",
-            "tutorialHand": "**/HUD/tutorialHand", "moneyIcon": "**/HUD/moneyIcon",
+            "tutorialHand": "**/HUD/tutorialHand", "windows": "Windows",
+            "moneyIcon": "**/HUD/moneyIcon",
             "moneyPerMinBg": "**/HUD/moneyPerMinBg", "moneyFillerAnim": "**/HUD/moneyFillerAnim",
             **offline_views.static_ui_fields(),
         }),
@@ -303,7 +304,13 @@ def controllers():
         ctrl("SkinManager", skin_views.skin_manager_fields()),
         ctrl("Settings", {"settingsBtn": "**/HUD/settingsBtn",
                           "settingsWindow": "Windows/settingsWindow",
-                          "soundWall": "Controllers/SoundWall"}),
+                          "soundWall": "Controllers/SoundWall",
+                          "staticUI": "Controllers/StaticUI", "robots": "Controllers/Robots",
+                          "shoeSpots": "Controllers/ShoeSpots",
+                          "blueprinter": "Controllers/Blueprinter",
+                          "handmade": "Controllers/Handmade",
+                          "questions": "Controllers/QuestionWindow"}),
+        ctrl("QuestionWindow", {"questionWindow": "Windows/questionWindow"}),
         ctrl("DailyGift", {"dailyGiftWindow": "Windows/dailyGiftWindow",
                            "welcomeBackWindow": "Windows/welcomeBackWindow",
                            "loader": "Overlay/loader", "hourglass": "Controllers/Hourglass"}),
@@ -352,6 +359,8 @@ def scene(drops):
                   {"include": "parts/settingsWindow.json", "name": "settingsWindow"},
                   {"include": "parts/dailyGiftWindow.json", "name": "dailyGiftWindow"},
                   {"include": "parts/statsWindow.json", "name": "statsWindow"},
+                  # Over every window it may be asked from.
+                  {"include": "parts/questionWindow.json", "name": "questionWindow"},
                   # Drawn over the windows: the one that is closing fades away.
                   {"include": "parts/windowClosing.json", "name": "windowClosing"}]}
     return {

@@ -72,6 +72,7 @@ def handmade_fields():
         "orderWindowContent": "**/orderWindow/list/orderWindowContent",
         "orderPref": "orderPref",
         "chatCloud": "**/Workshop/chatCloud",
+        "questions": "Controllers/QuestionWindow",
     }
 
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/content/Binder.h"
 #include "engine/scene/Node.h"
@@ -34,6 +36,8 @@ class StationLevelUp {
     std::function<void(int slot)> buy;
     // Shows the window on the slot.
     std::function<void(int slot)> show;
+    // The slot's stats at a level, written as the window's columns show them.
+    std::function<std::vector<std::string>(int slot, int lvl)> stats;
   };
 
   // The button ("lvlUpBtn") and its caption ("textUpgrade").
@@ -68,18 +72,21 @@ class StationLevelUp {
 
   // The button and its caption for the slot's level: at the top "Maxed" and no button; below
   // it the price of what a tap buys at the buy amount, whether the cash pays for it, and
-  // "Upgrade", or "Unlock" for a slot not bought yet.
+  // "Upgrade", or "Unlock" for a slot not bought yet. The window's second column shows the
+  // level the tap reaches.
   void ShowButton(int slot) {
     const int lvl = station_.level(slot);
     if (lvl == station_.maxLevel) {
       ViewParts::SetText(caption_, "Maxed");
       button_->SetActive(false);
+      window_->ShowAfter("", {});
       return;
     }
     if (Mode() == BuyMode::kOne) {
       float cost = station_.rule(slot).Cost(*state_);
       ViewParts::SetText(button_->FindChild("price"), Utils::SufixMoney(cost, state_->roomId));
       button_->GetButton()->interactable = state_->cash >= cost;
+      ShowAfter(slot, lvl + 1);
     } else {
       ShowPlan(slot);
     }
@@ -146,6 +153,12 @@ class StationLevelUp {
     LevelPlan plan = BuyAmount::Plan(*state_, station_.rule(slot), Mode());
     ViewParts::SetText(button_->FindChild("price"), Utils::SufixMoney(plan.cost, state_->roomId));
     button_->GetButton()->interactable = plan.affordable;
+    ShowAfter(slot, BuyAmount::LevelAfter(station_.level(slot), plan, station_.maxLevel));
+  }
+
+  void ShowAfter(int slot, int after) {
+    window_->ShowAfter(BuyAmount::AfterCaption(station_.level(slot), after),
+                       station_.stats(slot, after));
   }
 
   SaveManager* state_ = nullptr;

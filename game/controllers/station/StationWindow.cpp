@@ -31,6 +31,7 @@ void StationWindow::BindSheet(engine::Binder& binder, const char* title,
 
 void StationWindow::Start(std::function<void()> closed) {
   shown = -1;
+  if (title_) nextCaption_ = &ViewParts::Need(*window_, "nextCaption");
   ViewParts::BindClose(*window_, [this, closed = std::move(closed)] {
     shown = -1;
     if (closed) closed();
@@ -52,12 +53,19 @@ void StationWindow::Hide() {
 }
 
 void StationWindow::ShowSheet(const std::string& title, int lvl,
-                              const std::vector<Stat>& stats) const {
+                              const std::vector<std::string>& now) const {
   ViewParts::SetText(title_, title);
   ViewParts::SetText(level_, "Level " + std::to_string(lvl));
-  for (size_t i = 0; i < stats_.size() && i < stats.size(); ++i) {
-    ViewParts::SetText(stats_[i].first, stats[i].now);
-    ViewParts::SetText(stats_[i].second, stats[i].next);
+  for (size_t i = 0; i < stats_.size() && i < now.size(); ++i) {
+    ViewParts::SetText(stats_[i].first, now[i]);
+  }
+}
+
+void StationWindow::ShowAfter(const std::string& caption,
+                              const std::vector<std::string>& after) const {
+  ViewParts::SetText(nextCaption_, caption);
+  for (size_t i = 0; i < stats_.size(); ++i) {
+    ViewParts::SetText(stats_[i].second, i < after.size() ? after[i] : "");
   }
 }
 

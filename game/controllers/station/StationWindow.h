@@ -17,21 +17,17 @@ namespace game {
 // A station's window (the robot window, the spot window, the workbench's warehouse and order
 // lists): the window, its list of entries made from a template, the close control, and which
 // slot it shows (-1 for none). A window that shows a slot's level has a sheet too: a title, the
-// level, and its stats, each a label for the slot's level and one for what the next brings.
+// level, and its stats, each a label for the slot's level and one for the level a tap on the
+// level-up button reaches, under a caption that says which level that is.
 class StationWindow {
  public:
-  // The texts of one stat: at the slot's level, and what the next level brings ("" at the top).
-  struct Stat {
-    std::string now;
-    std::string next;
-  };
-
   // The slot the window shows, -1 while it shows none; the close control sets it back.
   int shown = -1;
 
   // The window, its list and the list's template, by the fields the content names them with.
   void Bind(engine::Binder& binder, const char* window, const char* list, const char* entry);
-  // The sheet: the title, the level label ("level") and the stats' labels, now and next.
+  // The sheet: the title, the level label ("level") and the stats' labels, now and next; the
+  // caption over the next column ("nextCaption") is found in the window at start.
   void BindSheet(engine::Binder& binder, const char* title,
                  std::initializer_list<std::pair<const char*, const char*>> stats);
   // At start: the close control hides the window, forgets its slot, then runs `closed`.
@@ -45,7 +41,10 @@ class StationWindow {
   void Hide();
 
   // The sheet of a slot at `lvl`: its title, "Level N" and every stat, in the order bound.
-  void ShowSheet(const std::string& title, int lvl, const std::vector<Stat>& stats) const;
+  void ShowSheet(const std::string& title, int lvl, const std::vector<std::string>& now) const;
+  // The column of the level a tap reaches: its caption and every stat there (none at the top:
+  // the column is empty).
+  void ShowAfter(const std::string& caption, const std::vector<std::string>& after) const;
 
   // The list rebuilt whole: every entry goes and the list scrolls back to its start.
   void ClearList(engine::Engine& engine) const;
@@ -60,6 +59,7 @@ class StationWindow {
   const engine::NodeTemplate* entry_ = nullptr;
   engine::Node* title_ = nullptr;
   engine::Node* level_ = nullptr;
+  engine::Node* nextCaption_ = nullptr;
   std::vector<std::pair<engine::Node*, engine::Node*>> stats_;
 };
 

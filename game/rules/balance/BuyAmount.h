@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "game/state/GameState.h"
 
@@ -26,6 +27,13 @@ class BuyAmount {
  public:
   static const char* Text(BuyMode mode);
   static BuyMode Next(BuyMode mode);
+
+  // The level a tap on `plan` reaches from `level`: its levels on top, never past the top (at
+  // the top the level itself).
+  static int LevelAfter(int level, const LevelPlan& plan, int maxLevel);
+  // The caption over a window's values after the tap: "Next" for one level, and for more the
+  // level reached and how many it buys ("Lv 15 (+10)"); "" when nothing is left to buy.
+  static std::string AfterCaption(int level, int after);
 
   // `rule` has the level-up form: Cost(state), Check(state), Apply(state).
   template <class Rule>

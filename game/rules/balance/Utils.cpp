@@ -133,20 +133,22 @@ std::string TwoDigits(int value) {
 struct MoneyText {
   uint32_t bits = 0;
   bool ugli = false;
+  MoneyNotation notation = MoneyNotation::kUnitNames;
   bool used = false;
   std::string group;
   std::string decimalMark;
   std::string text;
 
-  bool Holds(float num, bool inUgli, const engine::NumberFormat& format) const {
+  bool Holds(float num, bool inUgli, MoneyNotation how, const engine::NumberFormat& format) const {
     uint32_t numBits = 0;
     std::memcpy(&numBits, &num, sizeof numBits);
-    return used && bits == numBits && ugli == inUgli && group == format.groupSeparator &&
-           decimalMark == format.decimalSeparator;
+    return used && bits == numBits && ugli == inUgli && notation == how &&
+           group == format.groupSeparator && decimalMark == format.decimalSeparator;
   }
-  void Remember(float num, bool inUgli, const engine::NumberFormat& format) {
+  void Remember(float num, bool inUgli, MoneyNotation how, const engine::NumberFormat& format) {
     std::memcpy(&bits, &num, sizeof bits);
     ugli = inUgli;
+    notation = how;
     group = format.groupSeparator;
     decimalMark = format.decimalSeparator;
     used = true;
@@ -191,9 +193,33 @@ std::string Utils::FormatFixed(float value, int decimals, const std::string& gro
 
 namespace {
 
-std::string MoneyTextOf(float num, bool ugli, const engine::NumberFormat& format) {
+MoneyNotation& ChosenNotation() {
+  static MoneyNotation notation = MoneyNotation::kUnitNames;
+  return notation;
+}
+
+// From a million up: the mantissa with two decimals and the power of ten, "1.23e45". A
+// mantissa that rounds up to 10.00 moves to the next power.
+std::string ScientificText(float num, bool ugli, const engine::NumberFormat& format) {
+  int power = static_cast<int>(std::floor(std::log10(static_cast<double>(num))));
+  std::string mantissa;
+  for (int tries = 0; tries < 2; ++tries) {
+    const double scaled = static_cast<double>(num) / std::pow(10.0, power);
+    mantissa = Utils::FormatFixed(static_cast<float>(scaled), 2, "", format.decimalSeparator);
+    if (mantissa.size() < 2 || mantissa.compare(0, 2, "10") != 0) break;
+    ++power;
+  }
+  return mantissa + "e" + std::to_string(power) + (ugli ? " ugli" : "");
+}
+
+std::string MoneyTextOf(float num, bool ugli, MoneyNotation notation,
+                        const engine::NumberFormat& format) {
   // The single-precision logarithm decides, so 999999 stays whole and 1e6 is "1.00 mil".
   const float magnitude = static_cast<float>(std::log10(static_cast<double>(num)));
+  if (notation == MoneyNotation::kScientific && std::isfinite(num) &&
+      magnitude >= static_cast<float>(Utils::suffixPow[0])) {
+    return ScientificText(num, ugli, format);
+  }
   for (int i = 0; i < Utils::suffixCount; ++i) {
     const bool above = magnitude >= static_cast<float>(Utils::suffixPow[i]);
     const bool below =
@@ -212,15 +238,48 @@ std::string MoneyTextOf(float num, bool ugli, const engine::NumberFormat& format
 }  // namespace
 
 std::string Utils::SufixMoney(float num, int room) {
+  return SufixMoney(num, room, ChosenNotation());
+}
+
+std::string Utils::SufixMoney(float num, int room, MoneyNotation notation) {
   const engine::NumberFormat& format = engine::NumberFormat::Current();
   const bool ugli = StatManager::IsUpperRoom(room);
   // A sale sets the same amounts again and again (its price, the income per minute): a text
   // made once for these inputs is made the same way again, so it is kept.
   MoneyText& kept = KeptMoneyText(num, ugli);
-  if (kept.Holds(num, ugli, format)) return kept.text;
-  kept.text = MoneyTextOf(num, ugli, format);
-  kept.Remember(num, ugli, format);
+  if (kept.Holds(num, ugli, notation, format)) return kept.text;
+  kept.text = MoneyTextOf(num, ugli, notation, format);
+  kept.Remember(num, ugli, notation, format);
   return kept.text;
+}
+
+MoneyNotation Utils::Notation() {
+  return ChosenNotation();
+}
+
+void Utils::SetNotation(MoneyNotation notation) {
+  ChosenNotation() = notation;
+}
+
+MoneyNotation Utils::NotationOfPref(int stored) {
+  return stored == static_cast<int>(MoneyNotation::kScientific) ? MoneyNotation::kScientific
+                                                                : MoneyNotation::kUnitNames;
+}
+
+std::string Utils::UgliNamesText() {
+  std::string text = "From the fifth room on, money counts in ugli: ";
+  for (int i = 0; i < suffixCount; ++i) {
+    if (i > 0) text += ", ";
+    text += std::string(suffixArrayUgli[i]) + " = 1e" + std::to_string(suffixPow[i]);
+  }
+  return text;
+}
+
+std::string Utils::WholeNumber(int64_t count) {
+  const uint64_t magnitude =
+      count < 0 ? 0 - static_cast<uint64_t>(count) : static_cast<uint64_t>(count);
+  const std::string digits = std::to_string(magnitude);
+  return (count < 0 ? "-" : "") + Grouped(digits, engine::NumberFormat::Current().groupSeparator);
 }
 
 std::string Utils::OneDecimal(float value) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/state/GameState.h"
 
 namespace game {
@@ -14,6 +16,12 @@ class HourglassUses {
   static int Use(GameState& state);
   // Grants `amount` (held to the ceiling of every count); returns the uses held.
   static int Grant(GameState& state, int amount);
+
+  // The idle level after `idleLvl` that grants free uses, or 0 when none is left to reach.
+  static int NextGrantLevel(int idleLvl);
+  // What the assistant says when a press finds no use left: where more come from (the idle
+  // production level-ups, and the next one that brings some).
+  static std::string OutOfUsesLine(int idleLvl);
 };
 
 }  // namespace game

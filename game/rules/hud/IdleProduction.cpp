@@ -53,7 +53,8 @@ int IdleProduction::Amount(int idleLvl, int robotSkinBonusTotal) {
 
 std::string IdleProduction::Text(int amount, bool hidden) {
   std::string number = std::to_string(amount);
-  return hidden ? number : "Idle Production: " + number;
+  // Collapsed, the short title still says what the number is.
+  return (hidden ? "Idle: " : "Idle Production: ") + number;
 }
 
 int IdleProduction::FreeHourglassUses(int level) {

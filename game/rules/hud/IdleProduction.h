@@ -18,8 +18,8 @@ class IdleProduction {
   // The cap plus the robot skins' bonus: what the panel shows.
   static int Amount(int idleLvl, int robotSkinBonusTotal);
 
-  // The panel's text as the player reads it: the bare amount while collapsed, with its title
-  // while expanded.
+  // The panel's text as the player reads it: the amount with its short title while collapsed,
+  // with its whole title while expanded.
   static std::string Text(int amount, bool hidden);
 
   // Free hourglass uses for reaching this idle level (0 for most levels).

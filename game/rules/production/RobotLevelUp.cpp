@@ -1,6 +1,10 @@
 #include "game/rules/production/RobotLevelUp.h"
 
+#include <string>
+#include <vector>
+
 #include "game/rules/balance/StatManager.h"
+#include "game/rules/balance/Utils.h"
 
 namespace game {
 
@@ -11,6 +15,11 @@ float RobotLevelUp::Cost(const GameState& state) const {
 
 bool RobotLevelUp::Check(const GameState& state) const {
   return state.robotLevels[robotId_] < Limits::robotMaxLevel && Cost(state) <= state.cash;
+}
+
+std::vector<std::string> RobotLevelUp::Stats(int room, int tier, int lvl) {
+  return {Utils::OneDecimal(StatManager::RobotMakeTimePerLvl(room, tier, lvl)),
+          std::to_string(StatManager::RobotStatConcurrentPerLvl(lvl))};
 }
 
 int RobotLevelUp::Apply(GameState& state) const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/state/GameState.h"
 
 namespace game {
@@ -15,6 +18,10 @@ class RobotLevelUp {
   bool Check(const GameState& state) const;
   // Pays and raises the level; returns the new level.
   int Apply(GameState& state) const;
+
+  // The robot window's stats at a level, in the one form both columns use (the level's own
+  // values, never the increase): the make time in seconds and the shoes per batch.
+  static std::vector<std::string> Stats(int room, int tier, int lvl);
 
  private:
   int robotId_;

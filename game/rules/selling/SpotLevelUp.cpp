@@ -2,11 +2,19 @@
 
 #include "game/rules/balance/Count.h"
 #include "game/rules/balance/StatManager.h"
+#include "game/rules/balance/Utils.h"
+#include "game/rules/selling/SpotEconomy.h"
 
 namespace game {
 
 float SpotLevelUp::Cost(const GameState& state) const {
   return StatManager::ShoeSpotLevelUpCost(state.roomId, spotId_, state.shoeSpotLevels[spotId_] + 1);
+}
+
+std::vector<std::string> SpotLevelUp::Stats(const GameState& state, int spotId, int lvl) {
+  return {Utils::OneDecimal(StatManager::ShoeSpotSellTimePerLvl(spotId, lvl)),
+          "+" + std::to_string(SpotEconomy::BonusPercentage(state, lvl)) + "%",
+          std::to_string(StatManager::ShoeSpotConcurrentPerLvl(lvl))};
 }
 
 bool SpotLevelUp::Check(const GameState& state) const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/state/GameState.h"
 
 namespace game {
@@ -14,6 +17,10 @@ class SpotLevelUp {
   bool Check(const GameState& state) const;
   // Pays and raises the level; returns the new level.
   int Apply(GameState& state) const;
+
+  // The spot window's stats at a level, in the one form both columns use (the level's own
+  // values, never the increase): the sell time, the whole price bonus, the shoes per sale.
+  static std::vector<std::string> Stats(const GameState& state, int spotId, int lvl);
 
  private:
   int spotId_;

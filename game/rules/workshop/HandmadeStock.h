@@ -17,6 +17,11 @@ struct HandmadeStock {
   static int64_t Total(const GameState& state);
   static bool FirstPile(const GameState& state);
   static bool SecondPile(const GameState& state);
+
+  // Throwing away a stack of more than this many shoes asks first: a few are made again in a
+  // moment, a stack is minutes of presses.
+  static constexpr int kAskBeforeTrashAbove = 30;
+  static bool AsksBeforeTrash(int amount) { return amount > kAskBeforeTrashAbove; }
 };
 
 }  // namespace game

@@ -26,7 +26,7 @@ OrderProgress OrderProgress::Of(const GameState& state) {
 }
 
 std::string OrderProgress::StepText(const GameState& state, int shoeId) {
-  return std::to_string(OrderChain::Step(state, shoeId)) +
+  return "Order " + std::to_string(OrderChain::Step(state, shoeId) + 1) +
          (OrderChain::IsExtra(state, shoeId) ? "/3" : "/2");
 }
 

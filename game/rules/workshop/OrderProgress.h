@@ -18,7 +18,8 @@ struct OrderProgress {
   bool explainBoxes = false;
 
   static OrderProgress Of(const GameState& state);
-  // The order view's progress label: "0/2", "1/2", or "2/3" for an extra order.
+  // The order view's progress label: which order of its chain this is, so it never reads as a
+  // count of shoes: "Order 1/2", "Order 2/2", or "Order 3/3" for an extra order.
   static std::string StepText(const GameState& state, int shoeId);
 };
 
