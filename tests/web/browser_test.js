@@ -424,6 +424,11 @@ async function checkPlay(page, url, options) {
   await driver(page, "set cash 7");
   await driver(page, "tap **/settingsWindow/importBtn");
   page.off("dialog", answer);
+  // Import replaces the game only once the player says so.
+  await waitFor(page, "get **/questionWindow active", "true");
+  await driver(page, "wait 0.3");
+  const replaced = await driver(page, "tap **/questionWindow/yesBtn");
+  if (replaced !== "") throw new Error("tap **/questionWindow/yesBtn: " + replaced);
   await waitFor(page, "state cash", "123456");
   await waitFor(page, "get **/loader active", "false", 20000);
   console.log("settings: export offered the save to copy, import took it back");
