@@ -3,6 +3,7 @@
 #include "engine/scene/BehaviourRegistry.h"
 #include "game/controllers/AdBox.h"
 #include "game/controllers/Blueprinter.h"
+#include "game/controllers/DailyGift.h"
 #include "game/controllers/GPGManager.h"
 #include "game/controllers/Goals.h"
 #include "game/controllers/Handmade.h"
@@ -17,6 +18,7 @@
 #include "game/controllers/SkinManager.h"
 #include "game/controllers/SoundWall.h"
 #include "game/controllers/StaticUI.h"
+#include "game/controllers/Statistics.h"
 #include "game/controllers/WelcomeBack.h"
 #include "game/controllers/common/AudioManager.h"
 #include "game/controllers/common/Booter.h"
@@ -37,6 +39,7 @@ void GameRegistry::RegisterBehaviours(engine::BehaviourRegistry& registry) {
   registry.Register<AdBox>("AdBox");
   registry.Register<AudioManager>("AudioManager");
   registry.Register<Blueprinter>("Blueprinter");
+  registry.Register<DailyGift>("DailyGift");
   registry.Register<Booter>("Booter");
   registry.Register<CheatManager>("CheatManager");
   registry.Register<FPSDisplay>("FPSDisplay");
@@ -61,6 +64,7 @@ void GameRegistry::RegisterBehaviours(engine::BehaviourRegistry& registry) {
   registry.Register<SkinManager>("SkinManager");
   registry.Register<SoundWall>("SoundWall");
   registry.Register<StaticUI>("StaticUI");
+  registry.Register<Statistics>("Statistics");
   registry.Register<WelcomeBack>("WelcomeBack");
 }
 

@@ -137,6 +137,10 @@ TEST_F(DamagedSaves, AnOrderPaidOntoTheLargestCashKeepsItFinite) {
   StartWith(state, 7);
   WaitForTheLine();
   engine::Engine& engine = host_->GetEngine();
+  // A returning player is offered the day's gift first; put it off.
+  engine::Node* gift = engine.Find("**/dailyGiftWindow");
+  ASSERT_TRUE(gift);
+  gift->SetActive(false);
   engine.SyncVisuals();
   engine::Node* orders = engine.Find("**/ordersBtn");
   ASSERT_TRUE(orders);

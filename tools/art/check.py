@@ -23,7 +23,7 @@ import room_rows  # noqa: E402
 SPRITES = os.path.join(REPO, "assets", "sprites")
 CONTENT = os.path.join(REPO, "content")
 MINE = ["Robots", "ShoeSpots", "line", "hud", "windows", "workshop", "printer", "rooms", "welcome",
-        "idle", "hourglass", "skins"]
+        "idle", "hourglass", "skins", "records"]
 
 PROBLEMS = []
 

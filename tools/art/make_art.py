@@ -24,6 +24,7 @@ import hud  # noqa: E402
 import line  # noqa: E402
 import orders  # noqa: E402
 import printer  # noqa: E402
+import records  # noqa: E402
 import robots  # noqa: E402
 import room_windows  # noqa: E402
 import rooms  # noqa: E402
@@ -37,7 +38,7 @@ import workbench  # noqa: E402
 import workshop  # noqa: E402
 
 MODULES = [line, robots, spots, hud, windows, workshop, workbench, printer, orders, rooms, welcome,
-           sound, skins, door, shelves, room_windows, goals]
+           sound, skins, door, shelves, room_windows, goals, records]
 
 
 def main():

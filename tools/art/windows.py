@@ -369,7 +369,8 @@ def licence_labels():
 
 
 def settings_window():
-    """Sound, the frame rate, the save as text through the clipboard, and the licences."""
+    """Sound, the frame rate, the money's notation, the save as text through the clipboard,
+    the factory's record and the licences."""
     kids = [
         backdrop_part(),
         node("panel", 0, 60, 960, 1480, image=img("windows/panel", block=True)),
@@ -384,21 +385,25 @@ def settings_window():
         node("importBtn", 210, -110, 400, TOUCH, button=True, image="windows/halfButton",
              label=text("Import save", 40, "#ffffff", bold=True)),
         node("transferText", 0, -15, 840, 60, label=text("", 30, DARK, bold=True)),
-        node("licencesCaption", 0, 205, 800, 50, label=text("Licences", 34, "#8a6a50",
+        # Opens the factory's record (the statistics window): the heads-up bar has no slot
+        # left for a button of its own.
+        node("statsBtn", 0, 95, 820, TOUCH, button=True, image="windows/wideButton",
+             label=text("Factory record", 44, "#ffffff", bold=True)),
+        node("licencesCaption", 0, 345, 800, 50, label=text("Licences", 34, "#8a6a50",
                                                             bold=True)),
         # The list scrolls inside its frame's border, so no text ever runs over it.
-        node("licencesFrame", 0, 510, 860, 540, image="windows/statRow"),
-        node("licences", 0, 510, 860 - 2 * LICENCES_INSET, 540 - 2 * LICENCES_INSET,
+        node("licencesFrame", 0, 580, 860, 400, image="windows/statRow"),
+        node("licences", 0, 580, 860 - 2 * LICENCES_INSET, 400 - 2 * LICENCES_INSET,
              image={"color": "#ffffff00", "block": True},
              scroll={"spacing": 18, "padding": 26 - LICENCES_INSET},
              children=[node("licencesContent", 0, 0, 860 - 2 * LICENCES_INSET,
-                            540 - 2 * LICENCES_INSET, children=licence_labels())]),
+                            400 - 2 * LICENCES_INSET, children=licence_labels())]),
         node("close", 430, -655, TOUCH, TOUCH, button=True, image="windows/close"),
         # Added after the parts above, whose order scripts rely on.
         node("numberFormatToggle", 0, -255, WIDE_W, TOUCH, button=True, image="windows/wideButton",
              label=text("Money: unit names (1.23 bil)", 40, "#ffffff", bold=True)),
         # What the second round's made-up unit names stand for (the game writes it).
-        node("unitNames", 0, 95, 840, 140,
+        node("unitNames", 0, 245, 840, 140,
              label=text("", 28, DARK, wrap=True)),
     ]
     return node("settingsWindow", 0, 0, 1080, 1920, active=False, children=kids,

@@ -342,6 +342,11 @@ def controllers():
                           "handmade": "Controllers/Handmade",
                           "questions": "Controllers/QuestionWindow"}),
         ctrl("QuestionWindow", {"questionWindow": "Windows/questionWindow"}),
+        ctrl("DailyGift", {"dailyGiftWindow": "Windows/dailyGiftWindow",
+                           "welcomeBackWindow": "Windows/welcomeBackWindow",
+                           "loader": "Overlay/loader", "hourglass": "Controllers/Hourglass"}),
+        ctrl("Statistics", {"statsBtn": "**/settingsWindow/statsBtn",
+                            "statsWindow": "Windows/statsWindow"}),
     ] + offline_views.controllers() + sound_views.controllers(ctrl) + room_views.controllers(ctrl)
       + goal_views.controllers(ctrl)}
 
@@ -387,6 +392,8 @@ def scene(drops):
                + [sound_views.window(),
                   {"include": "parts/settingsWindow.json", "name": "settingsWindow"},
                   goal_views.window(),
+                  {"include": "parts/dailyGiftWindow.json", "name": "dailyGiftWindow"},
+                  {"include": "parts/statsWindow.json", "name": "statsWindow"},
                   # Over every window it may be asked from.
                   {"include": "parts/questionWindow.json", "name": "questionWindow"},
                   # Drawn over the windows: the one that is closing fades away.

@@ -6,6 +6,7 @@
 #include "engine/platform/DateTime.h"
 #include "game/controllers/common/PopUpPanel.h"
 #include "game/controllers/common/ProcessState.h"
+#include "game/rules/rewards/DailyStreak.h"
 #include "game/rules/state/ClockGuard.h"
 #include "game/saving/SaveFileStore.h"
 #include "game/saving/SaveTransfer.h"
@@ -113,6 +114,8 @@ bool SaveManager::ImportText(const std::string& text, std::string& error) {
   GameData data;
   std::vector<StatePromises::Fix> repairs;
   if (!SaveTransfer::FromText(text, data, error, repairs)) return false;
+  // A save from before today's daily gift was claimed does not offer it again.
+  DailyStreak::KeepLaterClaim(*this, data);
   // The answer is needed now: the save is written before this returns.
   SaveFileStore::SaveReport saved = Writer().SaveNow(data);
   if (!saved.ok) {

@@ -139,6 +139,7 @@ class RelationKeeper {
     Workshop();
     IdleLevel();
     Goals();
+    DailyGift();
     if (room_ == Limits::rooms - 1 && d_.nextRoomUnlocked) {
       Made("nextRoomUnlocked is true in the last room, which has no door to buy",
            "the door of the last room");
@@ -339,6 +340,35 @@ class RelationKeeper {
       Made("goalsClaimed[" + std::to_string(goal) + "] is true, though the goal is not reached",
            "goals claimed before they were reached (reached now)");
       d_.goalsReached[at] = true;
+    }
+  }
+
+  // A daily gift claimed is a whole record: its local day, its day of the streak and its true
+  // moment, the day within a day of the moment's (no zone is more than 14 hours off UTC).
+  void DailyGift() {
+    const char* told = "the daily gift's last claim";
+    if (d_.dailyGiftClaimedAt == 0) {
+      if (d_.dailyGiftDay == 0 && d_.dailyGiftStreak == 0) return;
+      if (d_.dailyGiftDay == 0) {
+        Made("dailyGiftStreak is " + std::to_string(d_.dailyGiftStreak) + " with no day claimed",
+             told);
+        d_.dailyGiftStreak = 0;
+        return;
+      }
+      // Placed at the start of its day, the nearest moment a claim of that day could have had.
+      Made("dailyGiftDay is " + std::to_string(d_.dailyGiftDay) + " with no moment claimed", told);
+      d_.dailyGiftClaimedAt = int64_t{d_.dailyGiftDay - 1} * LastDate::kTicksPerDay;
+    }
+    const int utcDay = static_cast<int>(d_.dailyGiftClaimedAt / LastDate::kTicksPerDay) + 1;
+    if (d_.dailyGiftDay < utcDay - 1 || d_.dailyGiftDay > utcDay + 1) {
+      Made("dailyGiftDay is " + std::to_string(d_.dailyGiftDay) + ", not the day of its moment " +
+               std::to_string(d_.dailyGiftClaimedAt),
+           told);
+      d_.dailyGiftDay = utcDay;
+    }
+    if (d_.dailyGiftStreak == 0) {
+      Made("dailyGiftStreak is 0 for a gift claimed", told);
+      d_.dailyGiftStreak = 1;
     }
   }
 

@@ -15,7 +15,8 @@ namespace game {
 // bought; the handmade experience is short of the next level; every count stays under the
 // ceiling (CountLimits), which leaves room for the largest single gain, and the counts and sums
 // of the factory's record are never below nothing; a goal is claimed only once reached; the
-// cash is finite and not negative; the dates are ones the save file carries.
+// cash is finite and not negative; the dates are ones the save file carries; a daily gift
+// claimed has its day, its day of the streak and its moment, the day within a day of the moment.
 //
 // The load puts every decoded record right with it, and so does an import; the door every
 // rule goes through (RuleRunner) checks it after each rule where checking is on; the tests
