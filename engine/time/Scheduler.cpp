@@ -12,7 +12,8 @@ constexpr double kNever = std::numeric_limits<double>::infinity();
 Scheduler::~Scheduler() {
   destroying_ = true;
   // Destroying a frame runs its locals' destructors, which may stop others.
-  for (Entry& entry : entries_) {
+  for (size_t place = 0; place < places_; ++place) {
+    Entry& entry = At(place);
     if (entry.id == 0) continue;
     Routine::Handle coroutine = entry.coroutine;
     Free(entry);
@@ -21,24 +22,27 @@ Scheduler::~Scheduler() {
 }
 
 uint64_t Scheduler::NewEntry(Entry entry) {
-  size_t place = entries_.size();
+  size_t place = places_;
   if (!freePlaces_.empty()) {
     place = freePlaces_.back();
     freePlaces_.pop_back();
   } else {
     if (place > kPlaceMask) std::terminate();  // millions of routines at once
-    entries_.emplace_back();
+    if (place % kBlockSize == 0) blocks_.push_back(std::make_unique<Entry[]>(kBlockSize));
+    ++places_;
   }
   entry.id = (++starts_ << kPlaceBits) | place;
-  entries_[place] = std::move(entry);
+  Entry& placed = At(place);
+  placed = std::move(entry);
   ++alive_;
-  return entries_[place].id;
+  return placed.id;
 }
 
 Scheduler::Entry* Scheduler::Find(uint64_t id) {
   size_t place = static_cast<size_t>(id & kPlaceMask);
-  if (id == 0 || place >= entries_.size() || entries_[place].id != id) return nullptr;
-  return &entries_[place];
+  if (id == 0 || place >= places_) return nullptr;
+  Entry& entry = At(place);
+  return entry.id == id ? &entry : nullptr;
 }
 
 const Scheduler::Entry* Scheduler::Find(uint64_t id) const {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <memory>
 #include <queue>
 #include <vector>
 
@@ -98,9 +98,14 @@ class Scheduler {
   void Resume(uint64_t id);
   double GameAt(double realTime) const;
 
-  // Entries in places that are used again once free; a deque keeps an entry where it is while
-  // the routine it resumes starts others.
-  std::deque<Entry> entries_;
+  // Entries in places that are used again once free, in blocks that never move, so an entry
+  // stays where it is while the routine it resumes starts others; a place is found with a shift
+  // and a mask, as every wait, resumption and stop looks one up.
+  static constexpr size_t kBlockBits = 8;
+  static constexpr size_t kBlockSize = size_t{1} << kBlockBits;
+  Entry& At(size_t place) { return blocks_[place >> kBlockBits][place & (kBlockSize - 1)]; }
+  std::vector<std::unique_ptr<Entry[]>> blocks_;
+  size_t places_ = 0;
   std::vector<size_t> freePlaces_;
   size_t alive_ = 0;
   uint64_t starts_ = 0;
