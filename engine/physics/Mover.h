@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -29,7 +30,10 @@ struct Mover {
 
   Vec2 PositionAt(double gameTime) const;
   double EndTime() const;
-  bool HasEntered(const Node* area) const;
+  // Asked of every area at every entry planned: a handful at most, often none.
+  bool HasEntered(const Node* area) const {
+    return std::find(inside.begin(), inside.end(), area) != inside.end();
+  }
 };
 
 }  // namespace engine

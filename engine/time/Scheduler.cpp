@@ -21,7 +21,7 @@ Scheduler::~Scheduler() {
   }
 }
 
-uint64_t Scheduler::NewEntry(Entry entry) {
+Scheduler::Entry& Scheduler::NewEntry() {
   size_t place = places_;
   if (!freePlaces_.empty()) {
     place = freePlaces_.back();
@@ -31,11 +31,11 @@ uint64_t Scheduler::NewEntry(Entry entry) {
     if (place % kBlockSize == 0) blocks_.push_back(std::make_unique<Entry[]>(kBlockSize));
     ++places_;
   }
+  // A free place holds an empty entry (Free leaves it so): only its id is new.
+  Entry& entry = At(place);
   entry.id = (++starts_ << kPlaceBits) | place;
-  Entry& placed = At(place);
-  placed = std::move(entry);
   ++alive_;
-  return placed.id;
+  return entry;
 }
 
 Scheduler::Entry* Scheduler::Find(uint64_t id) {
@@ -60,9 +60,9 @@ RoutineHandle Scheduler::Start(Routine routine) {
   if (destroying_) return {};
   Routine::Handle coroutine = routine.Release();
   if (!coroutine) return {};
-  Entry entry;
+  Entry& entry = NewEntry();
   entry.coroutine = coroutine;
-  uint64_t id = NewEntry(std::move(entry));
+  uint64_t id = entry.id;
   coroutine.promise().scheduler = this;
   coroutine.promise().id = id;
   Resume(id);
@@ -71,18 +71,18 @@ RoutineHandle Scheduler::Start(Routine routine) {
 
 RoutineHandle Scheduler::After(WaitKind clock, double seconds, std::function<void()> action) {
   if (destroying_) return {};
-  Entry entry;
+  Entry& entry = NewEntry();
   entry.action = std::move(action);
-  uint64_t id = NewEntry(std::move(entry));
+  uint64_t id = entry.id;
   Queue(id, clock, clock == WaitKind::kGame ? gameNow_ : realNow_, seconds);
   return {id};
 }
 
 RoutineHandle Scheduler::AtGameTime(double gameTime, std::function<void()> action) {
   if (destroying_) return {};
-  Entry entry;
+  Entry& entry = NewEntry();
   entry.action = std::move(action);
-  uint64_t id = NewEntry(std::move(entry));
+  uint64_t id = entry.id;
   gameQueue_.push({std::max(gameTime, gameNow_), id, 0});
   dueKnown_ = false;
   return {id};
@@ -216,8 +216,7 @@ void Scheduler::RunUntil(double realTarget, const std::function<void()>& afterEa
   }
 }
 
-void Scheduler::ResumeFrameWaiters(const std::function<void()>& afterEach) {
-  if (frameWaiters_.empty()) return;
+void Scheduler::ResumeWaitingFrame(const std::function<void()>& afterEach) {
   // Routines resumed here that wait for a frame again join the next frame's list; the two
   // buffers swap so that no frame allocates.
   std::vector<Due> waiting = std::move(spareWaiters_);

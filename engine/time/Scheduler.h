@@ -49,7 +49,9 @@ class Scheduler {
   // `realTarget`.
   void RunUntil(double realTarget, const std::function<void()>& afterEach);
   // Resumes the routines that wait for the next frame.
-  void ResumeFrameWaiters(const std::function<void()>& afterEach);
+  void ResumeFrameWaiters(const std::function<void()>& afterEach) {
+    if (!frameWaiters_.empty()) ResumeWaitingFrame(afterEach);
+  }
   // The real moment of the earliest pending deadline, or infinity.
   double NextDeadline();
 
@@ -83,7 +85,8 @@ class Scheduler {
     Due due;
   };
 
-  uint64_t NewEntry(Entry entry);
+  // An empty entry in a free place, with its new id.
+  Entry& NewEntry();
   // The live entry with that id, or nothing.
   Entry* Find(uint64_t id);
   const Entry* Find(uint64_t id) const;
@@ -96,6 +99,7 @@ class Scheduler {
   void DropStale(DueQueue& queue);
   bool PeekNext(Next& next);
   void Resume(uint64_t id);
+  void ResumeWaitingFrame(const std::function<void()>& afterEach);
   double GameAt(double realTime) const;
 
   // Entries in places that are used again once free, in blocks that never move, so an entry
