@@ -82,7 +82,9 @@ TEST_F(Door, EveryCountIsHeldAtBothEndsAndNothingElse) {
                         {CountLimits::ceiling + 1, CountLimits::ceiling},
                         {std::numeric_limits<int>::max(), CountLimits::ceiling},
                         {0, 0},
-                        {CountLimits::ceiling, CountLimits::ceiling}};
+                        {CountLimits::ceiling, CountLimits::ceiling},
+                        {(1 << 30) - 1, (1 << 30) - 1},
+                        {1 << 30, 1 << 30}};
   int GameState::*singles[] = {&GameState::handmadeExp, &GameState::idleLvl,
                                &GameState::totalSpotsUnlocked, &GameState::hourglassAmount,
                                &GameState::bestCombo};
