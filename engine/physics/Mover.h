@@ -20,6 +20,8 @@ struct Mover {
   // The lists keep their room from trip to trip, so a pooled shoe sent again allocates nothing.
   std::vector<Vec2> path;
   std::vector<double> distances;  // distance along the path at each point
+  Vec2 pathLow;                   // the smallest x and y of the path's points
+  Vec2 pathHigh;                  // and the largest
   double startTime = 0;
   float speed = 0;
   bool travelling = false;
