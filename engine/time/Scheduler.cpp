@@ -112,10 +112,6 @@ void Scheduler::SetTimeScale(float scale) {
   dueKnown_ = false;
 }
 
-double Scheduler::GameAt(double realTime) const {
-  return segmentGame_ + (realTime - segmentReal_) * static_cast<double>(scale_);
-}
-
 double Scheduler::RealAt(double gameTime) const {
   if (scale_ <= 0) return kNever;
   return segmentReal_ + (gameTime - segmentGame_) / static_cast<double>(scale_);
@@ -192,7 +188,7 @@ bool Scheduler::KnownNothingDueBy(double realTarget) {
   return dueReal_ > realTarget && dueGame_ > realTarget;
 }
 
-void Scheduler::RunUntil(double realTarget, const std::function<void()>& afterEach) {
+void Scheduler::RunDue(double realTarget, const std::function<void()>& afterEach) {
   Next next;
   bool due = !KnownNothingDueBy(realTarget);
   while (due && !NothingDueBy(realTarget) && PeekNext(next) && next.real <= realTarget) {
@@ -210,10 +206,7 @@ void Scheduler::RunUntil(double realTarget, const std::function<void()>& afterEa
     Resume(next.due.id);
     if (afterEach) afterEach();
   }
-  if (realTarget > realNow_) {
-    realNow_ = realTarget;
-    gameNow_ = std::max(gameNow_, GameAt(realNow_));
-  }
+  MoveClocksTo(realTarget);
 }
 
 void Scheduler::ResumeWaitingFrame(const std::function<void()>& afterEach) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -47,7 +48,14 @@ class Scheduler {
   // Resumes, one by one and in order, everything due at or before `realTarget`, moving both
   // clocks to each deadline; `afterEach` runs after every resumption. Ends with the clocks at
   // `realTarget`.
-  void RunUntil(double realTarget, const std::function<void()>& afterEach);
+  void RunUntil(double realTarget, const std::function<void()>& afterEach) {
+    // Most frames have nothing due, as the tops' moments kept since the last change tell.
+    if (dueKnown_ && dueReal_ > realTarget && dueGame_ > realTarget) {
+      MoveClocksTo(realTarget);
+      return;
+    }
+    RunDue(realTarget, afterEach);
+  }
   // Resumes the routines that wait for the next frame.
   void ResumeFrameWaiters(const std::function<void()>& afterEach) {
     if (!frameWaiters_.empty()) ResumeWaitingFrame(afterEach);
@@ -100,7 +108,17 @@ class Scheduler {
   bool PeekNext(Next& next);
   void Resume(uint64_t id);
   void ResumeWaitingFrame(const std::function<void()>& afterEach);
-  double GameAt(double realTime) const;
+  double GameAt(double realTime) const {
+    return segmentGame_ + (realTime - segmentReal_) * static_cast<double>(scale_);
+  }
+  void RunDue(double realTarget, const std::function<void()>& afterEach);
+  // Both clocks on to the real moment, when it is later.
+  void MoveClocksTo(double realTarget) {
+    if (realTarget > realNow_) {
+      realNow_ = realTarget;
+      gameNow_ = std::max(gameNow_, GameAt(realNow_));
+    }
+  }
 
   // Entries in places that are used again once free, in blocks that never move, so an entry
   // stays where it is while the routine it resumes starts others; a place is found with a shift
