@@ -13,9 +13,9 @@
 
 namespace {
 
-double CpuSeconds() {
+double CpuSeconds(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
@@ -23,7 +23,8 @@ double CpuSeconds() {
 // simulated seconds per wall second. The hour is timed on the wall clock, as a player waits
 // for it: a frame waiting for the disk would show here (the minute's saves are written on the
 // writer thread). Beside it, the same per second of the process's own work, the writer's
-// included, which a busy disk does not slow. `room` < 0 is a new player's line.
+// included, which a busy disk does not slow, and per second of the frames' own thread, which
+// a machine busy with other work slows least. `room` < 0 is a new player's line.
 void WaitHour(benchmark::State& state, int room) {
   engine::BehaviourRegistry registry;
   game::GameRegistry::RegisterBehaviours(registry);
@@ -33,14 +34,17 @@ void WaitHour(benchmark::State& state, int room) {
           .string();
   double wallSeconds = 0;
   double cpuSeconds = 0;
+  double frameThreadSeconds = 0;
   for (auto _ : state) {
     auto host = bench::StartHost(registry, data);
     if (room >= 0) bench::MakeFullRoom(*host, room);
     host->Advance(3);  // the line starts
     auto started = std::chrono::steady_clock::now();
-    double cpuStarted = CpuSeconds();
+    double cpuStarted = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    double threadStarted = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     host->Advance(3600);
-    cpuSeconds += CpuSeconds() - cpuStarted;
+    frameThreadSeconds += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadStarted;
+    cpuSeconds += CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStarted;
     std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
     wallSeconds += spent.count();
     state.SetIterationTime(spent.count());
@@ -51,6 +55,8 @@ void WaitHour(benchmark::State& state, int room) {
       3600.0 * static_cast<double>(state.iterations()) / wallSeconds;
   state.counters["simulated s per CPU s"] =
       3600.0 * static_cast<double>(state.iterations()) / cpuSeconds;
+  state.counters["simulated s per frame-thread s"] =
+      3600.0 * static_cast<double>(state.iterations()) / frameThreadSeconds;
   std::filesystem::remove_all(data);
 }
 

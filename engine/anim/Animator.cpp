@@ -129,7 +129,6 @@ void Animator::Begin(const std::string& clipName, const std::string& shownName) 
     bindings_.push_back(std::make_unique<ClipBinding>(it->second));
     bound_ = bindings_.back().get();
   }
-  currentName_ = clipName;
   auto rate = rateParameters.find(clipName);
   rateParameter_ = rate == rateParameters.end() ? nullptr : &rate->second;
   rate_ = Rate();

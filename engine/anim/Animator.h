@@ -96,7 +96,6 @@ class Animator {
   // is held on its own, as applying a pose can start another clip and add one.
   std::vector<std::unique_ptr<ClipBinding>> bindings_;
   ClipBinding* bound_ = nullptr;
-  std::string currentName_;
   const std::string* rateParameter_ = nullptr;
   double rate_ = 1;  // the clip's rate, kept as its parameter changes
   // The phase at which SampleShowOrHide samples next.

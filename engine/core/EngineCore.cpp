@@ -173,6 +173,7 @@ void EngineCore::Adopt(Behaviour& behaviour, Node& node, int order) {
   if (idleTypes_.count(typeid(behaviour)) == 0) {
     at = std::upper_bound(updaters_.begin(), updaters_.end(), &behaviour, RunsBefore);
     updaters_.insert(at, &behaviour);
+    updatersChanged_ = true;
   }
 }
 
@@ -187,9 +188,13 @@ void EngineCore::StartBehaviours(std::vector<Behaviour*> created) {
 }
 
 void EngineCore::RunUpdates() {
-  // Behaviours made by an Update wait for the next frame; a buffer kept from frame to frame
-  // holds the ones updating now.
-  updating_.assign(updaters_.begin(), updaters_.end());
+  // Behaviours made by an Update wait for the next frame: the frame walks a copy of the list,
+  // made again only after the list changed (a behaviour destroyed meanwhile has left it, so the
+  // copy never holds one that is gone by the next frame).
+  if (updatersChanged_) {
+    updating_.assign(updaters_.begin(), updaters_.end());
+    updatersChanged_ = false;
+  }
   bool idle = false;
   for (Behaviour* behaviour : updating_) {
     if (!behaviour->destroyed_ && behaviour->node_->ActiveInHierarchy()) {
@@ -197,7 +202,6 @@ void EngineCore::RunUpdates() {
       idle = idle || !behaviour->updates_;
     }
   }
-  updating_.clear();
   if (!idle) return;
   // What one behaviour of a kind showed holds for all of its kind, active or not.
   for (Behaviour* behaviour : updaters_) {
@@ -208,6 +212,7 @@ void EngineCore::RunUpdates() {
                                    return !b->updates_ || idleTypes_.count(typeid(*b)) != 0;
                                  }),
                   updaters_.end());
+  updatersChanged_ = true;
 }
 
 RoutineHandle EngineCore::StartRoutine(Behaviour& owner, Routine routine) {
@@ -270,6 +275,7 @@ void EngineCore::DestroyTree(Node& node) {
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), &behaviour),
                       behaviours_.end());
     updaters_.erase(std::remove(updaters_.begin(), updaters_.end(), &behaviour), updaters_.end());
+    updatersChanged_ = true;
     behaviour.OnDestroy();
     behaviour.StopAllRoutines();
   }
@@ -338,16 +344,6 @@ void EngineCore::SyncVisuals() {
   LayoutLists();
 }
 
-void EngineCore::SyncFrameVisuals() {
-  if (visualsEveryFrame_) {
-    SyncVisuals();
-    return;
-  }
-  // Animations that show or hide objects change what the game sees: they keep frame time
-  // however nothing is drawn.
-  SampleShowingOrHiding();
-}
-
 void EngineCore::SampleAnimators() {
   // Sampling may start animators (they join the end and wait for the next sampling) or destroy
   // them (they become nulls), so the list is walked by index up to its length at the start.
@@ -359,10 +355,8 @@ void EngineCore::SampleAnimators() {
 }
 
 void EngineCore::SampleShowingOrHiding() {
-  // Drawing nothing, the whole list is swept only once half of it is gone.
-  if (2 * goneAnimators_ > animating_.size()) SweepAnimators();
-  if (scheduler_.GameTime() < showOrHideDue_.game && scheduler_.RealTime() < showOrHideDue_.real)
-    return;
+  if (SweepDue()) SweepAnimators();
+  if (!ShowOrHideDue()) return;
   showOrHideDue_ = {kNoMoment, kNoMoment};
   const size_t count = showingOrHiding_.size();
   for (size_t i = 0; i < count; ++i) {

@@ -108,7 +108,21 @@ class EngineCore {
   void RunUpdates();
   void DestroyTree(Node& node);
   void CollectGarbage();
-  void SyncFrameVisuals();
+  void SyncFrameVisuals() {
+    if (visualsEveryFrame_) {
+      SyncVisuals();
+      return;
+    }
+    // Animations that show or hide objects change what the game sees: they keep frame time
+    // however nothing is drawn. Most frames have none due and nothing to sweep.
+    if (SweepDue() || ShowOrHideDue()) SampleShowingOrHiding();
+  }
+  // Drawing nothing, the whole list is swept only once half of it is gone.
+  bool SweepDue() const { return 2 * goneAnimators_ > animating_.size(); }
+  bool ShowOrHideDue() const {
+    return !(scheduler_.GameTime() < showOrHideDue_.game &&
+             scheduler_.RealTime() < showOrHideDue_.real);
+  }
   void SampleAnimators();
   void SampleShowingOrHiding();
   void SweepAnimators();
@@ -138,7 +152,9 @@ class EngineCore {
   std::vector<Behaviour*> behaviours_;  // in execution order
   // The behaviours with an Update of their own (as far as is known yet), in execution order.
   std::vector<Behaviour*> updaters_;
+  // What this frame's updates walk: `updaters_` as it stood when it last changed.
   std::vector<Behaviour*> updating_;
+  bool updatersChanged_ = false;
   std::unordered_set<std::type_index> idleTypes_;
   uint64_t nextBehaviour_ = 1;
   // Animators playing (and, among them, those whose clip shows or hides objects), in the order

@@ -1,6 +1,7 @@
 #include "engine/physics/Carrier.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/Engine.h"
 #include "engine/content/Binder.h"
@@ -63,9 +64,29 @@ void Carrier::RouteFrom(Vec2 world, std::vector<Vec2>& route) const {
   route.clear();
   route.push_back(world);
   route.push_back(GetNode().LocalToWorld(bestPoint));
+  const std::vector<Vec2>& onScreen = WorldPath();
   for (size_t i = std::max<size_t>(bestSegment, 1); i < path.size(); ++i) {
-    route.push_back(GetNode().LocalToWorld(path[i]));
+    route.push_back(onScreen[i]);
   }
+}
+
+const std::vector<Vec2>& Carrier::WorldPath() const {
+  // Compared bit for bit: the same bits in give the same points out.
+  Node::WorldPlace place = GetNode().World();
+  bool samePlace =
+      worldPathKnown_ && std::memcmp(&place, &worldPathPlace_, sizeof(Node::WorldPlace)) == 0;
+  bool samePath = worldPathFrom_.size() == path.size() &&
+                  (path.empty() || std::memcmp(path.data(), worldPathFrom_.data(),
+                                               path.size() * sizeof(Vec2)) == 0);
+  if (!samePlace || !samePath) {
+    worldPath_.clear();
+    for (Vec2 point : path)
+      worldPath_.push_back(GetNode().LocalToWorld(point));
+    worldPathFrom_ = path;
+    worldPathPlace_ = place;
+    worldPathKnown_ = true;
+  }
+  return worldPath_;
 }
 
 }  // namespace engine

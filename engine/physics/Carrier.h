@@ -5,6 +5,7 @@
 
 #include "engine/math/Geometry.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -29,6 +30,16 @@ class Carrier : public Behaviour {
   // The screen route from the point to the nearest point of the belt, then along it, written
   // over `route` (a mover's own list, which keeps its room from trip to trip).
   void RouteFrom(Vec2 world, std::vector<Vec2>& route) const;
+
+ private:
+  // The path's points on screen, kept with the belt's place and the points they were worked
+  // out from: a belt that has not moved gives every shoe the same points again.
+  const std::vector<Vec2>& WorldPath() const;
+
+  mutable std::vector<Vec2> worldPath_;
+  mutable std::vector<Vec2> worldPathFrom_;
+  mutable Node::WorldPlace worldPathPlace_;
+  mutable bool worldPathKnown_ = false;
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/physics/Mover.h"
 
-#include <algorithm>
-
 namespace engine {
 
 Vec2 Mover::PositionAt(double gameTime) const {
@@ -22,10 +20,6 @@ Vec2 Mover::PositionAt(double gameTime) const {
 double Mover::EndTime() const {
   if (distances.empty() || speed <= 0) return startTime;
   return startTime + distances.back() / speed;
-}
-
-bool Mover::HasEntered(const Node* area) const {
-  return std::find(inside.begin(), inside.end(), area) != inside.end();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct Mover {
   // The lists keep their room from trip to trip, so a pooled shoe sent again allocates nothing.
   std::vector<Vec2> path;
   std::vector<double> distances;  // distance along the path at each point
+  Vec2 pathLow;                   // the smallest x and y of the path's points
+  Vec2 pathHigh;                  // and the largest
   double startTime = 0;
   float speed = 0;
   bool travelling = false;
@@ -29,7 +32,10 @@ struct Mover {
 
   Vec2 PositionAt(double gameTime) const;
   double EndTime() const;
-  bool HasEntered(const Node* area) const;
+  // Asked of every area at every entry planned: a handful at most, often none.
+  bool HasEntered(const Node* area) const {
+    return std::find(inside.begin(), inside.end(), area) != inside.end();
+  }
 };
 
 }  // namespace engine

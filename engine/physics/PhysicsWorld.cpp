@@ -113,6 +113,16 @@ void PhysicsWorld::BeginTravel(Node& node, float speed) {
     Vec2 d = mover.path[i] - mover.path[i - 1];
     mover.distances.push_back(mover.distances.back() + std::hypot(double(d.x), double(d.y)));
   }
+  // The box around every point of the path: an area wholly to one side of it is one no
+  // segment reaches, however often the next entry is looked for on this trip.
+  Vec2 low = mover.path.empty() ? Vec2{} : mover.path.front();
+  Vec2 high = low;
+  for (Vec2 point : mover.path) {
+    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+  }
+  mover.pathLow = low;
+  mover.pathHigh = high;
   mover.startTime = engine_.GetScheduler().GameTime();
   mover.speed = speed;
   mover.travelling = true;
@@ -142,13 +152,8 @@ void PhysicsWorld::ScheduleNextEntry(Node& node) {
   double best = std::numeric_limits<double>::infinity();
   Node* bestTrigger = nullptr;
   Vec2 half = mover.size * 0.5f;
-  // An area wholly to one side of every point of the path is one no segment of it reaches.
-  Vec2 low = mover.path.empty() ? Vec2{} : mover.path.front();
-  Vec2 high = low;
-  for (Vec2 point : mover.path) {
-    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-  }
+  const Vec2 low = mover.pathLow;
+  const Vec2 high = mover.pathHigh;
   KnowActive();
   for (Node* trigger : activeTriggers_) {
     if (trigger == &node || !trigger->ActiveInHierarchy() || mover.HasEntered(trigger)) {

@@ -147,8 +147,7 @@ void Node::SetSize(Vec2 size) {
   size_ = size;
 }
 
-Node::WorldPlace Node::World() const {
-  if (worldKnown_) return world_;
+Node::WorldPlace Node::PlaceInWorld() const {
   // Each child is placed by its parent's place, scale and rotation, and adds its own: the same
   // sums in the same order however often it is asked, kept until something above moves.
   WorldPlace place;

@@ -88,7 +88,8 @@ class Node {
     Vec2 scale{1, 1};
     float rotation = 0;
   };
-  WorldPlace World() const;
+  // Kept until something above moves, so it is asked often and mostly known.
+  WorldPlace World() const { return worldKnown_ ? world_ : PlaceInWorld(); }
   Vec2 WorldPosition() const;
   Vec2 WorldScale() const;
   float WorldRotation() const;
@@ -138,6 +139,7 @@ class Node {
   // The object's position, scale, rotation or parent changed: its world place and those below
   // it are worked out again when next asked. One whose place is not known has none known below.
   void Moved();
+  WorldPlace PlaceInWorld() const;
   void RefreshActive(bool parentActive);
 
   std::string name_;

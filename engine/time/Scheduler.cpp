@@ -12,7 +12,8 @@ constexpr double kNever = std::numeric_limits<double>::infinity();
 Scheduler::~Scheduler() {
   destroying_ = true;
   // Destroying a frame runs its locals' destructors, which may stop others.
-  for (Entry& entry : entries_) {
+  for (size_t place = 0; place < places_; ++place) {
+    Entry& entry = At(place);
     if (entry.id == 0) continue;
     Routine::Handle coroutine = entry.coroutine;
     Free(entry);
@@ -20,25 +21,28 @@ Scheduler::~Scheduler() {
   }
 }
 
-uint64_t Scheduler::NewEntry(Entry entry) {
-  size_t place = entries_.size();
+Scheduler::Entry& Scheduler::NewEntry() {
+  size_t place = places_;
   if (!freePlaces_.empty()) {
     place = freePlaces_.back();
     freePlaces_.pop_back();
   } else {
     if (place > kPlaceMask) std::terminate();  // millions of routines at once
-    entries_.emplace_back();
+    if (place % kBlockSize == 0) blocks_.push_back(std::make_unique<Entry[]>(kBlockSize));
+    ++places_;
   }
+  // A free place holds an empty entry (Free leaves it so): only its id is new.
+  Entry& entry = At(place);
   entry.id = (++starts_ << kPlaceBits) | place;
-  entries_[place] = std::move(entry);
   ++alive_;
-  return entries_[place].id;
+  return entry;
 }
 
 Scheduler::Entry* Scheduler::Find(uint64_t id) {
   size_t place = static_cast<size_t>(id & kPlaceMask);
-  if (id == 0 || place >= entries_.size() || entries_[place].id != id) return nullptr;
-  return &entries_[place];
+  if (id == 0 || place >= places_) return nullptr;
+  Entry& entry = At(place);
+  return entry.id == id ? &entry : nullptr;
 }
 
 const Scheduler::Entry* Scheduler::Find(uint64_t id) const {
@@ -56,9 +60,9 @@ RoutineHandle Scheduler::Start(Routine routine) {
   if (destroying_) return {};
   Routine::Handle coroutine = routine.Release();
   if (!coroutine) return {};
-  Entry entry;
+  Entry& entry = NewEntry();
   entry.coroutine = coroutine;
-  uint64_t id = NewEntry(std::move(entry));
+  uint64_t id = entry.id;
   coroutine.promise().scheduler = this;
   coroutine.promise().id = id;
   Resume(id);
@@ -67,18 +71,18 @@ RoutineHandle Scheduler::Start(Routine routine) {
 
 RoutineHandle Scheduler::After(WaitKind clock, double seconds, std::function<void()> action) {
   if (destroying_) return {};
-  Entry entry;
+  Entry& entry = NewEntry();
   entry.action = std::move(action);
-  uint64_t id = NewEntry(std::move(entry));
+  uint64_t id = entry.id;
   Queue(id, clock, clock == WaitKind::kGame ? gameNow_ : realNow_, seconds);
   return {id};
 }
 
 RoutineHandle Scheduler::AtGameTime(double gameTime, std::function<void()> action) {
   if (destroying_) return {};
-  Entry entry;
+  Entry& entry = NewEntry();
   entry.action = std::move(action);
-  uint64_t id = NewEntry(std::move(entry));
+  uint64_t id = entry.id;
   gameQueue_.push({std::max(gameTime, gameNow_), id, 0});
   dueKnown_ = false;
   return {id};
@@ -106,10 +110,6 @@ void Scheduler::SetTimeScale(float scale) {
   segmentGame_ = gameNow_;
   scale_ = std::max(scale, 0.0f);
   dueKnown_ = false;
-}
-
-double Scheduler::GameAt(double realTime) const {
-  return segmentGame_ + (realTime - segmentReal_) * static_cast<double>(scale_);
 }
 
 double Scheduler::RealAt(double gameTime) const {
@@ -188,7 +188,7 @@ bool Scheduler::KnownNothingDueBy(double realTarget) {
   return dueReal_ > realTarget && dueGame_ > realTarget;
 }
 
-void Scheduler::RunUntil(double realTarget, const std::function<void()>& afterEach) {
+void Scheduler::RunDue(double realTarget, const std::function<void()>& afterEach) {
   Next next;
   bool due = !KnownNothingDueBy(realTarget);
   while (due && !NothingDueBy(realTarget) && PeekNext(next) && next.real <= realTarget) {
@@ -206,14 +206,10 @@ void Scheduler::RunUntil(double realTarget, const std::function<void()>& afterEa
     Resume(next.due.id);
     if (afterEach) afterEach();
   }
-  if (realTarget > realNow_) {
-    realNow_ = realTarget;
-    gameNow_ = std::max(gameNow_, GameAt(realNow_));
-  }
+  MoveClocksTo(realTarget);
 }
 
-void Scheduler::ResumeFrameWaiters(const std::function<void()>& afterEach) {
-  if (frameWaiters_.empty()) return;
+void Scheduler::ResumeWaitingFrame(const std::function<void()>& afterEach) {
   // Routines resumed here that wait for a frame again join the next frame's list; the two
   // buffers swap so that no frame allocates.
   std::vector<Due> waiting = std::move(spareWaiters_);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <memory>
 #include <queue>
 #include <vector>
 
@@ -47,9 +48,18 @@ class Scheduler {
   // Resumes, one by one and in order, everything due at or before `realTarget`, moving both
   // clocks to each deadline; `afterEach` runs after every resumption. Ends with the clocks at
   // `realTarget`.
-  void RunUntil(double realTarget, const std::function<void()>& afterEach);
+  void RunUntil(double realTarget, const std::function<void()>& afterEach) {
+    // Most frames have nothing due, as the tops' moments kept since the last change tell.
+    if (dueKnown_ && dueReal_ > realTarget && dueGame_ > realTarget) {
+      MoveClocksTo(realTarget);
+      return;
+    }
+    RunDue(realTarget, afterEach);
+  }
   // Resumes the routines that wait for the next frame.
-  void ResumeFrameWaiters(const std::function<void()>& afterEach);
+  void ResumeFrameWaiters(const std::function<void()>& afterEach) {
+    if (!frameWaiters_.empty()) ResumeWaitingFrame(afterEach);
+  }
   // The real moment of the earliest pending deadline, or infinity.
   double NextDeadline();
 
@@ -83,7 +93,8 @@ class Scheduler {
     Due due;
   };
 
-  uint64_t NewEntry(Entry entry);
+  // An empty entry in a free place, with its new id.
+  Entry& NewEntry();
   // The live entry with that id, or nothing.
   Entry* Find(uint64_t id);
   const Entry* Find(uint64_t id) const;
@@ -96,11 +107,27 @@ class Scheduler {
   void DropStale(DueQueue& queue);
   bool PeekNext(Next& next);
   void Resume(uint64_t id);
-  double GameAt(double realTime) const;
+  void ResumeWaitingFrame(const std::function<void()>& afterEach);
+  double GameAt(double realTime) const {
+    return segmentGame_ + (realTime - segmentReal_) * static_cast<double>(scale_);
+  }
+  void RunDue(double realTarget, const std::function<void()>& afterEach);
+  // Both clocks on to the real moment, when it is later.
+  void MoveClocksTo(double realTarget) {
+    if (realTarget > realNow_) {
+      realNow_ = realTarget;
+      gameNow_ = std::max(gameNow_, GameAt(realNow_));
+    }
+  }
 
-  // Entries in places that are used again once free; a deque keeps an entry where it is while
-  // the routine it resumes starts others.
-  std::deque<Entry> entries_;
+  // Entries in places that are used again once free, in blocks that never move, so an entry
+  // stays where it is while the routine it resumes starts others; a place is found with a shift
+  // and a mask, as every wait, resumption and stop looks one up.
+  static constexpr size_t kBlockBits = 8;
+  static constexpr size_t kBlockSize = size_t{1} << kBlockBits;
+  Entry& At(size_t place) { return blocks_[place >> kBlockBits][place & (kBlockSize - 1)]; }
+  std::vector<std::unique_ptr<Entry[]>> blocks_;
+  size_t places_ = 0;
   std::vector<size_t> freePlaces_;
   size_t alive_ = 0;
   uint64_t starts_ = 0;

@@ -96,6 +96,21 @@ TEST_F(Physics, TheSceneSamplesThePathForWhereThingsAreShown) {
   EXPECT_NEAR(At("Line/shoes/shoe").LocalPosition().x, 100, 1e-3);
 }
 
+// A belt that has moved carries the next shoe where it lies now: 50 units lower, its path
+// passes under the box's area.
+TEST_F(Physics, AMovedBeltCarriesTheNextShoeWhereItNowLies) {
+  Start();
+  Place("a", {-200, 0});
+  Run(5);
+  ASSERT_EQ(Journal().size(), 1u);
+  At("Line/belt").SetLocalPosition({0, 50});
+  Place("b", {-200, 50});
+  Run(5);
+  EXPECT_EQ(Journal().size(), 1u) << Journal().back();
+  EXPECT_NEAR(At("Line/shoes/b").LocalPosition().x, 300, 1e-3);
+  EXPECT_NEAR(At("Line/shoes/b").LocalPosition().y, 50, 1e-3);
+}
+
 TEST_F(Physics, AreasIgnoreWhatTheyAreNotLookingForAndHiddenMoversStop) {
   Start();
   Place("stone", {-300, 0});

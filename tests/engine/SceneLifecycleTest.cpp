@@ -85,6 +85,29 @@ TEST_F(SceneLifecycle, CreationStepsAllRunBeforeStartStepsInExecutionOrder) {
   EXPECT_NE(engine_->FindBehaviour<Probe>(), nullptr);
 }
 
+// The frame's list of behaviours to update follows those that go and those that come, whether
+// between frames or by a scene load.
+TEST_F(SceneLifecycle, UpdatesFollowTheBehavioursThatComeAndGo) {
+  WriteContent(
+      {{"main.json", R"({"objects": [
+    {"name": "a", "behaviours": [{"type": "Probe"}]},
+    {"name": "b", "behaviours": [{"type": "Probe"}]}]})"},
+       {"second.json", R"({"objects": [{"name": "c", "behaviours": [{"type": "Probe"}]}]})"}});
+  Start();
+  Probe::logUpdates = true;
+  Journal().clear();
+  engine_->Step(0.1);
+  engine_->Destroy(*engine_->Find("b"));
+  engine_->Step(0.1);
+  engine_->LoadScene(1);
+  engine_->Step(0.1);
+  engine_->Step(0.1);
+  Probe::logUpdates = false;
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"a:update", "b:update", "b:destroy", "a:update", "a:destroy",
+                                      "c:awake", "c:start", "c:update", "c:update"}));
+}
+
 TEST_F(SceneLifecycle, PauseAndResumeReachEveryBehaviour) {
   WriteContent({{"main.json", R"({"objects": [
     {"name": "a", "behaviours": [{"type": "Probe"}]},

@@ -69,6 +69,48 @@ TEST_F(Door, MoneyAndCountsComeOutWithinWhatTheGameKeeps) {
   EXPECT_EQ(broken[0].rfind("the cash came out of a rule as inf", 0), 0u) << broken[0];
 }
 
+// Every count, wherever it lies in the record (first and last cells of the arrays, the single
+// ones, one of the later record), is held at both ends; a value on an end is kept; an int that
+// is no count is never touched.
+TEST_F(Door, EveryCountIsHeldAtBothEndsAndNothingElse) {
+  struct Edge {
+    int value;
+    int held;
+  };
+  const Edge edges[] = {{-1, 0},
+                        {std::numeric_limits<int>::min(), 0},
+                        {CountLimits::ceiling + 1, CountLimits::ceiling},
+                        {std::numeric_limits<int>::max(), CountLimits::ceiling},
+                        {0, 0},
+                        {CountLimits::ceiling, CountLimits::ceiling},
+                        {(1 << 30) - 1, (1 << 30) - 1},
+                        {1 << 30, 1 << 30}};
+  int GameState::*singles[] = {&GameState::handmadeExp, &GameState::idleLvl,
+                               &GameState::totalSpotsUnlocked, &GameState::hourglassAmount,
+                               &GameState::bestCombo};
+  std::vector<int* (*)(GameState&)> cells = {
+      [](GameState& s) { return &s.handmadeShoeAmounts.front(); },
+      [](GameState& s) { return &s.handmadeShoeAmounts.back(); },
+      [](GameState& s) { return &s.shoeSpotsWarehouseAmounts.front().front(); },
+      [](GameState& s) { return &s.shoeSpotsWarehouseAmounts.back().back(); },
+  };
+  for (const Edge& edge : edges) {
+    for (size_t c = 0; c < cells.size() + std::size(singles); ++c) {
+      GameState fresh;
+      fresh.InitialData();
+      state = fresh;
+      int* count = c < cells.size() ? cells[c](state) : &(state.*singles[c - cells.size()]);
+      rules.Run([&](GameState&) { *count = edge.value; });
+      EXPECT_EQ(*count, edge.held) << "count " << c << " set to " << edge.value;
+    }
+  }
+  state.robotActiveShoeId[3] = -1;
+  state.handmadeOrdersAmountTier[0] = std::numeric_limits<int>::max();
+  rules.Run([](GameState& s) { s.shoeSpotsWarehouseAmounts[0][1] = -5; });
+  EXPECT_EQ(state.robotActiveShoeId[3], -1);
+  EXPECT_EQ(state.handmadeOrdersAmountTier[0], std::numeric_limits<int>::max());
+}
+
 TEST_F(Door, ARuleThatBreaksAPromiseIsToldAndAStateSetUpBrokenIsNotItsFault) {
   int result = rules.Run([](GameState& s) {
     s.shoeSpotsWarehouseAmounts[4][25] = 3;  // stock at a spot not bought

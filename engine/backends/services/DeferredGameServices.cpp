@@ -18,9 +18,7 @@ void DeferredGameServices::ShowLeaderboard(const std::string& leaderboard) {
   if (screen_) screen_->ShowLeaderboard(Entries(leaderboard));
 }
 
-void DeferredGameServices::DeliverPending() {
-  // Called every frame; almost every frame has nothing to answer.
-  if (signIns_.empty() && reports_.empty()) return;
+void DeferredGameServices::DeliverNow() {
   std::vector<SignInRequest> signIns;
   signIns.swap(signIns_);
   bool first = true;

@@ -22,7 +22,10 @@ class DeferredGameServices : public GameServices {
   void SetLeaderboardScreen(LeaderboardScreen* screen) final { screen_ = screen; }
 
   // Answers the requests made since the last frame, in the order they were made.
-  void DeliverPending();
+  void DeliverPending() {
+    // Called every frame; almost every frame has nothing to answer.
+    if (!signIns_.empty() || !reports_.empty()) DeliverNow();
+  }
   // Forgets the requests not yet answered (the app that made them is gone).
   void DropPending();
   bool Activated() const { return activated_; }
@@ -43,6 +46,8 @@ class DeferredGameServices : public GameServices {
   virtual std::vector<LeaderboardEntry> Entries(const std::string& leaderboard) const = 0;
 
  private:
+  void DeliverNow();
+
   struct SignInRequest {
     SignInMode mode;
     std::function<void(SignInStatus)> done;

@@ -32,7 +32,8 @@ RuleRunner::Fault& BrokenFault() {
 }
 
 // Every count held to 0 .. the ceiling. Rules stop their counts there themselves, so this is
-// mostly a look: one pass that only compares, and the counts are written only when one is out.
+// mostly a look, after every rule: a pass over the counts' bits, one that compares only when a
+// count may be near an end, and the counts are written only when one is out.
 // 1 when a count is out (a plain or of comparisons, which every CPU does four at a time).
 template <class Value>
 int Out(const Value& value) {
@@ -49,6 +50,26 @@ int Out(const Value& value) {
     return out;
   }
 }
+
+// Every bit set in any of the counts, or-ed together: one plain or per count, which every CPU
+// does several at a time.
+template <class Value>
+unsigned Bits(const Value& value) {
+  if constexpr (std::is_same_v<Value, int>) {
+    return static_cast<unsigned>(value);
+  } else {
+    unsigned bits = 0;
+    for (const auto& each : value)
+      bits |= Bits(each);
+    return bits;
+  }
+}
+
+// Counts with none of these bits lie in 0 .. 2^30 - 1, within 0 .. the ceiling: most states'
+// counts are far from it, so a look at the bits alone clears them.
+constexpr unsigned kFarFromTheEnds = (1u << 30) - 1;
+static_assert(CountLimits::ceiling >= static_cast<int>(kFarFromTheEnds),
+              "a count's ceiling lies above what the bits alone clear");
 
 template <class Value>
 void Hold(Value& value) {
@@ -88,6 +109,16 @@ bool IsCount(const GameDataMember& member) {
   if constexpr (Holds<Field, double>::value) return Is(member, Limits::sum);
   return false;
 }
+
+struct CountBits {
+  unsigned bits = 0;
+  template <class Field>
+  void operator()(const GameDataMember& member, const Field& field) {
+    if constexpr (HoldsInts<Field>::value) {
+      if (IsCount(member)) bits |= Bits(field);
+    }
+  }
+};
 
 struct CountLook {
   int out = 0;
@@ -133,6 +164,10 @@ RuleRunner::Look RuleRunner::LookNow() const {
 
 void RuleRunner::Saturate() {
   state_.cash = Money::Held(state_.cash);
+  CountBits bits;
+  VisitGameDataMembers(static_cast<const GameData&>(state_), bits);
+  if ((bits.bits & ~kFarFromTheEnds) == 0) return;
+  // Near an end: each count compared with both.
   CountLook look;
   VisitGameDataMembers(static_cast<const GameData&>(state_), look);
   if (look.out) {
