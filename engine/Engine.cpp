@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <typeinfo>
 
@@ -38,6 +39,8 @@ Engine::Engine(Platform platform, const BehaviourRegistry& registry, std::string
 }
 
 Engine::~Engine() {
+  // A scene still being built never started: nothing of it is registered anywhere.
+  staged_.reset();
   for (auto& scene : scenes_) {
     for (const auto& top : scene->Root().Children())
       DestroyTree(*top);
@@ -65,6 +68,7 @@ void Engine::Boot(int firstScene) {
 void Engine::Step(double realSeconds) {
   frameDelta_ = realSeconds;
   ++frameCount_;
+  if (staged_) BuildStagedLoad();
   AfterEvent();
   scheduler_.RunUntil(scheduler_.RealTime() + realSeconds, afterEvent_);
   SyncFrameVisuals();
@@ -106,12 +110,49 @@ std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(int index) {
 }
 
 void Engine::ProcessLoads() {
-  if (loading_) return;
+  if (loading_ || staged_) return;
   while (!loads_.empty()) {
     LoadRequest request = loads_.front();
     loads_.erase(loads_.begin());
+    if (request.async && loadSlice_ > 0) {
+      // Built from the next frame on; loads asked for after it wait for it.
+      std::string file = content_.SceneFile(request.scene);
+      std::string name = file.substr(0, file.rfind('.'));
+      staged_ = std::make_unique<StagedLoad>();
+      staged_->request = request;
+      staged_->scene = std::make_unique<Scene>(name, request.scene, this);
+      staged_->construction = builder_.Begin(*staged_->scene, file);
+      return;
+    }
     PerformLoad(request);
   }
+}
+
+void Engine::BuildStagedLoad() {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point started = Clock::now();
+  const auto slice = std::chrono::duration<double>(loadSlice_);
+  auto outOfTime = [&] { return Clock::now() - started >= slice; };
+  if (!builder_.Continue(*staged_->construction, outOfTime)) return;
+  // Putting the scene in place binds and starts it: a frame of its own unless time is left.
+  if (outOfTime()) return;
+  FinishStagedLoad();
+}
+
+void Engine::FinishStagedLoad() {
+  std::unique_ptr<StagedLoad> staged = std::move(staged_);
+  loading_ = true;
+  std::vector<std::unique_ptr<Scene>> old;
+  old.swap(scenes_);
+  for (auto& scene : old)
+    Unload(std::move(scene));
+  scenes_.push_back(std::move(staged->scene));
+  StartBehaviours(builder_.Finish(*staged->construction));
+  staged->request.async->isDone = true;
+  ++sceneLoads_;
+  loading_ = false;
+  // Loads asked for meanwhile, and by the new scene's own steps.
+  ProcessLoads();
 }
 
 void Engine::PerformLoad(const LoadRequest& request) {

@@ -75,6 +75,13 @@ class Engine {
   // Scenes.
   void LoadScene(int index);
   std::shared_ptr<AsyncLoad> LoadSceneAsync(int index);
+  // How much of a frame an asynchronous load may take, in seconds. With none (the default) it
+  // is built whole at the moment it was asked for; with a slice it is built over the frames
+  // that follow, the scenes before it playing on, and takes their place in the frame it is
+  // done (a host that draws gives one, so no frame waits for a whole scene).
+  void SetLoadSlice(double seconds) { loadSlice_ = seconds; }
+  // An asynchronous load is being built over frames.
+  bool LoadInProgress() const { return staged_ != nullptr; }
   void DontDestroyOnLoad(Node& node);
   // The loaded scenes, back to front: scenes in load order, then the survivors.
   std::vector<Scene*> Scenes() const;
@@ -132,8 +139,17 @@ class Engine {
     std::shared_ptr<AsyncLoad> async;
   };
 
+  // A scene being built over frames, out of sight until it is done.
+  struct StagedLoad {
+    LoadRequest request;
+    std::unique_ptr<Scene> scene;
+    std::unique_ptr<SceneConstruction> construction;
+  };
+
   void AfterEvent();
   void ProcessLoads();
+  void BuildStagedLoad();
+  void FinishStagedLoad();
   void PerformLoad(const LoadRequest& request);
   void Unload(std::unique_ptr<Scene> scene);
   void StartBehaviours(std::vector<Behaviour*> created);
@@ -161,6 +177,8 @@ class Engine {
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> survivors_;
   std::vector<LoadRequest> loads_;
+  std::unique_ptr<StagedLoad> staged_;
+  double loadSlice_ = 0;
   bool loading_ = false;
   bool booting_ = false;
   bool placementsPending_ = false;

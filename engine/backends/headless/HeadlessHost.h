@@ -51,6 +51,9 @@ class HeadlessHost {
     // The saves' file steps run on the frame instead of on a writer thread: the browser has
     // no threads, and a test may want every step in order.
     bool filesOnFrame = false;
+    // How much of a frame an asynchronous scene load may take (Engine::SetLoadSlice): none
+    // builds it whole when asked, as scripts expect; a host that draws gives a slice.
+    double loadSlice = 0;
     // Called with the first scene loaded and its scene loads not yet finished, so a host that
     // draws can show the boot scene for one frame.
     std::function<void(Engine&)> afterBoot;
