@@ -68,6 +68,7 @@ void Engine::Boot(int firstScene) {
 void Engine::Step(double realSeconds) {
   frameDelta_ = realSeconds;
   ++frameCount_;
+  if (!graveyard_.empty() && loadSlice_ > 0) CollectGarbageSlice();
   if (staged_) BuildStagedLoad();
   AfterEvent();
   scheduler_.RunUntil(scheduler_.RealTime() + realSeconds, afterEvent_);
@@ -115,13 +116,18 @@ void Engine::ProcessLoads() {
     LoadRequest request = loads_.front();
     loads_.erase(loads_.begin());
     if (request.async && loadSlice_ > 0) {
-      // Built from the next frame on; loads asked for after it wait for it.
+      // Built from now on, a slice a frame; loads asked for after it wait for it.
       std::string file = content_.SceneFile(request.scene);
       std::string name = file.substr(0, file.rfind('.'));
       staged_ = std::make_unique<StagedLoad>();
       staged_->request = request;
       staged_->scene = std::make_unique<Scene>(name, request.scene, this);
       staged_->construction = builder_.Begin(*staged_->scene, file);
+      staged_->construction->showAsBuilt = true;
+      // Its first top object at once (built last first: the cover), so the frame that asked
+      // already shows it.
+      Scene& scene = *staged_->scene;
+      builder_.Continue(*staged_->construction, [&scene] { return scene.Root().ChildCount() > 0; });
       return;
     }
     PerformLoad(request);
@@ -133,9 +139,12 @@ void Engine::BuildStagedLoad() {
   const Clock::time_point started = Clock::now();
   const auto slice = std::chrono::duration<double>(loadSlice_);
   auto outOfTime = [&] { return Clock::now() - started >= slice; };
-  if (!builder_.Continue(*staged_->construction, outOfTime)) return;
-  // Putting the scene in place binds and starts it: a frame of its own unless time is left.
-  if (outOfTime()) return;
+  if (!staged_->built) {
+    if (!builder_.Continue(*staged_->construction, outOfTime)) return;
+    staged_->built = true;
+    // Putting the scene in place binds and starts it: a frame of its own unless time is left.
+    if (outOfTime()) return;
+  }
   FinishStagedLoad();
 }
 
@@ -311,12 +320,15 @@ void Engine::DestroyTree(Node& node) {
   }
   physics_.Forget(node);
   input_.Forget(node);
-  if (node.animator_) {
+  // Only an animator on the lists is looked for in them (a scene has hundreds at rest).
+  if (node.animator_ && node.animator_->listed_) {
     auto at = std::find(animating_.begin(), animating_.end(), node.animator_.get());
     if (at != animating_.end()) {
       *at = nullptr;
       ++goneAnimators_;
     }
+  }
+  if (node.animator_ && node.animator_->listedShowingOrHiding_) {
     std::replace(showingOrHiding_.begin(), showingOrHiding_.end(), node.animator_.get(),
                  static_cast<Animator*>(nullptr));
   }
@@ -329,7 +341,26 @@ void Engine::DestroyTree(Node& node) {
 }
 
 void Engine::CollectGarbage() {
-  graveyard_.clear();
+  // With a load slice the memory goes a slice a frame instead (CollectGarbageSlice): a room
+  // going is thousands of objects.
+  if (loadSlice_ <= 0) graveyard_.clear();
+}
+
+void Engine::CollectGarbageSlice() {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point started = Clock::now();
+  const auto slice = std::chrono::duration<double>(loadSlice_ / 4);
+  constexpr size_t kObjectsBetweenLooks = 64;
+  for (size_t freed = 1; !graveyard_.empty(); ++freed) {
+    // Each object alone: its children wait their turn.
+    std::unique_ptr<Node> node = std::move(graveyard_.back());
+    graveyard_.pop_back();
+    for (auto& child : node->children_)
+      graveyard_.push_back(std::move(child));
+    node->children_.clear();
+    node.reset();
+    if (freed % kObjectsBetweenLooks == 0 && Clock::now() - started >= slice) return;
+  }
 }
 
 // Notifications from objects -------------------------------------------------------------
@@ -487,6 +518,15 @@ void Engine::LayoutList(Node& viewport) {
 
 void Engine::Render(Renderer& renderer) {
   SyncVisuals();
+  // Once part of a scene being built is whole, it shows in place of the scenes it replaces,
+  // still (it has not started): the main scene's loading overlay is built first and covers
+  // the rest while it is made. No picture is made for the scene going (the boot scene's sky).
+  if (staged_ && staged_->scene->Root().ChildCount() > 0) {
+    std::vector<Scene*> drawn{staged_->scene.get()};
+    if (survivors_) drawn.push_back(survivors_.get());
+    SceneRenderer::Draw(drawn, renderer);
+    return;
+  }
   SceneRenderer::Draw(Scenes(), renderer);
 }
 

@@ -80,6 +80,8 @@ class Engine {
   // that follow, the scenes before it playing on, and takes their place in the frame it is
   // done (a host that draws gives one, so no frame waits for a whole scene).
   void SetLoadSlice(double seconds) { loadSlice_ = seconds; }
+  // The slice a host that draws gives: room for the picture in a frame of 60 a second.
+  static constexpr double kDrawingLoadSlice = 0.004;
   // An asynchronous load is being built over frames.
   bool LoadInProgress() const { return staged_ != nullptr; }
   void DontDestroyOnLoad(Node& node);
@@ -144,6 +146,7 @@ class Engine {
     LoadRequest request;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<SceneConstruction> construction;
+    bool built = false;
   };
 
   void AfterEvent();
@@ -156,6 +159,7 @@ class Engine {
   void RunUpdates();
   void DestroyTree(Node& node);
   void CollectGarbage();
+  void CollectGarbageSlice();
   void SyncFrameVisuals();
   void SampleAnimators();
   void SampleShowingOrHiding();

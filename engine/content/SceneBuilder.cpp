@@ -1,5 +1,6 @@
 #include "engine/content/SceneBuilder.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/Engine.h"
@@ -410,8 +411,20 @@ bool SceneBuilder::Continue(SceneConstruction& construction,
   try {
     while (true) {
       if (construction.steps.empty()) {
+        if (construction.showAsBuilt && !construction.tops.empty()) {
+          // Built last first: each goes before those already in.
+          construction.scene->Root()
+              .AddChild(std::move(construction.tops.back()))
+              .SetAsFirstSibling();
+          construction.tops.pop_back();
+        }
         if (construction.nextTop >= scene.tops.size()) return true;
-        construction.steps.push_back({&TopBlueprint(scene, construction.nextTop++), nullptr});
+        size_t top = construction.nextTop++;
+        if (construction.showAsBuilt) top = scene.tops.size() - 1 - top;
+        construction.segments.push_back({top, construction.pending.size(),
+                                         construction.triggers.size(), construction.lists.size(),
+                                         construction.looks.size()});
+        construction.steps.push_back({&TopBlueprint(scene, top), nullptr});
         if (outOfTime()) return false;
       }
       SceneConstruction::Step step = construction.steps.back();
@@ -424,7 +437,38 @@ bool SceneBuilder::Continue(SceneConstruction& construction,
   }
 }
 
+namespace {
+
+// The entries of each top object's segment, in the order of the top objects.
+template <class T>
+void InContentOrder(std::vector<T>& entries,
+                    const std::vector<SceneConstruction::Segment>& segments,
+                    size_t SceneConstruction::Segment::*start) {
+  std::vector<size_t> order(segments.size());
+  for (size_t i = 0; i < order.size(); ++i)
+    order[i] = i;
+  std::sort(order.begin(), order.end(),
+            [&](size_t a, size_t b) { return segments[a].top < segments[b].top; });
+  std::vector<T> sorted;
+  sorted.reserve(entries.size());
+  for (size_t i : order) {
+    size_t end = i + 1 < segments.size() ? segments[i + 1].*start : entries.size();
+    sorted.insert(sorted.end(), entries.begin() + static_cast<long>(segments[i].*start),
+                  entries.begin() + static_cast<long>(end));
+  }
+  entries.swap(sorted);
+}
+
+}  // namespace
+
 std::vector<Behaviour*> SceneBuilder::Finish(SceneConstruction& construction) {
+  if (construction.showAsBuilt) {
+    using Segment = SceneConstruction::Segment;
+    InContentOrder(construction.pending, construction.segments, &Segment::pending);
+    InContentOrder(construction.triggers, construction.segments, &Segment::triggers);
+    InContentOrder(construction.lists, construction.segments, &Segment::lists);
+    InContentOrder(construction.looks, construction.segments, &Segment::looks);
+  }
   Register(construction);
   Scene& scene = *construction.scene;
   for (auto& top : construction.tops)

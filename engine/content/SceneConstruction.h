@@ -29,9 +29,22 @@ struct SceneConstruction {
     Node* parent;
   };
 
+  // Where each top object's entries begin in the lists below, in the order they were built.
+  struct Segment {
+    size_t top;
+    size_t pending;
+    size_t triggers;
+    size_t lists;
+    size_t looks;
+  };
+
   Scene* scene = nullptr;
   std::string file;
+  // The top objects are built last first, and each is put into the scene as soon as it is
+  // whole, so it can be drawn (the loading overlay, on top, first) while the rest is made.
+  bool showAsBuilt = false;
   size_t nextTop = 0;
+  std::vector<Segment> segments;
   std::vector<Step> steps;
   std::vector<std::unique_ptr<Node>> tops;
   // In the order the objects come in the content, which is the order they are registered in.
