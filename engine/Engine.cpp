@@ -33,8 +33,7 @@ Engine::Engine(Platform platform, const BehaviourRegistry& registry, std::string
       physics_(*this),
       builder_(*this, content_, registry_, clips_),
       afterEvent_([this] { AfterEvent(); }) {
-  for (const std::string& file : content_.ClipFiles())
-    clips_.Add(content_.File(file), file);
+  // The clip files are read when a scene first names a clip (the boot scene names none).
   currentEngine = this;
 }
 
@@ -157,6 +156,7 @@ void Engine::FinishStagedLoad() {
     Unload(std::move(scene));
   scenes_.push_back(std::move(staged->scene));
   StartBehaviours(builder_.Finish(*staged->construction));
+  scenesShown_ = false;
   staged->request.async->isDone = true;
   ++sceneLoads_;
   loading_ = false;
@@ -174,6 +174,7 @@ void Engine::PerformLoad(const LoadRequest& request) {
   std::string name = file.substr(0, file.rfind('.'));
   scenes_.push_back(std::make_unique<Scene>(name, request.scene, this));
   StartBehaviours(builder_.BuildScene(*scenes_.back(), file));
+  scenesShown_ = false;
   if (request.async) request.async->isDone = true;
   ++sceneLoads_;
   loading_ = false;
@@ -518,15 +519,17 @@ void Engine::LayoutList(Node& viewport) {
 
 void Engine::Render(Renderer& renderer) {
   SyncVisuals();
-  // Once part of a scene being built is whole, it shows in place of the scenes it replaces,
-  // still (it has not started): the main scene's loading overlay is built first and covers
-  // the rest while it is made. No picture is made for the scene going (the boot scene's sky).
-  if (staged_ && staged_->scene->Root().ChildCount() > 0) {
+  // A scene being built shows what of it is whole, still (it has not started), in place of
+  // scenes that were never on screen: on a room change the boot scene comes and goes unseen
+  // and no picture is made for its sky, as the main scene's loading overlay, built first,
+  // covers the rest while it is made. Scenes already shown (the boot cover at start) stay.
+  if (staged_ && !scenesShown_ && staged_->scene->Root().ChildCount() > 0) {
     std::vector<Scene*> drawn{staged_->scene.get()};
     if (survivors_) drawn.push_back(survivors_.get());
     SceneRenderer::Draw(drawn, renderer);
     return;
   }
+  scenesShown_ = true;
   SceneRenderer::Draw(Scenes(), renderer);
 }
 

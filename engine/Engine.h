@@ -183,6 +183,8 @@ class Engine {
   std::vector<LoadRequest> loads_;
   std::unique_ptr<StagedLoad> staged_;
   double loadSlice_ = 0;
+  // The loaded scenes have been drawn since they were loaded.
+  bool scenesShown_ = false;
   bool loading_ = false;
   bool booting_ = false;
   bool placementsPending_ = false;

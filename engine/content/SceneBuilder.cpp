@@ -140,8 +140,17 @@ struct SceneBuilder::SceneBlueprint {
 };
 
 SceneBuilder::SceneBuilder(Engine& engine, ContentLibrary& content,
-                           const BehaviourRegistry& registry, const ClipLibrary& clips)
+                           const BehaviourRegistry& registry, ClipLibrary& clips)
     : engine_(engine), content_(content), registry_(registry), clips_(clips) {}
+
+const ClipLibrary& SceneBuilder::Clips() {
+  if (!clipsRead_) {
+    clipsRead_ = true;
+    for (const std::string& file : content_.ClipFiles())
+      clips_.Add(content_.File(file), file);
+  }
+  return clips_;
+}
 
 SceneBuilder::~SceneBuilder() = default;
 
@@ -351,7 +360,7 @@ void SceneBuilder::CompileAnimator(NodeBlueprint& node, const Json& json,
                                    const std::string& where) {
   NodeBlueprint::AnimatorParts animator;
   auto addClip = [&](const std::string& name, const std::string& clipName) {
-    auto clip = clips_.Find(clipName);
+    auto clip = Clips().Find(clipName);
     if (!clip) throw ContentError(where + ": no animation clip " + clipName);
     animator.clips[name] = clip;
   };

@@ -35,8 +35,9 @@ class Scene;
 //   "button": {"disabled": {"sprite": ..., "color": ..., "labels": {"price": "#ff8a5c"}}}
 class SceneBuilder {
  public:
+  // `clips` is filled from the content's clip files the first time a scene names a clip.
   SceneBuilder(Engine& engine, ContentLibrary& content, const BehaviourRegistry& registry,
-               const ClipLibrary& clips);
+               ClipLibrary& clips);
   ~SceneBuilder();
 
   // Builds the scene's objects and templates and binds their behaviours; returns the
@@ -67,6 +68,7 @@ class SceneBuilder {
                         const std::string& source, int depth);
   void CompileParts(NodeBlueprint& node, const nlohmann::json& description,
                     const std::string& where);
+  const ClipLibrary& Clips();
   void CompileAnimator(NodeBlueprint& node, const nlohmann::json& json, const std::string& where);
   void CompileLooks(NodeBlueprint& node, const nlohmann::json& description,
                     const std::string& where);
@@ -82,7 +84,8 @@ class SceneBuilder {
   Engine& engine_;
   ContentLibrary& content_;
   const BehaviourRegistry& registry_;
-  const ClipLibrary& clips_;
+  ClipLibrary& clips_;
+  bool clipsRead_ = false;
   // Content never changes while the game runs: each scene file is read into blueprints once.
   std::map<std::string, std::unique_ptr<SceneBlueprint>> blueprints_;
 };

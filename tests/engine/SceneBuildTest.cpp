@@ -93,6 +93,25 @@ TEST_F(SceneBuild, ASlicedLoadIsMadeOverFramesBehindItsCoverAndStartsInContentOr
   EXPECT_EQ(after.sprites, (std::vector<std::string>{"floor", "overlay"}));
 }
 
+TEST_F(SceneBuild, AScreenAlreadyShownStaysWhileTheNextSceneIsMade) {
+  // The boot cover at start is drawn before the main scene is asked for: it stays, turning its
+  // spinner, until the main scene is whole.
+  WriteBootAndMain();
+  Engine& engine = Create();
+  engine.SetLoadSlice(1e-12);
+  engine.Boot(0);
+  Drawn cover;
+  engine.Render(cover);
+  auto loading = engine.LoadSceneAsync(1);
+  engine.FinishLoads();
+  engine.Step(1.0 / 60);
+  Drawn meanwhile;
+  engine.Render(meanwhile);
+  EXPECT_FALSE(loading->isDone);
+  EXPECT_EQ(cover.sprites, std::vector<std::string>{"sky"});
+  EXPECT_EQ(meanwhile.sprites, std::vector<std::string>{"sky"});
+}
+
 TEST_F(SceneBuild, IncludesShareTheirPartsAndTakeWhatIsLaidOverThem) {
   WriteContent({{"part.json", R"({"name": "part", "w": 50, "h": 20, "trigger": {},
                   "children": [{"name": "dot", "image": {"sprite": "dot"}}]})"},

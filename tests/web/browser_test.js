@@ -795,7 +795,8 @@ async function frameFigures(page, where) {
 }
 
 // One start of the page: the bytes that came over the network (as sent: compressed), the
-// first frame and the start of play (the loading cover gone), from the navigation on.
+// first frame (the game's first picture on the canvas: its loading cover), the first frame of
+// the page's loop and the start of play (the loading cover gone), from the navigation on.
 async function timedStart(page, url, slow) {
   const client = await page.target().createCDPSession();
   await client.send("Network.enable");
@@ -820,7 +821,8 @@ async function timedStart(page, url, slow) {
   await page.waitForFunction(() => window.solemillDriver("get **/loader active") === "false",
                              {timeout: 120000, polling: 20});
   const played = await page.evaluate(() => performance.now());
-  const first = await page.evaluate(() => window.solemillPage.firstFrameMs);
+  const first = await page.evaluate(() => window.solemillPage.bootDrawnMs);
+  const loop = await page.evaluate(() => window.solemillPage.firstFrameMs);
   const steps = await page.evaluate(() => {
     const at = (pattern) => {
       const entry = performance.getEntriesByType("resource").find((e) => pattern.test(e.name));
@@ -836,7 +838,7 @@ async function timedStart(page, url, slow) {
                       {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
   }
   await client.detach();
-  return {bytes, first, played, steps};
+  return {bytes, first, loop, played, steps};
 }
 
 // Cold (a new profile: nothing cached, no worker) and warm (the worker's cache), at loopback
@@ -850,7 +852,8 @@ async function measure(browser, url, options) {
       await page.emulate({viewport: PHONE, userAgent: await browser.userAgent()});
       const figures = await timedStart(page, url, slow);
       console.log(`${start} start (${where}): ${(figures.bytes / 1024).toFixed(0)} KiB sent, ` +
-                  `first frame ${Math.round(figures.first)} ms, play ${Math.round(figures.played)} ms ` +
+                  `first frame ${Math.round(figures.first)} ms, loop ${Math.round(figures.loop)} ms, ` +
+                  `play ${Math.round(figures.played)} ms ` +
                   `(${figures.steps})`);
       if (start === "cold") {
         await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller,
