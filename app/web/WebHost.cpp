@@ -7,7 +7,7 @@
 
 #include "app/HostSettings.h"
 #include "engine/platform/NumberFormat.h"
-#include "game/shell/GameRegistry.h"
+#include "game/wiring/GameRegistry.h"
 
 namespace app {
 
@@ -96,7 +96,7 @@ void WebHost::OpenSoundWhenPlaying() {
   engine::Engine& engine = game_->GetEngine();
   // Both scenes loaded (the boot scene, then the main scene), and nothing more being built.
   constexpr int64_t kMainSceneUp = 2;
-  if (engine.SceneLoads() >= kMainSceneUp && !engine.LoadInProgress()) speaker_->Open();
+  if (engine.GetSceneLoads() >= kMainSceneUp && !engine.LoadInProgress()) speaker_->Open();
 }
 
 WebHost::~WebHost() {

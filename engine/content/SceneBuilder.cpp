@@ -9,6 +9,7 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/NodeTemplate.h"
+#include "engine/core/EngineCore.h"
 #include "engine/physics/Mover.h"
 #include "engine/physics/Trigger.h"
 #include "engine/scene/BehaviourRegistry.h"
@@ -589,11 +590,11 @@ void SceneBuilder::Register(SceneConstruction& construction) {
     node->GetButton()->SetLooks(image, std::move(on), std::move(off));
   }
   for (Node* node : construction.triggers)
-    engine_.Physics().AddTrigger(*node);
+    engine_.GetPhysics().AddTrigger(*node);
   for (Node* node : construction.lists)
-    engine_.AddList(*node);
+    EngineCore::Of(engine_).AddList(*node);
   for (const SceneConstruction::Pending& entry : construction.pending)
-    engine_.Adopt(*entry.behaviour, *entry.node, entry.blueprint->order);
+    EngineCore::Of(engine_).Adopt(*entry.behaviour, *entry.node, entry.blueprint->order);
 }
 
 std::vector<Behaviour*> SceneBuilder::BindAll(SceneConstruction& construction, NameIndex* names) {

@@ -86,7 +86,7 @@ TEST_F(SceneBuild, ASlicedLoadIsMadeOverFramesBehindItsCoverAndStartsInContentOr
   EXPECT_EQ(std::count(Journal().begin(), awake, "boot:update"), frames - 1);
   EXPECT_EQ(engine.Find("boot"), nullptr);
   // The objects are in content order, drawn back to front.
-  EXPECT_EQ(engine.ActiveScene()->Root().Child(1)->Name(), "room");
+  EXPECT_EQ(engine.GetActiveScene()->Root().Child(1)->Name(), "room");
   EXPECT_EQ(engine.Find("room/#199")->Name(), "dot199");
   Drawn after;
   engine.Render(after);
@@ -145,7 +145,8 @@ TEST_F(SceneBuild, IncludesShareTheirPartsAndTakeWhatIsLaidOverThem) {
   // Each copy is objects of its own.
   At("a/dot").SetName("moved");
   EXPECT_NE(engine_->Find("b/dot"), nullptr);
-  Node& second = engine_->Instantiate(*engine_->ActiveScene()->FindTemplate("entry"), At("list"));
+  Node& second =
+      engine_->Instantiate(*engine_->GetActiveScene()->FindTemplate("entry"), At("list"));
   EXPECT_NE(&second, &At("list/first"));
   EXPECT_NE(second.Find("dot"), At("list/first").Find("dot"));
 }
