@@ -76,7 +76,10 @@ void WebHost::Start() {
   // A page has no threads to write on: a save's file steps run in the frame that asks.
   settings.filesOnFrame = true;
   // The main scene is made over frames behind the loading cover, so the page's frames go on.
-  settings.loadSlice = engine::Engine::kDrawingLoadSlice;
+  // A phone's frames come at 60 a second at best and its processor is slower than a desktop's:
+  // half a frame for the load, so the cover's frames still make 60 and play comes sooner.
+  constexpr double kPageLoadSlice = 0.008;
+  settings.loadSlice = kPageLoadSlice;
   engine::SdlCanvas& drawn = *canvas_;
   settings.afterBoot = [&drawn](engine::Engine& engine) {
     drawn.Draw(engine);
