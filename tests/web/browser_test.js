@@ -794,8 +794,13 @@ function percentile(sorted, p) {
 // itself runs after, in the browser's compositor), and the gaps between the browser's frames.
 async function frameFigures(page, where) {
   await page.evaluate(() => { window.solemillPage.frameGaps = []; });
+  const before = await page.evaluate(() => window.solemillPage.frames);
   await sleep(10000);
-  const times = (await page.evaluate(() => window.solemillFrameTimes())).sort((a, b) => a - b);
+  // Only the frames of these ten seconds: at a few frames a second the last 600 the page keeps
+  // reach back to the room being made.
+  const figures = await page.evaluate(() => ({times: window.solemillFrameTimes(),
+                                               frames: window.solemillPage.frames}));
+  const times = figures.times.slice(-Math.max(1, figures.frames - before)).sort((a, b) => a - b);
   const gaps = (await page.evaluate(() => window.solemillPage.frameGaps)).sort((a, b) => a - b);
   await page.evaluate(() => { window.solemillPage.frameGaps = null; });
   console.log(`${where} frame (run and draw): p50 ${percentile(times, 0.5).toFixed(2)} ms, ` +
