@@ -48,6 +48,10 @@ void Engine::FinishLoads() {
   core_->FinishLoads();
 }
 
+void Engine::FinishLoadsWhole() {
+  core_->FinishLoadsWhole();
+}
+
 void Engine::SetLoadSlice(double seconds) {
   core_->SetLoadSlice(seconds);
 }

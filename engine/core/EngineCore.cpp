@@ -127,6 +127,16 @@ void EngineCore::ProcessLoads() {
   }
 }
 
+void EngineCore::FinishLoadsWhole() {
+  AfterEvent();
+  // Putting a scene in place may ask for the next (the boot scene asks for the main scene).
+  while (staged_) {
+    if (!staged_->built) builder_.Continue(*staged_->construction, [] { return false; });
+    staged_->built = true;
+    FinishStagedLoad();
+  }
+}
+
 void EngineCore::BuildStagedLoad() {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point started = Clock::now();

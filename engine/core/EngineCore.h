@@ -64,6 +64,7 @@ class EngineCore {
   // What the face does (engine/Engine.h says what each is).
   void Boot(int firstScene);
   void FinishLoads() { AfterEvent(); }
+  void FinishLoadsWhole();
   void Step(double realSeconds);
   void SetPaused(bool paused);
   Scheduler& GetScheduler() { return scheduler_; }

@@ -112,6 +112,24 @@ TEST_F(SceneBuild, AScreenAlreadyShownStaysWhileTheNextSceneIsMade) {
   EXPECT_EQ(meanwhile.sprites, std::vector<std::string>{"sky"});
 }
 
+// A script's restart on a host that draws: the load being built over frames, and the one the
+// boot scene asks for on its start, are whole before the next line.
+TEST_F(SceneBuild, ALoadBeingBuiltOverFramesCanBeFinishedWhole) {
+  WriteBootAndMain();
+  Engine& engine = Create();
+  engine.SetLoadSlice(1e-12);
+  engine.Boot(0);
+  auto loading = engine.LoadSceneAsync(1);
+  engine.FinishLoads();
+  ASSERT_TRUE(engine.LoadInProgress());
+  engine.FinishLoadsWhole();
+  EXPECT_TRUE(loading->isDone);
+  EXPECT_FALSE(engine.LoadInProgress());
+  EXPECT_EQ(engine.Find("boot"), nullptr);
+  EXPECT_EQ(engine.Find("room/#199")->Name(), "dot199");
+  EXPECT_NE(std::find(Journal().begin(), Journal().end(), "room:start"), Journal().end());
+}
+
 TEST_F(SceneBuild, IncludesShareTheirPartsAndTakeWhatIsLaidOverThem) {
   WriteContent({{"part.json", R"({"name": "part", "w": 50, "h": 20, "trigger": {},
                   "children": [{"name": "dot", "image": {"sprite": "dot"}}]})"},
