@@ -37,6 +37,9 @@ void HeadlessScriptHost::RestartGame(engine::HeadlessHost& host) {
   host.Kill();
   game::GameRegistry::ResetProcessState();
   host.Start();
+  // A script's next line finds the game up, as after a start without a load slice; a host
+  // that draws would otherwise build the main scene over the frames to come.
+  host.GetEngine().FinishLoadsWhole();
 }
 
 std::vector<std::string> HeadlessScriptHost::SoundsOf(engine::HeadlessHost& host) {

@@ -74,6 +74,9 @@ class DrawnPlay {
     settings.afterBoot = [this](engine::Engine& engine) { Show(engine, false); };
     settings.afterFrame = [this](engine::Engine& engine) { Show(engine, true); };
     host_ = std::make_unique<app::HeadlessScriptHost>(settings, registry_);
+    // Started whole, as scripts expect; from then on scenes are made over frames, as the
+    // window host makes them for a player.
+    host_->Host().GetEngine().SetLoadSlice(engine::Engine::kDrawingLoadSlice);
     driver_ = std::make_unique<app::ScriptDriver>(*host_, [this](const std::string& line) {
       if (line.rfind("error", 0) == 0) {
         std::fprintf(stderr, "%s: %s\n", during_.c_str(), line.c_str());

@@ -56,6 +56,18 @@ void Engine::FinishLoads() {
   core_->FinishLoads();
 }
 
+void Engine::FinishLoadsWhole() {
+  core_->FinishLoadsWhole();
+}
+
+void Engine::SetLoadSlice(double seconds) {
+  core_->SetLoadSlice(seconds);
+}
+
+bool Engine::LoadInProgress() const {
+  return core_->LoadInProgress();
+}
+
 void Engine::DontDestroyOnLoad(Node& node) {
   core_->DontDestroyOnLoad(node);
 }

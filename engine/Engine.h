@@ -58,10 +58,17 @@ class Engine {
   void LoadScene(int index);                             // at the end of the step that asks
   std::shared_ptr<AsyncLoad> LoadSceneAsync(int index);  // the same, with a look at its end
   void FinishLoads();                                    // the asked loads now, clocks still
+  void FinishLoadsWhole();                               // and one being built over frames
   void DontDestroyOnLoad(Node& node);                    // the object survives scene loads
   std::vector<Scene*> GetScenes() const;                 // back to front: by load, then survivors
   Scene* GetActiveScene() const;                         // the last scene loaded
   int64_t GetSceneLoads() const;                         // scene loads finished so far
+  // An asynchronous load, with a slice, is built over the frames after it is asked for, that
+  // much of each, the scenes before it playing on (docs/architecture.md); without, it is whole.
+  void SetLoadSlice(double seconds);
+  bool LoadInProgress() const;  // an asynchronous load is being built over frames
+  // The slice a host that draws gives: room for the picture in a frame of 60 a second.
+  static constexpr double kDrawingLoadSlice = 0.004;
 
   // Objects.
   // A template built under `parent`, its behaviours created and started at once.

@@ -38,19 +38,14 @@ int StampTouch(void*, SDL_Event* event) {
 
 }  // namespace
 
-std::unique_ptr<WebHost> WebHost::Start(const Setup& setup, std::string& error) {
+std::unique_ptr<WebHost> WebHost::Open(const Setup& setup, std::string& error) {
   std::unique_ptr<WebHost> host(new WebHost());
+  host->setup_ = setup;
   if (!host->sdl_.Start(true, error)) return nullptr;
-  engine::NumberFormat::SetCurrent(
-      engine::NumberFormat::ForLocale(engine::SdlRuntime::PreferredLocale()));
-  game::GameRegistry::RegisterBehaviours(host->registry_);
-
-  engine::HeadlessHost::Settings settings =
-      HostSettings::From(Options{}, setup.root, setup.dataDirectory);
   engine::SdlCanvas::Setup canvas;
   canvas.width = setup.width;
   canvas.height = setup.height;
-  canvas.spritesDirectory = settings.spritesDirectory;
+  canvas.spritesDirectory = setup.root + "/assets/sprites";
   canvas.fonts = setup.fonts;
   host->canvas_ = engine::SdlCanvas::OpenWindow(canvas, error);
   if (!host->canvas_) return nullptr;
@@ -60,29 +55,52 @@ std::unique_ptr<WebHost> WebHost::Start(const Setup& setup, std::string& error) 
   // player may still stay. Only the page's hiding and showing count.
   emscripten_set_beforeunload_callback(nullptr, nullptr);
   SDL_SetEventFilter(StampTouch, nullptr);
+  return host;
+}
 
-  host->speaker_ = std::make_unique<engine::MixerAudio>(setup.root + "/assets/sounds");
-  settings.speaker = host->speaker_.get();
-  settings.browser = &host->browser_;
-  settings.clipboard = &host->clipboard_;
+void WebHost::Start() {
+  engine::NumberFormat::SetCurrent(
+      engine::NumberFormat::ForLocale(engine::SdlRuntime::PreferredLocale()));
+  game::GameRegistry::RegisterBehaviours(registry_);
+
+  engine::HeadlessHost::Settings settings =
+      HostSettings::From(Options{}, setup_.root, setup_.dataDirectory);
+  // Opened once the game plays (OpenSoundWhenPlaying): opening takes a while, and the browser
+  // plays nothing before the player's first touch anyway. The music asked for meanwhile waits.
+  constexpr bool kOpenSoundNow = false;
+  speaker_ = std::make_unique<engine::MixerAudio>(setup_.root + "/assets/sounds", kOpenSoundNow);
+  settings.speaker = speaker_.get();
+  settings.browser = &browser_;
+  settings.clipboard = &clipboard_;
   // A person plays: the device clock is the phone's own and runs on while the page is hidden.
   settings.wallClock = true;
   // A page has no threads to write on: a save's file steps run in the frame that asks.
   settings.filesOnFrame = true;
-  engine::SdlCanvas& drawn = *host->canvas_;
+  // The main scene is made over frames behind the loading cover, so the page's frames go on.
+  // A phone's frames come at 60 a second at best and its processor is slower than a desktop's:
+  // half a frame for the load, so the cover's frames still make 60 and play comes sooner.
+  constexpr double kPageLoadSlice = 0.008;
+  settings.loadSlice = kPageLoadSlice;
+  engine::SdlCanvas& drawn = *canvas_;
   settings.afterBoot = [&drawn](engine::Engine& engine) {
     drawn.Draw(engine);
     drawn.Present();
     TellPageBootDrawn();
   };
-  host->game_ = std::make_unique<engine::HeadlessHost>(settings, host->registry_);
-  host->game_->UseFiles(host->files_);
-  host->game_->Start();
-  host->window_ = std::make_unique<engine::SdlWindowHost>(*host->canvas_, *host->game_,
-                                                          settings.framesPerSecond);
+  game_ = std::make_unique<engine::HeadlessHost>(settings, registry_);
+  game_->UseFiles(files_);
+  game_->Start();
+  window_ = std::make_unique<engine::SdlWindowHost>(*canvas_, *game_, settings.framesPerSecond);
   // A page in another window's shade is still in the foreground: only hiding it counts.
-  host->window_->IgnoreFocus();
-  return host;
+  window_->IgnoreFocus();
+}
+
+void WebHost::OpenSoundWhenPlaying() {
+  if (speaker_->Tried()) return;
+  engine::Engine& engine = game_->GetEngine();
+  // Both scenes loaded (the boot scene, then the main scene), and nothing more being built.
+  constexpr int64_t kMainSceneUp = 2;
+  if (engine.GetSceneLoads() >= kMainSceneUp && !engine.LoadInProgress()) speaker_->Open();
 }
 
 WebHost::~WebHost() {
@@ -95,6 +113,7 @@ WebHost::~WebHost() {
 
 bool WebHost::Frame() {
   double started = emscripten_get_now();
+  OpenSoundWhenPlaying();
   bool running = window_->Step();
   double spent = emscripten_get_now() - started;
   if (frameTimes_.size() < kFrameTimesKept) {

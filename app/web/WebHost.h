@@ -30,8 +30,13 @@ class WebHost {
     int height = 0;
   };
 
-  // Nothing, with the reason in `error`, when the page cannot show the game.
-  static std::unique_ptr<WebHost> Start(const Setup& setup, std::string& error);
+  // Opens the page's canvas (SDL's window on WebGL): nothing, with the reason in `error`, when
+  // the page cannot draw. It needs no saved file, so it runs while they are read back.
+  static std::unique_ptr<WebHost> Open(const Setup& setup, std::string& error);
+  // Starts the game on the opened canvas, once the saved files are back: the boot scene (the
+  // loading cover) is drawn before this returns, the game's first picture; the main scene is
+  // then made over the frames that follow. Content it cannot build is a ContentError.
+  void Start();
   WebHost(const WebHost&) = delete;
   WebHost& operator=(const WebHost&) = delete;
   ~WebHost();
@@ -54,6 +59,8 @@ class WebHost {
 
  private:
   WebHost() = default;
+  // The sound device opens once the main scene is up, not before the first picture.
+  void OpenSoundWhenPlaying();
 
   engine::SdlRuntime sdl_;
   IdbFileSystem files_;
@@ -64,6 +71,7 @@ class WebHost {
   PageClipboard clipboard_;
   std::unique_ptr<engine::HeadlessHost> game_;
   std::unique_ptr<engine::SdlWindowHost> window_;
+  Setup setup_;
   bool hidden_ = false;
   std::vector<double> frameTimes_;
   size_t nextFrameTime_ = 0;

@@ -28,6 +28,9 @@ constexpr const char* kFallbackFont = "/fonts/fallback.otf";
 
 std::unique_ptr<app::WebHost> web;
 std::unique_ptr<app::WebScriptHost> scriptHost;
+// The game starts once both are done, whichever comes last.
+bool canvasOpened = false;
+bool filesBack = false;
 bool firstFrameShown = false;
 int framesRun = 0;
 
@@ -41,8 +44,13 @@ void Report(const std::string& message) {
   TellPage("error", message.c_str());
 }
 
+// The game has started on the page.
+bool Playing() {
+  return web && scriptHost;
+}
+
 void OneFrame() {
-  if (!web || web->Hidden()) return;
+  if (!Playing() || web->Hidden()) return;
   bool running = true;
   try {
     running = web->Frame();
@@ -63,7 +71,10 @@ void OneFrame() {
   }
 }
 
-void StartGame() {
+void StartGame();
+
+// Opens the canvas while the saved files come back from IndexedDB.
+void OpenCanvas() {
   // The game takes no keys: SDL listens for them on the canvas alone, so the browser's own
   // (reload, zoom, the address bar) still work.
   setenv("SDL_EMSCRIPTEN_KEYBOARD_ELEMENT", "#canvas", 1);
@@ -80,13 +91,26 @@ void StartGame() {
   setup.width = static_cast<int>(width);
   setup.height = static_cast<int>(height);
   std::string error;
-  try {
-    web = app::WebHost::Start(setup, error);
-  } catch (const engine::ContentError& e) {
-    error = std::string("content: ") + e.what();
-  }
+  web = app::WebHost::Open(setup, error);
   if (!web) {
     Report(error);
+    return;
+  }
+  canvasOpened = true;
+  if (filesBack) StartGame();
+}
+
+void FilesBack() {
+  filesBack = true;
+  if (canvasOpened) StartGame();
+}
+
+void StartGame() {
+  try {
+    web->Start();
+  } catch (const engine::ContentError& e) {
+    web.reset();
+    Report(std::string("content: ") + e.what());
     return;
   }
   scriptHost = std::make_unique<app::WebScriptHost>(*web);
@@ -101,7 +125,7 @@ extern "C" {
 
 // The page is hidden (or left), or shown again.
 EMSCRIPTEN_KEEPALIVE void solemill_set_hidden(int hidden) {
-  if (!web) return;
+  if (!Playing()) return;
   web->SetHidden(hidden != 0);
   if (hidden) {
     emscripten_pause_main_loop();
@@ -112,7 +136,7 @@ EMSCRIPTEN_KEEPALIVE void solemill_set_hidden(int hidden) {
 
 // The system cancelled this finger's touch.
 EMSCRIPTEN_KEEPALIVE void solemill_touch_cancelled(int finger) {
-  if (web) app::WebHost::TouchCancelled(finger);
+  if (Playing()) app::WebHost::TouchCancelled(finger);
 }
 
 // The touch event the page is handling happened at this moment of its clock.
@@ -140,7 +164,7 @@ EMSCRIPTEN_KEEPALIVE int solemill_frames() {
 EMSCRIPTEN_KEEPALIVE const char* solemill_frame_times() {
   static std::string text;
   text.clear();
-  if (!web) return "";
+  if (!Playing()) return "";
   char number[32];
   for (double ms : web->FrameTimes()) {
     std::snprintf(number, sizeof number, "%.3f ", ms);
@@ -152,7 +176,8 @@ EMSCRIPTEN_KEEPALIVE const char* solemill_frame_times() {
 }  // extern "C"
 
 int main() {
-  // The game starts once the saved files are back from IndexedDB.
-  app::IdbFileSystem::Mount(kData, StartGame);
+  // The game starts once the saved files are back from IndexedDB; the canvas opens meanwhile.
+  app::IdbFileSystem::Mount(kData, FilesBack);
+  OpenCanvas();
   return 0;
 }

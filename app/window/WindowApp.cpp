@@ -91,6 +91,8 @@ int Play(Launch& launch, engine::SdlCanvas& canvas) {
   launch.settings.clipboard = &clipboard;
   // A set clock is a virtual one that moves with the frames; otherwise the machine's own.
   launch.settings.wallClock = !launch.options.clock;
+  // Scenes are made over frames behind the loading cover, so no frame waits for one.
+  launch.settings.loadSlice = engine::Engine::kDrawingLoadSlice;
   launch.settings.afterBoot = [&canvas](engine::Engine& engine) {
     canvas.Draw(engine);
     canvas.Present();

@@ -1,5 +1,8 @@
 #include "engine/content/SceneBuilder.h"
 
+#include <algorithm>
+#include <set>
+
 #include "engine/Engine.h"
 #include "engine/anim/ClipLibrary.h"
 #include "engine/content/Binder.h"
@@ -90,14 +93,134 @@ Vec2 ParseSize(const Json& json, Vec2 fallback) {
   return {json.value("w", fallback.x), json.value("h", fallback.y)};
 }
 
+NodeBlueprint::Area ParseArea(const Json& json) {
+  NodeBlueprint::Area area;
+  if (json.contains("w")) area.w = json["w"].get<float>();
+  if (json.contains("h")) area.h = json["h"].get<float>();
+  return area;
+}
+
+Vec2 AreaSize(const NodeBlueprint::Area& area, Vec2 size) {
+  return {area.w.value_or(size.x), area.h.value_or(size.y)};
+}
+
+Vec2 ParseScale(const Json& scale) {
+  return scale.is_array() ? Vec2{scale[0].get<float>(), scale[1].get<float>()}
+                          : Vec2{scale.get<float>(), scale.get<float>()};
+}
+
+// An include or template whose other keys only place, name or show the object: its blueprint
+// is the shared one with those values laid over it. Other keys merge into the description.
+bool PlacesOnly(const Json& description) {
+  static const std::set<std::string, std::less<>> kPlacing = {
+      "include", "template", "name", "tag",   "active",   "x",
+      "y",       "w",        "h",    "scale", "rotation", "anchor"};
+  for (const auto& [key, value] : description.items()) {
+    if (!kPlacing.count(key) || value.is_null()) return false;
+  }
+  return true;
+}
+
+void LayOver(NodeBlueprint& node, const Json& d) {
+  if (d.contains("name")) node.name = d["name"].get<std::string>();
+  if (d.contains("tag")) node.tag = d["tag"].get<std::string>();
+  if (d.contains("active")) node.active = d["active"].get<bool>();
+  if (d.contains("x")) node.position.x = d["x"].get<float>();
+  if (d.contains("y")) node.position.y = d["y"].get<float>();
+  if (d.contains("w")) node.size.x = d["w"].get<float>();
+  if (d.contains("h")) node.size.y = d["h"].get<float>();
+  if (d.contains("scale")) node.scale = ParseScale(d["scale"]);
+  if (d.contains("rotation")) node.rotation = d["rotation"].get<float>();
+  if (d.contains("anchor")) {
+    node.anchor = ParseAnchor(d["anchor"].get<std::string>(), node.name);
+  }
+}
+
 }  // namespace
 
+// A scene file read into blueprints: its top objects, its templates and the files it includes,
+// each read the first time it is built.
+struct SceneBuilder::SceneBlueprint {
+  std::string file;
+  const Json* objects = nullptr;
+  std::vector<std::unique_ptr<NodeBlueprint>> tops;
+  std::map<std::string, const Json*, std::less<>> templates;
+  std::map<std::string, std::unique_ptr<NodeBlueprint>, std::less<>> compiledTemplates;
+  std::map<std::string, std::unique_ptr<NodeBlueprint>, std::less<>> includes;
+  // Includes and templates being read: one that reaches itself never ends.
+  std::set<std::string, std::less<>> reading;
+};
+
 SceneBuilder::SceneBuilder(Engine& engine, ContentLibrary& content,
-                           const BehaviourRegistry& registry, const ClipLibrary& clips)
+                           const BehaviourRegistry& registry, ClipLibrary& clips)
     : engine_(engine), content_(content), registry_(registry), clips_(clips) {}
 
-Json SceneBuilder::Expand(const Json& description, const Scene& scene, const std::string& source,
-                          int depth) {
+const ClipLibrary& SceneBuilder::Clips() {
+  if (!clipsRead_) {
+    clipsRead_ = true;
+    for (const std::string& file : content_.ClipFiles())
+      clips_.Add(content_.File(file), file);
+  }
+  return clips_;
+}
+
+SceneBuilder::~SceneBuilder() = default;
+
+SceneBuilder::SceneBlueprint& SceneBuilder::BlueprintOf(const std::string& file) {
+  auto it = blueprints_.find(file);
+  if (it != blueprints_.end()) return *it->second;
+  const Json& content = content_.File(file);
+  auto scene = std::make_unique<SceneBlueprint>();
+  scene->file = file;
+  scene->objects = &Member(content, "objects");
+  scene->tops.resize(scene->objects->size());
+  if (auto templates = content.find("templates"); templates != content.end()) {
+    for (const auto& [name, description] : templates->items())
+      scene->templates[name] = &description;
+  }
+  return *blueprints_.emplace(file, std::move(scene)).first->second;
+}
+
+const NodeBlueprint& SceneBuilder::TopBlueprint(SceneBlueprint& scene, size_t index) {
+  if (!scene.tops[index]) {
+    scene.tops[index] =
+        std::make_unique<NodeBlueprint>(Compile((*scene.objects)[index], scene, scene.file, 0));
+  }
+  return *scene.tops[index];
+}
+
+const NodeBlueprint& SceneBuilder::IncludeBlueprint(SceneBlueprint& scene, const std::string& file,
+                                                    int depth) {
+  if (auto it = scene.includes.find(file); it != scene.includes.end()) return *it->second;
+  std::string key = "include " + file;
+  if (!scene.reading.insert(key).second) throw ContentError(file + ": includes itself");
+  auto blueprint =
+      std::make_unique<NodeBlueprint>(Compile(content_.File(file), scene, file, depth));
+  scene.reading.erase(key);
+  return *scene.includes.emplace(file, std::move(blueprint)).first->second;
+}
+
+const NodeBlueprint& SceneBuilder::TemplateBlueprint(SceneBlueprint& scene, const std::string& name,
+                                                     int depth) {
+  if (auto it = scene.compiledTemplates.find(name); it != scene.compiledTemplates.end()) {
+    return *it->second;
+  }
+  auto description = scene.templates.find(name);
+  if (description == scene.templates.end()) {
+    throw ContentError(scene.file + ": no template " + name);
+  }
+  std::string key = "template " + name;
+  if (!scene.reading.insert(key).second) {
+    throw ContentError(scene.file + ": templates nest too deeply");
+  }
+  auto blueprint =
+      std::make_unique<NodeBlueprint>(Compile(*description->second, scene, scene.file, depth));
+  scene.reading.erase(key);
+  return *scene.compiledTemplates.emplace(name, std::move(blueprint)).first->second;
+}
+
+Json SceneBuilder::Expand(const Json& description, const SceneBlueprint& scene,
+                          const std::string& source, int depth) {
   if (!description.is_object()) throw ContentError(source + ": an object must be a JSON object");
   if (depth > kMaxTemplateDepth) throw ContentError(source + ": templates nest too deeply");
   std::string base;
@@ -107,9 +230,9 @@ Json SceneBuilder::Expand(const Json& description, const Scene& scene, const std
     expanded = Expand(content_.File(base), scene, base, depth + 1);
   } else if (description.contains("template")) {
     base = description["template"].get<std::string>();
-    const NodeTemplate* found = scene.FindTemplate(base);
-    if (!found) throw ContentError(source + ": no template " + base);
-    expanded = Expand(found->Description(), scene, source, depth + 1);
+    auto found = scene.templates.find(base);
+    if (found == scene.templates.end()) throw ContentError(source + ": no template " + base);
+    expanded = Expand(*found->second, scene, source, depth + 1);
   } else {
     return description;
   }
@@ -120,98 +243,64 @@ Json SceneBuilder::Expand(const Json& description, const Scene& scene, const std
   return expanded;
 }
 
-Json SceneBuilder::Prepare(const Json& description, const Scene& scene, const std::string& source) {
-  bool expands = description.is_object() &&
-                 (description.contains("include") || description.contains("template"));
-  Json prepared = expands ? Expand(description, scene, source, 0) : description;
-  if (!prepared.is_object()) return prepared;
-  if (auto children = prepared.find("children"); children != prepared.end()) {
-    for (Json& child : *children)
-      child = Prepare(child, scene, source);
-  }
-  return prepared;
-}
-
-std::vector<Behaviour*> SceneBuilder::BuildScene(Scene& scene, const std::string& file) {
-  const Json& content = content_.File(file);
-  std::vector<Pending> pending;
-  try {
-    if (auto templates = content.find("templates"); templates != content.end()) {
-      for (const auto& [name, description] : templates->items()) {
-        scene.AddTemplate(name, std::make_unique<NodeTemplate>(name, file, description));
-      }
-    }
-    for (const auto& description : Member(content, "objects")) {
-      scene.Root().AddChild(BuildNode(description, scene, file, pending));
-    }
-  } catch (const Json::exception& e) {
-    throw ContentError(file + ": " + e.what());
-  }
-  // Binding only reads the tree, so one index of it serves every reference.
-  NameIndex names(scene.Root());
-  return BindAll(pending, scene, &names);
-}
-
-std::vector<Behaviour*> SceneBuilder::Instantiate(const NodeTemplate& nodeTemplate, Node& parent,
-                                                  Scene& scene, Node*& created) {
-  std::vector<Pending> pending;
-  try {
-    const Json* prepared = nodeTemplate.Prepared(scene);
-    if (!prepared) {
-      prepared = &nodeTemplate.KeepPrepared(
-          scene, Prepare(nodeTemplate.Description(), scene, nodeTemplate.Source()));
-    }
-    created = &parent.AddChild(BuildExpanded(*prepared, scene, nodeTemplate.Source(), pending));
-  } catch (const Json::exception& e) {
-    throw ContentError(nodeTemplate.Source() + ": template " + nodeTemplate.Name() + ": " +
-                       e.what());
-  }
-  return BindAll(pending, scene);
-}
-
-std::unique_ptr<Node> SceneBuilder::BuildNode(const Json& raw, const Scene& scene,
-                                              const std::string& source,
-                                              std::vector<Pending>& pending) {
-  // Plain objects build straight from the file; only includes and templates are copied.
-  if (raw.is_object() && (raw.contains("include") || raw.contains("template"))) {
-    return BuildExpanded(Expand(raw, scene, source, 0), scene, source, pending);
-  }
-  return BuildExpanded(raw, scene, source, pending);
-}
-
-std::unique_ptr<Node> SceneBuilder::BuildExpanded(const Json& description, const Scene& scene,
-                                                  const std::string& source,
-                                                  std::vector<Pending>& pending) {
+NodeBlueprint SceneBuilder::Compile(const Json& description, SceneBlueprint& scene,
+                                    const std::string& source, int depth) {
   if (!description.is_object()) throw ContentError(source + ": an object must be a JSON object");
-  auto node = std::make_unique<Node>(description.value("name", ""));
-  std::string where = source + ": " + node->Name();
-  BuildParts(*node, description, where);
-  if (description.contains("behaviours")) {
-    BuildBehaviours(*node, description["behaviours"], source, pending);
+  if (depth > kMaxTemplateDepth) throw ContentError(source + ": templates nest too deeply");
+  bool include = description.contains("include");
+  bool fromTemplate = !include && description.contains("template");
+  if (!include && !fromTemplate) return CompileExpanded(description, scene, source, depth);
+  if (!PlacesOnly(description)) {
+    return CompileExpanded(Expand(description, scene, source, depth), scene, source, depth);
   }
-  for (const auto& child : Member(description, "children")) {
-    node->AddChild(BuildNode(child, scene, source, pending));
+  NodeBlueprint node;
+  if (include) {
+    node = IncludeBlueprint(scene, description["include"].get<std::string>(), depth + 1);
+  } else {
+    std::string base = description["template"].get<std::string>();
+    if (!scene.templates.count(base)) throw ContentError(source + ": no template " + base);
+    node = TemplateBlueprint(scene, base, depth + 1);
   }
-  BuildButtonLooks(*node, description, where);
-  // Active last, so children are built under an object that may start hidden.
-  node->SetActive(description.value("active", true));
+  LayOver(node, description);
   return node;
 }
 
-void SceneBuilder::BuildParts(Node& node, const Json& d, const std::string& where) {
-  node.SetTag(d.value("tag", ""));
-  node.SetLocalPosition({d.value("x", 0.0f), d.value("y", 0.0f)});
-  node.SetSize(ParseSize(d, {100, 100}));
-  if (d.contains("scale")) {
-    const Json& scale = d["scale"];
-    node.SetScale(scale.is_array() ? Vec2{scale[0].get<float>(), scale[1].get<float>()}
-                                   : Vec2{scale.get<float>(), scale.get<float>()});
+NodeBlueprint SceneBuilder::CompileExpanded(const Json& d, SceneBlueprint& scene,
+                                            const std::string& source, int depth) {
+  if (!d.is_object()) throw ContentError(source + ": an object must be a JSON object");
+  NodeBlueprint node;
+  node.name = d.value("name", "");
+  std::string where = scene.file + ": " + node.name;
+  CompileParts(node, d, where);
+  for (const auto& entry : Member(d, "behaviours")) {
+    node.behaviours.push_back({entry.at("type").get<std::string>(), entry.value("order", 0),
+                               entry.value("fields", Json::object())});
   }
-  node.SetRotation(d.value("rotation", 0.0f));
-  if (d.contains("anchor")) node.SetAnchor(ParseAnchor(d["anchor"].get<std::string>(), where));
+  const Json& children = Member(d, "children");
+  if (!children.empty()) {
+    auto built = std::make_shared<std::vector<NodeBlueprint>>();
+    built->reserve(children.size());
+    for (const auto& child : children) {
+      built->push_back(Compile(child, scene, source, 0));
+      node.count += built->back().count;
+    }
+    node.children = std::move(built);
+  }
+  (void)depth;
+  return node;
+}
+
+void SceneBuilder::CompileParts(NodeBlueprint& node, const Json& d, const std::string& where) {
+  node.tag = d.value("tag", "");
+  node.active = d.value("active", true);
+  node.position = {d.value("x", 0.0f), d.value("y", 0.0f)};
+  node.size = ParseSize(d, {100, 100});
+  if (d.contains("scale")) node.scale = ParseScale(d["scale"]);
+  node.rotation = d.value("rotation", 0.0f);
+  if (d.contains("anchor")) node.anchor = ParseAnchor(d["anchor"].get<std::string>(), where);
   if (d.contains("image")) {
     const Json& json = d["image"];
-    Image& image = node.AddImage();
+    Image image;
     if (json.contains("sprite")) {
       std::string path = json["sprite"].get<std::string>();
       Resources* resources = engine_.GetPlatform().resources;
@@ -224,10 +313,11 @@ void SceneBuilder::BuildParts(Node& node, const Json& d, const std::string& wher
     image.fillClockwise = json.value("clockwise", true);
     image.preserveAspect = json.value("preserveAspect", false);
     image.blocksTouches = json.value("block", false);
+    node.image = std::make_shared<const Image>(std::move(image));
   }
   if (d.contains("label")) {
     const Json& json = d["label"];
-    Label& label = node.AddLabel();
+    Label label;
     label.text = json.value("text", "");
     label.fontSize = json.value("size", 40.0f);
     if (json.contains("color")) label.color = ParseColor(json["color"], where);
@@ -236,61 +326,54 @@ void SceneBuilder::BuildParts(Node& node, const Json& d, const std::string& wher
     label.wrap = json.value("wrap", true);
     label.bold = json.value("bold", false);
     label.reversed = json.value("reversed", false);
+    node.label = std::make_shared<const Label>(std::move(label));
   }
   if (d.contains("button")) {
     const Json& json = d["button"];
-    node.AddButton().interactable = json.is_object() ? json.value("interactable", true) : true;
+    node.button = json.is_object() ? json.value("interactable", true) : true;
   }
-  if (d.contains("trigger")) {
-    node.AddTrigger().size = ParseSize(d["trigger"], node.Size());
-    engine_.GetPhysics().AddTrigger(node);
-  }
-  if (d.contains("mover")) node.AddMover().size = ParseSize(d["mover"], node.Size());
+  if (d.contains("trigger")) node.trigger = ParseArea(d["trigger"]);
+  if (d.contains("mover")) node.mover = ParseArea(d["mover"]);
   if (d.contains("scroll")) {
     const Json& json = d["scroll"];
-    ScrollList& list = node.AddScrollList();
+    NodeBlueprint::Scroll list;
     list.direction = json.value("direction", "vertical") == "horizontal"
                          ? ScrollDirection::kHorizontal
                          : ScrollDirection::kVertical;
     list.spacing = json.value("spacing", 0.0f);
     list.padding = json.value("padding", 0.0f);
     list.columns = std::max(1, json.value("columns", 1));
-    EngineCore::Of(engine_).AddList(node);
+    node.scroll = list;
   }
-  if (d.contains("animator")) BuildAnimator(node, d["animator"], where);
+  if (d.contains("animator")) CompileAnimator(node, d["animator"], where);
+  CompileLooks(node, d, where);
 }
 
-void SceneBuilder::BuildButtonLooks(Node& node, const Json& d, const std::string& where) {
+void SceneBuilder::CompileLooks(NodeBlueprint& node, const Json& d, const std::string& where) {
   if (!d.contains("button") || !d["button"].is_object() || !d["button"].contains("disabled")) {
     return;
   }
   const Json& json = d["button"]["disabled"];
-  Image* image = node.GetImage();
-  if (!image) throw ContentError(where + ": a button with a disabled look needs an image");
-  // The look it was built with is its interactable look.
-  ButtonLook on{image->sprite, image->color, {}};
-  ButtonLook off = on;
+  if (!node.image) throw ContentError(where + ": a button with a disabled look needs an image");
+  NodeBlueprint::DisabledLook look;
   if (json.contains("sprite")) {
     std::string path = json["sprite"].get<std::string>();
     Resources* resources = engine_.GetPlatform().resources;
-    off.sprite = resources ? resources->Load(path) : nullptr;
-    if (!off.sprite) throw ContentError(where + ": no sprite " + path);
+    look.sprite = resources ? resources->Load(path) : nullptr;
+    if (!*look.sprite) throw ContentError(where + ": no sprite " + path);
   }
-  if (json.contains("color")) off.tint = ParseColor(json["color"], where);
+  if (json.contains("color")) look.tint = ParseColor(json["color"], where);
   const Json labels = json.value("labels", Json::object());
-  for (const auto& [path, color] : labels.items()) {
-    Node* part = node.Find(path);
-    if (!part || !part->GetLabel()) throw ContentError(where + ": no label " + path);
-    on.labelColors.push_back({part->GetLabel(), part->GetLabel()->color});
-    off.labelColors.push_back({part->GetLabel(), ParseColor(color, where)});
-  }
-  node.GetButton()->SetLooks(image, std::move(on), std::move(off));
+  for (const auto& [path, color] : labels.items())
+    look.labels.push_back({path, ParseColor(color, where)});
+  node.disabled = std::make_shared<const NodeBlueprint::DisabledLook>(std::move(look));
 }
 
-void SceneBuilder::BuildAnimator(Node& node, const Json& json, const std::string& where) {
-  Animator& animator = node.AddAnimator();
+void SceneBuilder::CompileAnimator(NodeBlueprint& node, const Json& json,
+                                   const std::string& where) {
+  NodeBlueprint::AnimatorParts animator;
   auto addClip = [&](const std::string& name, const std::string& clipName) {
-    auto clip = clips_.Find(clipName);
+    auto clip = Clips().Find(clipName);
     if (!clip) throw ContentError(where + ": no animation clip " + clipName);
     animator.clips[name] = clip;
   };
@@ -319,28 +402,220 @@ void SceneBuilder::BuildAnimator(Node& node, const Json& json, const std::string
     animator.boolStates.push_back(boolState);
   }
   animator.unscaledTime = json.value("unscaled", false);
+  node.animator = std::make_shared<const NodeBlueprint::AnimatorParts>(std::move(animator));
 }
 
-void SceneBuilder::BuildBehaviours(Node& node, const Json& list, const std::string& source,
-                                   std::vector<Pending>& pending) {
-  for (const auto& entry : list) {
-    std::string type = entry.at("type").get<std::string>();
-    std::unique_ptr<Behaviour> behaviour = registry_.Create(type);
-    if (!behaviour) throw ContentError(source + ": " + node.Name() + ": unknown behaviour " + type);
-    Behaviour& added = node.AddBehaviour(std::move(behaviour));
-    EngineCore::Of(engine_).Adopt(added, node, entry.value("order", 0));
-    pending.push_back({&added, entry.value("fields", Json::object()), type, source});
+// Building ---------------------------------------------------------------------------------
+
+std::vector<Behaviour*> SceneBuilder::BuildScene(Scene& scene, const std::string& file) {
+  std::unique_ptr<SceneConstruction> construction = Begin(scene, file);
+  Continue(*construction, [] { return false; });
+  return Finish(*construction);
+}
+
+std::unique_ptr<SceneConstruction> SceneBuilder::Begin(Scene& scene, const std::string& file) {
+  SceneBlueprint& blueprint = BlueprintOf(file);
+  for (const auto& [name, description] : blueprint.templates) {
+    (void)description;
+    scene.AddTemplate(name, std::make_unique<NodeTemplate>(name, file));
+  }
+  auto construction = std::make_unique<SceneConstruction>();
+  construction->scene = &scene;
+  construction->file = file;
+  return construction;
+}
+
+bool SceneBuilder::Continue(SceneConstruction& construction,
+                            const std::function<bool()>& outOfTime) {
+  SceneBlueprint& scene = BlueprintOf(construction.file);
+  // A look at the clock every few objects: one object takes about a microsecond.
+  constexpr size_t kObjectsBetweenLooks = 32;
+  try {
+    while (true) {
+      if (construction.steps.empty()) {
+        if (construction.showAsBuilt && !construction.tops.empty()) {
+          // Built last first: each goes before those already in.
+          construction.scene->Root()
+              .AddChild(std::move(construction.tops.back()))
+              .SetAsFirstSibling();
+          construction.tops.pop_back();
+        }
+        if (construction.nextTop >= scene.tops.size()) return true;
+        size_t top = construction.nextTop++;
+        if (construction.showAsBuilt) top = scene.tops.size() - 1 - top;
+        construction.segments.push_back({top, construction.pending.size(),
+                                         construction.triggers.size(), construction.lists.size(),
+                                         construction.looks.size()});
+        construction.steps.push_back({&TopBlueprint(scene, top), nullptr});
+        if (outOfTime()) return false;
+      }
+      SceneConstruction::Step step = construction.steps.back();
+      construction.steps.pop_back();
+      BuildOne(construction, step);
+      if (construction.built % kObjectsBetweenLooks == 0 && outOfTime()) return false;
+    }
+  } catch (const Json::exception& e) {
+    throw ContentError(construction.file + ": " + e.what());
   }
 }
 
-std::vector<Behaviour*> SceneBuilder::BindAll(std::vector<Pending>& pending, Scene& scene,
-                                              NameIndex* names) {
+namespace {
+
+// The entries of each top object's segment, in the order of the top objects.
+template <class T>
+void InContentOrder(std::vector<T>& entries,
+                    const std::vector<SceneConstruction::Segment>& segments,
+                    size_t SceneConstruction::Segment::*start) {
+  std::vector<size_t> order(segments.size());
+  for (size_t i = 0; i < order.size(); ++i)
+    order[i] = i;
+  std::sort(order.begin(), order.end(),
+            [&](size_t a, size_t b) { return segments[a].top < segments[b].top; });
+  std::vector<T> sorted;
+  sorted.reserve(entries.size());
+  for (size_t i : order) {
+    size_t end = i + 1 < segments.size() ? segments[i + 1].*start : entries.size();
+    sorted.insert(sorted.end(), entries.begin() + static_cast<long>(segments[i].*start),
+                  entries.begin() + static_cast<long>(end));
+  }
+  entries.swap(sorted);
+}
+
+}  // namespace
+
+std::vector<Behaviour*> SceneBuilder::Finish(SceneConstruction& construction) {
+  if (construction.showAsBuilt) {
+    using Segment = SceneConstruction::Segment;
+    InContentOrder(construction.pending, construction.segments, &Segment::pending);
+    InContentOrder(construction.triggers, construction.segments, &Segment::triggers);
+    InContentOrder(construction.lists, construction.segments, &Segment::lists);
+    InContentOrder(construction.looks, construction.segments, &Segment::looks);
+  }
+  Register(construction);
+  Scene& scene = *construction.scene;
+  for (auto& top : construction.tops)
+    scene.Root().AddChild(std::move(top));
+  construction.tops.clear();
+  // Binding only reads the tree, so one index of it serves every reference.
+  NameIndex names(scene.Root());
+  return BindAll(construction, &names);
+}
+
+std::vector<Behaviour*> SceneBuilder::Instantiate(const NodeTemplate& nodeTemplate, Node& parent,
+                                                  Scene& scene, Node*& created) {
+  SceneConstruction construction;
+  construction.scene = &scene;
+  construction.file = nodeTemplate.Source();
+  try {
+    const NodeBlueprint* blueprint = nodeTemplate.Blueprint();
+    if (!blueprint) {
+      blueprint = &TemplateBlueprint(BlueprintOf(nodeTemplate.Source()), nodeTemplate.Name(), 0);
+      nodeTemplate.KeepBlueprint(*blueprint);
+    }
+    construction.steps.push_back({blueprint, nullptr});
+    while (!construction.steps.empty()) {
+      SceneConstruction::Step step = construction.steps.back();
+      construction.steps.pop_back();
+      BuildOne(construction, step);
+    }
+  } catch (const Json::exception& e) {
+    throw ContentError(nodeTemplate.Source() + ": template " + nodeTemplate.Name() + ": " +
+                       e.what());
+  }
+  Register(construction);
+  created = &parent.AddChild(std::move(construction.tops.front()));
+  return BindAll(construction, nullptr);
+}
+
+void SceneBuilder::BuildOne(SceneConstruction& construction, const SceneConstruction::Step& step) {
+  const NodeBlueprint& b = *step.blueprint;
+  auto owned = std::make_unique<Node>(b.name);
+  Node& node = *owned;
+  if (step.parent) {
+    step.parent->AddChild(std::move(owned));
+  } else {
+    construction.tops.push_back(std::move(owned));
+  }
+  ++construction.built;
+  node.SetTag(b.tag);
+  node.SetLocalPosition(b.position);
+  node.SetSize(b.size);
+  if (b.scale) node.SetScale(*b.scale);
+  node.SetRotation(b.rotation);
+  node.SetAnchor(b.anchor);
+  if (b.image) node.AddImage() = *b.image;
+  if (b.label) node.AddLabel() = *b.label;
+  if (b.button) node.AddButton().interactable = *b.button;
+  if (b.trigger) {
+    node.AddTrigger().size = AreaSize(*b.trigger, node.Size());
+    construction.triggers.push_back(&node);
+  }
+  if (b.mover) node.AddMover().size = AreaSize(*b.mover, node.Size());
+  if (b.scroll) {
+    ScrollList& list = node.AddScrollList();
+    list.direction = b.scroll->direction;
+    list.spacing = b.scroll->spacing;
+    list.padding = b.scroll->padding;
+    list.columns = b.scroll->columns;
+    construction.lists.push_back(&node);
+  }
+  if (b.animator) {
+    Animator& animator = node.AddAnimator();
+    animator.defaultClip = b.animator->defaultClip;
+    animator.clips = b.animator->clips;
+    animator.rateParameters = b.animator->rateParameters;
+    animator.boolStates = b.animator->boolStates;
+    animator.unscaledTime = b.animator->unscaledTime;
+  }
+  for (const NodeBlueprint::BehaviourEntry& entry : b.behaviours) {
+    std::unique_ptr<Behaviour> behaviour = registry_.Create(entry.type);
+    if (!behaviour) {
+      throw ContentError(construction.file + ": " + b.name + ": unknown behaviour " + entry.type);
+    }
+    Behaviour& added = node.AddBehaviour(std::move(behaviour));
+    construction.pending.push_back({&added, &node, &entry});
+  }
+  if (b.disabled) construction.looks.push_back({&node, &b});
+  node.SetActive(b.active);
+  if (b.children) {
+    // Last first: the next object taken is the first child.
+    for (auto child = b.children->rbegin(); child != b.children->rend(); ++child)
+      construction.steps.push_back({&*child, &node});
+  }
+}
+
+void SceneBuilder::Register(SceneConstruction& construction) {
+  for (const auto& [node, blueprint] : construction.looks) {
+    const NodeBlueprint::DisabledLook& look = *blueprint->disabled;
+    std::string where = construction.file + ": " + node->Name();
+    Image* image = node->GetImage();
+    // The look it was built with is its interactable look.
+    ButtonLook on{image->sprite, image->color, {}};
+    ButtonLook off = on;
+    if (look.sprite) off.sprite = *look.sprite;
+    if (look.tint) off.tint = *look.tint;
+    for (const auto& [path, color] : look.labels) {
+      Node* part = node->Find(path);
+      if (!part || !part->GetLabel()) throw ContentError(where + ": no label " + path);
+      on.labelColors.push_back({part->GetLabel(), part->GetLabel()->color});
+      off.labelColors.push_back({part->GetLabel(), color});
+    }
+    node->GetButton()->SetLooks(image, std::move(on), std::move(off));
+  }
+  for (Node* node : construction.triggers)
+    engine_.GetPhysics().AddTrigger(*node);
+  for (Node* node : construction.lists)
+    EngineCore::Of(engine_).AddList(*node);
+  for (const SceneConstruction::Pending& entry : construction.pending)
+    EngineCore::Of(engine_).Adopt(*entry.behaviour, *entry.node, entry.blueprint->order);
+}
+
+std::vector<Behaviour*> SceneBuilder::BindAll(SceneConstruction& construction, NameIndex* names) {
   std::vector<Behaviour*> behaviours;
-  behaviours.reserve(pending.size());
-  for (Pending& entry : pending) {
-    Node& node = entry.behaviour->GetNode();
-    Binder binder(entry.fields, node, scene, engine_.GetPlatform().resources, entry.source,
-                  entry.type, names);
+  behaviours.reserve(construction.pending.size());
+  for (const SceneConstruction::Pending& entry : construction.pending) {
+    Binder binder(entry.blueprint->fields, *entry.node, *construction.scene,
+                  engine_.GetPlatform().resources, construction.file, entry.blueprint->type, names);
     entry.behaviour->Bind(binder);
     behaviours.push_back(entry.behaviour);
   }

@@ -1,6 +1,7 @@
 #include "engine/core/EngineCore.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <typeinfo>
 
@@ -32,11 +33,12 @@ EngineCore::EngineCore(Engine& face, Platform platform, const BehaviourRegistry&
       physics_(face),
       builder_(face, content_, registry_, clips_),
       afterEvent_([this] { AfterEvent(); }) {
-  for (const std::string& file : content_.ClipFiles())
-    clips_.Add(content_.File(file), file);
+  // The clip files are read when a scene first names a clip (the boot scene names none).
 }
 
 EngineCore::~EngineCore() {
+  // A scene still being built never started: nothing of it is registered anywhere.
+  staged_.reset();
   for (auto& scene : scenes_) {
     for (const auto& top : scene->Root().Children())
       DestroyTree(*top);
@@ -59,6 +61,8 @@ void EngineCore::Boot(int firstScene) {
 void EngineCore::Step(double realSeconds) {
   frameDelta_ = realSeconds;
   ++frameCount_;
+  if (!graveyard_.empty() && loadSlice_ > 0) CollectGarbageSlice();
+  if (staged_) BuildStagedLoad();
   AfterEvent();
   scheduler_.RunUntil(scheduler_.RealTime() + realSeconds, afterEvent_);
   SyncFrameVisuals();
@@ -100,12 +104,70 @@ std::shared_ptr<AsyncLoad> EngineCore::LoadSceneAsync(int index) {
 }
 
 void EngineCore::ProcessLoads() {
-  if (loading_) return;
+  if (loading_ || staged_) return;
   while (!loads_.empty()) {
     LoadRequest request = loads_.front();
     loads_.erase(loads_.begin());
+    if (request.async && loadSlice_ > 0) {
+      // Built from now on, a slice a frame; loads asked for after it wait for it.
+      std::string file = content_.SceneFile(request.scene);
+      std::string name = file.substr(0, file.rfind('.'));
+      staged_ = std::make_unique<StagedLoad>();
+      staged_->request = request;
+      staged_->scene = std::make_unique<Scene>(name, request.scene, &face_);
+      staged_->construction = builder_.Begin(*staged_->scene, file);
+      staged_->construction->showAsBuilt = true;
+      // Its first top object at once (built last first: the cover), so the frame that asked
+      // already shows it.
+      Scene& scene = *staged_->scene;
+      builder_.Continue(*staged_->construction, [&scene] { return scene.Root().ChildCount() > 0; });
+      return;
+    }
     PerformLoad(request);
   }
+}
+
+void EngineCore::FinishLoadsWhole() {
+  AfterEvent();
+  // Putting a scene in place may ask for the next (the boot scene asks for the main scene).
+  while (staged_) {
+    if (!staged_->built) builder_.Continue(*staged_->construction, [] { return false; });
+    staged_->built = true;
+    FinishStagedLoad();
+  }
+}
+
+void EngineCore::BuildStagedLoad() {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point started = Clock::now();
+  const auto slice = std::chrono::duration<double>(loadSlice_);
+  auto outOfTime = [&] { return Clock::now() - started >= slice; };
+  if (!staged_->built) {
+    if (!builder_.Continue(*staged_->construction, outOfTime)) return;
+    staged_->built = true;
+    // Putting the scene in place binds and starts it: a frame of its own unless time is left.
+    if (outOfTime()) return;
+  }
+  FinishStagedLoad();
+}
+
+void EngineCore::FinishStagedLoad() {
+  std::unique_ptr<StagedLoad> staged = std::move(staged_);
+  loading_ = true;
+  std::vector<std::unique_ptr<Scene>> old;
+  old.swap(scenes_);
+  for (auto& scene : old)
+    Unload(std::move(scene));
+  scenes_.push_back(std::move(staged->scene));
+  std::vector<Behaviour*> created = builder_.Finish(*staged->construction);
+  PlaceOnScreen(scenes_.back()->Root());
+  StartBehaviours(std::move(created));
+  scenesShown_ = false;
+  staged->request.async->isDone = true;
+  ++sceneLoads_;
+  loading_ = false;
+  // Loads asked for meanwhile, and by the new scene's own steps.
+  ProcessLoads();
 }
 
 void EngineCore::PerformLoad(const LoadRequest& request) {
@@ -119,8 +181,9 @@ void EngineCore::PerformLoad(const LoadRequest& request) {
   scenes_.push_back(std::make_unique<Scene>(name, request.scene, &face_));
   std::vector<Behaviour*> created = builder_.BuildScene(*scenes_.back(), file);
   // In place before anything starts: a creation step may read where an object is.
-  if (screen_.Height() != ScreenLayout::kShortest) screen_.Place(scenes_.back()->Root());
+  PlaceOnScreen(scenes_.back()->Root());
   StartBehaviours(std::move(created));
+  scenesShown_ = false;
   if (request.async) request.async->isDone = true;
   ++sceneLoads_;
   loading_ = false;
@@ -241,7 +304,7 @@ Node& EngineCore::Instantiate(const NodeTemplate& nodeTemplate, Node& parent) {
   if (!scene) throw ContentError("cannot build " + nodeTemplate.Name() + " outside a scene");
   Node* created = nullptr;
   std::vector<Behaviour*> behaviours = builder_.Instantiate(nodeTemplate, parent, *scene, created);
-  if (screen_.Height() != ScreenLayout::kShortest) screen_.Place(*created);
+  PlaceOnScreen(*created);
   StartBehaviours(std::move(behaviours));
   return *created;
 }
@@ -281,12 +344,15 @@ void EngineCore::DestroyTree(Node& node) {
   }
   physics_.Forget(node);
   input_.Forget(node);
-  if (node.animator_) {
+  // Only an animator on the lists is looked for in them (a scene has hundreds at rest).
+  if (node.animator_ && node.animator_->listed_) {
     auto at = std::find(animating_.begin(), animating_.end(), node.animator_.get());
     if (at != animating_.end()) {
       *at = nullptr;
       ++goneAnimators_;
     }
+  }
+  if (node.animator_ && node.animator_->listedShowingOrHiding_) {
     std::replace(showingOrHiding_.begin(), showingOrHiding_.end(), node.animator_.get(),
                  static_cast<Animator*>(nullptr));
   }
@@ -299,7 +365,26 @@ void EngineCore::DestroyTree(Node& node) {
 }
 
 void EngineCore::CollectGarbage() {
-  graveyard_.clear();
+  // With a load slice the memory goes a slice a frame instead (CollectGarbageSlice): a room
+  // going is thousands of objects.
+  if (loadSlice_ <= 0) graveyard_.clear();
+}
+
+void EngineCore::CollectGarbageSlice() {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point started = Clock::now();
+  const auto slice = std::chrono::duration<double>(loadSlice_ / 4);
+  constexpr size_t kObjectsBetweenLooks = 64;
+  for (size_t freed = 1; !graveyard_.empty(); ++freed) {
+    // Each object alone: its children wait their turn.
+    std::unique_ptr<Node> node = std::move(graveyard_.back());
+    graveyard_.pop_back();
+    for (auto& child : node->children_)
+      graveyard_.push_back(std::move(child));
+    node->children_.clear();
+    node.reset();
+    if (freed % kObjectsBetweenLooks == 0 && Clock::now() - started >= slice) return;
+  }
 }
 
 // Notifications from objects -------------------------------------------------------------
@@ -445,6 +530,17 @@ void EngineCore::LayoutList(Node& viewport) {
 
 void EngineCore::Render(Renderer& renderer) {
   SyncVisuals();
+  // A scene being built shows what of it is whole, still (it has not started), in place of
+  // scenes that were never on screen: on a room change the boot scene comes and goes unseen
+  // and no picture is made for its sky, as the main scene's loading overlay, built first,
+  // covers the rest while it is made. Scenes already shown (the boot cover at start) stay.
+  if (staged_ && !scenesShown_ && staged_->scene->Root().ChildCount() > 0) {
+    std::vector<Scene*> drawn{staged_->scene.get()};
+    if (survivors_) drawn.push_back(survivors_.get());
+    SceneRenderer::Draw(drawn, renderer);
+    return;
+  }
+  scenesShown_ = true;
   SceneRenderer::Draw(Scenes(), renderer);
 }
 

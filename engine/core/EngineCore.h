@@ -12,6 +12,7 @@
 #include "engine/anim/ClipLibrary.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/SceneBuilder.h"
+#include "engine/content/SceneConstruction.h"
 #include "engine/input/InputRouter.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
@@ -64,6 +65,7 @@ class EngineCore {
   // What the face does (engine/Engine.h says what each is).
   void Boot(int firstScene);
   void FinishLoads() { AfterEvent(); }
+  void FinishLoadsWhole();
   void Step(double realSeconds);
   void SetPaused(bool paused);
   Scheduler& GetScheduler() { return scheduler_; }
@@ -77,6 +79,8 @@ class EngineCore {
   InputRouter& Input() { return input_; }
   void LoadScene(int index);
   std::shared_ptr<AsyncLoad> LoadSceneAsync(int index);
+  void SetLoadSlice(double seconds) { loadSlice_ = seconds; }
+  bool LoadInProgress() const { return staged_ != nullptr; }
   void DontDestroyOnLoad(Node& node);
   std::vector<Scene*> Scenes() const;
   Scene* ActiveScene() const;
@@ -100,14 +104,25 @@ class EngineCore {
     std::shared_ptr<AsyncLoad> async;
   };
 
+  // A scene being built over frames, out of sight until it is done.
+  struct StagedLoad {
+    LoadRequest request;
+    std::unique_ptr<Scene> scene;
+    std::unique_ptr<SceneConstruction> construction;
+    bool built = false;
+  };
+
   void AfterEvent();
   void ProcessLoads();
+  void BuildStagedLoad();
+  void FinishStagedLoad();
   void PerformLoad(const LoadRequest& request);
   void Unload(std::unique_ptr<Scene> scene);
   void StartBehaviours(std::vector<Behaviour*> created);
   void RunUpdates();
   void DestroyTree(Node& node);
   void CollectGarbage();
+  void CollectGarbageSlice();
   void SyncFrameVisuals() {
     if (visualsEveryFrame_) {
       SyncVisuals();
@@ -122,6 +137,10 @@ class EngineCore {
   bool ShowOrHideDue() const {
     return !(scheduler_.GameTime() < showOrHideDue_.game &&
              scheduler_.RealTime() < showOrHideDue_.real);
+  }
+  // Keeps objects anchored to the screen's edges at their distance on a tall screen.
+  void PlaceOnScreen(Node& root) {
+    if (screen_.Height() != ScreenLayout::kShortest) screen_.Place(root);
   }
   void SampleAnimators();
   void SampleShowingOrHiding();
@@ -145,6 +164,10 @@ class EngineCore {
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> survivors_;
   std::vector<LoadRequest> loads_;
+  std::unique_ptr<StagedLoad> staged_;
+  double loadSlice_ = 0;
+  // The loaded scenes have been drawn since they were loaded.
+  bool scenesShown_ = false;
   bool loading_ = false;
   bool booting_ = false;
   bool placementsPending_ = false;

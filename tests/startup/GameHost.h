@@ -49,6 +49,7 @@ class GameHost : public ::testing::Test {
     settings.startUtcTicks =
         LocalTicks(kStart) - int64_t{utcOffsetSeconds} * engine::kTicksPerSecond;
     settings.framesPerSecond = fps;
+    settings.loadSlice = loadSlice_;
     host_ = std::make_unique<engine::HeadlessHost>(settings, registry_);
     host_->Start();
   }
@@ -79,6 +80,8 @@ class GameHost : public ::testing::Test {
   }
 
   engine::BehaviourRegistry registry_;
+  // With one, asynchronous loads are built over frames, as for a host that draws.
+  double loadSlice_ = 0;
   std::unique_ptr<engine::HeadlessHost> host_;
   std::filesystem::path dataDirectory_;
 };

@@ -40,6 +40,36 @@ TEST_F(StartUp, ARoomChangeComesBackThroughTheBootSceneAndStartsTheLineAgain) {
   EXPECT_FALSE(At("**/loader").ActiveInHierarchy());
 }
 
+// As a player's window or page has it: the main scene built a little each frame behind its
+// overlay, at start and through a room change, the old room's objects going over frames.
+TEST_F(StartUp, TheMainSceneBuiltOverFramesStartsAndComesBackAsAWholeLoadDoes) {
+  loadSlice_ = 1e-12;  // every look at the clock says the slice is spent: the most frames
+  Launch();
+  auto playOn = [this] {
+    int frames = 0;
+    for (; Engine().LoadInProgress() && frames < 5000; ++frames)
+      host_->Frame(1.0 / 60);
+    return frames;
+  };
+  EXPECT_EQ(SaveManager::Instance, nullptr);  // nothing of the main scene has started yet
+  EXPECT_GT(playOn(), 10);
+  ASSERT_FALSE(Engine().LoadInProgress());
+  ASSERT_NE(SaveManager::Instance, nullptr);
+  EXPECT_TRUE(At("**/loader").ActiveInHierarchy());
+  host_->Advance(3.1);
+  EXPECT_FALSE(At("**/loader").ActiveInHierarchy());
+  EXPECT_TRUE(ShoeSpots::finishedSetup);
+  State().cash = 1234;
+  SaveManager* state = SaveManager::Instance;
+  ReloadThroughBoot();
+  EXPECT_GT(playOn(), 10);
+  EXPECT_EQ(SaveManager::Instance, state);
+  EXPECT_EQ(Engine().GetActiveScene()->Name(), "main");
+  EXPECT_EQ(State().cash, 1234);
+  host_->Advance(3.1);
+  EXPECT_FALSE(At("**/loader").ActiveInHierarchy());
+}
+
 TEST_F(StartUp, TheSpinnerTurnsAFixedStepEachFrame) {
   Launch(30);
   host_->Advance(1);

@@ -982,8 +982,13 @@ function percentile(sorted, p) {
 // itself runs after, in the browser's compositor), and the gaps between the browser's frames.
 async function frameFigures(page, where) {
   await page.evaluate(() => { window.solemillPage.frameGaps = []; });
+  const before = await page.evaluate(() => window.solemillPage.frames);
   await sleep(10000);
-  const times = (await page.evaluate(() => window.solemillFrameTimes())).sort((a, b) => a - b);
+  // Only the frames of these ten seconds: at a few frames a second the last 600 the page keeps
+  // reach back to the room being made.
+  const figures = await page.evaluate(() => ({times: window.solemillFrameTimes(),
+                                               frames: window.solemillPage.frames}));
+  const times = figures.times.slice(-Math.max(1, figures.frames - before)).sort((a, b) => a - b);
   const gaps = (await page.evaluate(() => window.solemillPage.frameGaps)).sort((a, b) => a - b);
   await page.evaluate(() => { window.solemillPage.frameGaps = null; });
   console.log(`${where} frame (run and draw): p50 ${percentile(times, 0.5).toFixed(2)} ms, ` +
@@ -993,7 +998,8 @@ async function frameFigures(page, where) {
 }
 
 // One start of the page: the bytes that came over the network (as sent: compressed), the
-// first frame and the start of play (the loading cover gone), from the navigation on.
+// first frame (the game's first picture on the canvas: its loading cover), the first frame of
+// the page's loop and the start of play (the loading cover gone), from the navigation on.
 async function timedStart(page, url, slow) {
   const client = await page.target().createCDPSession();
   await client.send("Network.enable");
@@ -1018,7 +1024,8 @@ async function timedStart(page, url, slow) {
   await page.waitForFunction(() => window.solemillDriver("get **/loader active") === "false",
                              {timeout: 120000, polling: 20});
   const played = await page.evaluate(() => performance.now());
-  const first = await page.evaluate(() => window.solemillPage.firstFrameMs);
+  const first = await page.evaluate(() => window.solemillPage.bootDrawnMs);
+  const loop = await page.evaluate(() => window.solemillPage.firstFrameMs);
   const steps = await page.evaluate(() => {
     const at = (pattern) => {
       const entry = performance.getEntriesByType("resource").find((e) => pattern.test(e.name));
@@ -1034,7 +1041,7 @@ async function timedStart(page, url, slow) {
                       {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
   }
   await client.detach();
-  return {bytes, first, played, steps};
+  return {bytes, first, loop, played, steps};
 }
 
 // Cold (a new profile: nothing cached, no worker) and warm (the worker's cache), at loopback
@@ -1048,7 +1055,8 @@ async function measure(browser, url, options) {
       await page.emulate({viewport: PHONE, userAgent: await browser.userAgent()});
       const figures = await timedStart(page, url, slow);
       console.log(`${start} start (${where}): ${(figures.bytes / 1024).toFixed(0)} KiB sent, ` +
-                  `first frame ${Math.round(figures.first)} ms, play ${Math.round(figures.played)} ms ` +
+                  `first frame ${Math.round(figures.first)} ms, loop ${Math.round(figures.loop)} ms, ` +
+                  `play ${Math.round(figures.played)} ms ` +
                   `(${figures.steps})`);
       if (start === "cold") {
         await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller,

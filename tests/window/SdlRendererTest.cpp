@@ -249,6 +249,32 @@ TEST_F(CoveredSceneTest, AWholeScreenPictureHidesWhatIsUnderItAndGoesOnceNotDraw
   EXPECT_EQ(sprites.Pictures(), 0u);
 }
 
+// A room fills the budget with pictures while the overlay is away; the overlay is still there
+// when the next room change shows it, rather than rasterised again in that frame.
+TEST_F(CoveredSceneTest, ACoverThatHidSomethingOutlivesTheBudget) {
+  const engine::SpriteCache& sprites = canvas_->Sprites();
+  for (int frame = 0; frame < 200 && sprites.Pictures() < 2; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Draw();
+  }
+  ASSERT_EQ(sprites.Pictures(), 2u);
+  Cover().SetActive(false);
+  // Pictures of 3 MB each at sizes apart, more than the budget of four screens holds, each
+  // older than a second by the end.
+  engine::Node& under = *host_->GetEngine().Find("under");
+  for (int size = 880; size < 880 + 14 * 40; size += 40) {
+    under.SetSize({static_cast<float>(size), static_cast<float>(size * 2 / 3)});
+    Draw();
+  }
+  under.SetActive(false);
+  for (int frame = 0; frame < 70; ++frame)
+    Draw();
+  size_t made = sprites.Rasterisations();
+  Cover().SetActive(true);
+  Draw();
+  EXPECT_EQ(sprites.Rasterisations(), made);
+}
+
 // A picture that lets anything through hides nothing and stays: see-through, turned, or cut.
 TEST_F(CoveredSceneTest, APictureThatLetsAnythingThroughHidesNothing) {
   struct Case {

@@ -43,36 +43,43 @@ DirectoryResources::DirectoryResources(std::string root) : root_(std::move(root)
   namespace fs = std::filesystem;
   std::error_code error;
   if (!fs::is_directory(root_, error)) return;
+  // The iterator's paths start with the root: the rest, less its extension, is the resource
+  // path (no canonical paths: each would cost a look at every folder on the way).
+  const size_t rootLength = fs::path(root_).generic_string().size();
   for (const auto& entry : fs::recursive_directory_iterator(root_, error)) {
-    if (!entry.is_regular_file()) continue;
-    std::string extension = entry.path().extension().string();
-    if (extension != ".svg" && extension != ".png") continue;
-    fs::path relative = fs::relative(entry.path(), root_, error);
-    std::string path = relative.parent_path().generic_string();
-    if (!path.empty()) path += "/";
-    path += relative.stem().string();
-    std::string file = entry.path().string();
-    auto sprite = std::make_shared<SpriteAsset>();
-    sprite->name = relative.stem().string();
-    sprite->path = path;
-    sprite->size = extension == ".svg" ? SvgSize(file) : PngSize(file);
-    sprites_[path] = sprite;
-    files_[path] = file;
+    std::string file = entry.path().generic_string();
+    bool svg = file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
+    bool png = file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0;
+    if ((!svg && !png) || file.size() <= rootLength + 5 || !entry.is_regular_file()) continue;
+    size_t start = file[rootLength] == '/' ? rootLength + 1 : rootLength;
+    files_[file.substr(start, file.size() - 4 - start)] = entry.path().string();
   }
 }
 
+Sprite DirectoryResources::Made(const std::string& path, const std::string& file) {
+  Sprite& sprite = sprites_[path];
+  if (sprite) return sprite;
+  auto made = std::make_shared<SpriteAsset>();
+  made->name = path.substr(path.rfind('/') + 1);
+  made->path = path;
+  bool svg = file.size() >= 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
+  made->size = svg ? SvgSize(file) : PngSize(file);
+  sprite = made;
+  return sprite;
+}
+
 Sprite DirectoryResources::Load(const std::string& path) {
-  auto it = sprites_.find(path);
-  return it == sprites_.end() ? nullptr : it->second;
+  auto it = files_.find(path);
+  return it == files_.end() ? nullptr : Made(path, it->second);
 }
 
 std::vector<Sprite> DirectoryResources::LoadAll(const std::string& folder) {
   std::vector<Sprite> found;
   std::string prefix = folder.empty() ? "" : folder + "/";
-  for (const auto& [path, sprite] : sprites_) {
+  for (const auto& [path, file] : files_) {
     if (path.compare(0, prefix.size(), prefix) != 0) continue;
     if (path.find('/', prefix.size()) != std::string::npos) continue;
-    found.push_back(sprite);
+    found.push_back(Made(path, file));
   }
   return found;
 }

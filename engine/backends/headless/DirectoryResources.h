@@ -9,8 +9,9 @@
 namespace engine {
 
 // Sprites from a folder of SVG and PNG files: "Shoes/Room0/shoe4" is Shoes/Room0/shoe4.svg.
-// The folder is indexed once; pictures are not decoded here (the window host rasterises
-// them), only their natural size is read.
+// The folder is listed once; pictures are not decoded here (the window host rasterises
+// them), only their natural size is read, the first time each is asked for (a start asks
+// for a few of hundreds).
 class DirectoryResources : public Resources {
  public:
   explicit DirectoryResources(std::string root);
@@ -22,8 +23,11 @@ class DirectoryResources : public Resources {
   std::string FileOf(const SpriteAsset& sprite) const;
 
  private:
+  // The sprite of a listed file, made when first asked for.
+  Sprite Made(const std::string& path, const std::string& file);
+
   std::string root_;
-  std::map<std::string, Sprite> sprites_;  // by resource path
+  std::map<std::string, Sprite> sprites_;  // by resource path, those asked for
   std::map<std::string, std::string> files_;
 };
 

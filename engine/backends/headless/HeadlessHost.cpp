@@ -56,6 +56,7 @@ void HeadlessHost::Start() {
   engine_ = std::make_unique<Engine>(platform, registry_, settings_.contentDirectory);
   // Nothing is drawn: poses are worked out when a script or test looks.
   engine_->SetVisualsEveryFrame(false);
+  engine_->SetLoadSlice(settings_.loadSlice);
   Engine* engine = engine_.get();
   if (settings_.wallClock) {
     // From here on the device clock reads the machine's own.

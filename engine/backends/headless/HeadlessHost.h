@@ -54,6 +54,9 @@ class HeadlessHost {
     // The screen's height in design units, as its shape makes it (ScreenLayout): a host that
     // draws says it; with none, a 9:16 screen.
     float screenHeight = ScreenLayout::kShortest;
+    // How much of a frame an asynchronous scene load may take (Engine::SetLoadSlice): none
+    // builds it whole when asked, as scripts expect; a host that draws gives a slice.
+    double loadSlice = 0;
     // Called with the first scene loaded and its scene loads not yet finished, so a host that
     // draws can show the boot scene for one frame.
     std::function<void(Engine&)> afterBoot;

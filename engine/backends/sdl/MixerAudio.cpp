@@ -30,7 +30,14 @@ std::string MixerAudio::FileOf(const std::string& name) const {
   return directory_ + "/" + name + ".wav";
 }
 
-MixerAudio::MixerAudio(std::string soundsDirectory) : directory_(std::move(soundsDirectory)) {
+MixerAudio::MixerAudio(std::string soundsDirectory, bool openNow)
+    : directory_(std::move(soundsDirectory)) {
+  if (openNow) Open();
+}
+
+void MixerAudio::Open() {
+  if (tried_) return;
+  tried_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -39,6 +46,8 @@ MixerAudio::MixerAudio(std::string soundsDirectory) : directory_(std::move(sound
   open_ = true;
   Mix_AllocateChannels(kEffectChannels);
   SetListenerVolume(listenerVolume_);
+  if (!waitingMusic_.empty()) PlayMusic(waitingMusic_, waitingMusicLoops_);
+  waitingMusic_.clear();
 }
 
 MixerAudio::~MixerAudio() {
@@ -75,7 +84,14 @@ void MixerAudio::StopEffects() {
 }
 
 void MixerAudio::PlayMusic(const std::string& clip, bool loop) {
-  if (!open_) return;
+  if (!open_) {
+    // Asked for before the device opens: it plays from then on.
+    if (!tried_) {
+      waitingMusic_ = clip;
+      waitingMusicLoops_ = loop;
+    }
+    return;
+  }
   Mix_HaltMusic();
   if (music_) Mix_FreeMusic(music_);
   music_ = Mix_LoadMUS(FileOf(clip).c_str());

@@ -15,13 +15,20 @@ namespace engine {
 // silence: every call still works and nothing is heard.
 class MixerAudio : public Audio {
  public:
-  // Clips are WAV files named after the clip: "click" is click.wav in the folder.
-  explicit MixerAudio(std::string soundsDirectory);
+  // Clips are WAV files named after the clip: "click" is click.wav in the folder. The device
+  // opens now or, unless `openNow`, at Open: opening it takes a while, which a page spends
+  // after its first picture (the browser plays nothing before the player's first touch).
+  explicit MixerAudio(std::string soundsDirectory, bool openNow = true);
+  // Opens the device, once; the music asked for before then starts. Effects asked for before
+  // then were silent.
+  void Open();
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;
   ~MixerAudio() override;
 
   bool HasDevice() const { return open_; }
+  // Open has been called (or the device opened at once), whether or not a device answered.
+  bool Tried() const { return tried_; }
 
   void PlayEffect(const std::string& clip, float volume) override;
   void StopEffects() override;
@@ -35,6 +42,9 @@ class MixerAudio : public Audio {
 
   std::string directory_;
   bool open_ = false;
+  bool tried_ = false;
+  std::string waitingMusic_;
+  bool waitingMusicLoops_ = false;
   float listenerVolume_ = 1;
   std::map<std::string, Mix_Chunk*> clips_;
   Mix_Music* music_ = nullptr;

@@ -436,6 +436,9 @@ void SpriteCache::Evict() {
   while (bytes_ > budget_) {
     auto oldest = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+      // The cover stays while its scene lives, whatever the budget: the next room change
+      // shows it at once.
+      if (it->second.cover) continue;
       if (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
     }
     // What the last second drew stays, even over budget.

@@ -114,8 +114,12 @@ struct CountBits {
   unsigned bits = 0;
   template <class Field>
   void operator()(const GameDataMember& member, const Field& field) {
-    if constexpr (HoldsInts<Field>::value) {
-      if (IsCount(member)) bits |= Bits(field);
+    if constexpr (Holds<Field, int>::value) {
+      if (IsCount<Field>(member)) bits |= Bits(field);
+    } else if constexpr (kCountKind<Field>) {
+      // The record's totals and sums are few: each is looked at whole, and one out sends the
+      // state to the exact pass.
+      if (IsCount<Field>(member) && Out(field)) bits = ~0u;
     }
   }
 };
