@@ -49,7 +49,6 @@ std::unique_ptr<WebHost> WebHost::Open(const Setup& setup, std::string& error) {
   canvas.fonts = setup.fonts;
   host->canvas_ = engine::SdlCanvas::OpenWindow(canvas, error);
   if (!host->canvas_) return nullptr;
-  settings.screenHeight = host->canvas_->Box().height;
   // SDL ends the app when the page is about to be left, and a page that has ended can only
   // start again; but leaving is the page's own to manage (hidden first: the game saves), and a
   // player may still stay. Only the page's hiding and showing count.
@@ -70,6 +69,8 @@ void WebHost::Start() {
   constexpr bool kOpenSoundNow = false;
   speaker_ = std::make_unique<engine::MixerAudio>(setup_.root + "/assets/sounds", kOpenSoundNow);
   settings.speaker = speaker_.get();
+  // The page's shape: the design height follows it (ScreenLayout).
+  settings.screenHeight = canvas_->Box().height;
   settings.browser = &browser_;
   settings.clipboard = &clipboard_;
   // A person plays: the device clock is the phone's own and runs on while the page is hidden.
