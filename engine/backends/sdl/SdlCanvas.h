@@ -6,6 +6,7 @@
 
 #include "engine/backends/sdl/FontFiles.h"
 #include "engine/backends/sdl/SdlRenderer.h"
+#include "engine/backends/sdl/TextureImage.h"
 #include "engine/math/Geometry.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Picture.h"
@@ -21,6 +22,7 @@ class Engine;
 class FontLibrary;
 class SpriteCache;
 class TextCache;
+class TextureAtlas;
 class TurnedCache;
 
 // Where the game is drawn: a resizable portrait window on the display, or a picture in memory
@@ -82,7 +84,8 @@ class SdlCanvas {
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* blank_ = nullptr;
+  SDL_Texture* blankTexture_ = nullptr;
+  TextureImage blank_;
   std::unique_ptr<SdlRenderer::Layer> still_;
   bool direct_ = false;
   bool stillLayer_ = true;
@@ -91,6 +94,8 @@ class SdlCanvas {
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<SpriteCache> sprites_;
   std::unique_ptr<TurnedCache> turned_;
+  // Where a renderer on the graphics card keeps small pictures together; none offscreen.
+  std::unique_ptr<TextureAtlas> atlas_;
 };
 
 }  // namespace engine

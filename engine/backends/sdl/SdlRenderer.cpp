@@ -65,7 +65,7 @@ void CopyFrom(const TextureImage& picture, const SDL_Rect& source, SoftwareDraw:
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Letterbox& box, SpriteCache& sprites,
-                         TextCache& texts, SDL_Texture* blank, const Direct& direct)
+                         TextCache& texts, const TextureImage& blank, const Direct& direct)
     : renderer_(renderer),
       box_(box),
       sprites_(sprites),
@@ -129,7 +129,7 @@ void SdlRenderer::DrawImage(const ImageDraw& image) {
   int width = static_cast<int>(std::lround(pixels.size.x));
   int height = static_cast<int>(std::lround(pixels.size.y));
   if (width <= 0 || height <= 0) return;
-  TextureImage picture{blank_, 1, 1, true};
+  TextureImage picture = blank_;
   if (image.sprite) {
     PictureSize size = SizeOf(image, pixels);
     picture = sprites_.Get(*image.sprite, size.width, size.height);
@@ -195,7 +195,7 @@ void SdlRenderer::DrawBar(const ImageDraw& image, const Rect& pixels, const Text
                   static_cast<int>(std::lround(part.size.x * picture.width)),
                   static_cast<int>(std::lround(part.size.y * picture.height))};
   // A plain rectangle's one pixel stretches over whatever part is shown.
-  bool plain = picture.texture == blank_;
+  bool plain = IsBlank(picture);
   if (!plain && (source.w <= 0 || source.h <= 0)) return;
   const SDL_Rect* from = plain ? nullptr : &source;
   SDL_FRect target{pixels.Left() + part.Left() * pixels.size.x,
@@ -216,8 +216,14 @@ void SdlRenderer::DrawBar(const ImageDraw& image, const Rect& pixels, const Text
   Tint(picture.texture, image.color);
   // The bar turns about the centre of the whole image, not of the part shown.
   SDL_FPoint pivot{pixels.center.x - target.x, pixels.center.y - target.y};
-  SDL_RenderCopyExF(renderer_, picture.texture, from, &target, image.rotation, &pivot,
+  SDL_Rect inTexture = InTexture(picture, from);
+  SDL_RenderCopyExF(renderer_, picture.texture, &inTexture, &target, image.rotation, &pivot,
                     SDL_FLIP_NONE);
+}
+
+SDL_Rect SdlRenderer::InTexture(const TextureImage& picture, const SDL_Rect* source) const {
+  if (!source) return {picture.x, picture.y, picture.width, picture.height};
+  return {picture.x + source->x, picture.y + source->y, source->w, source->h};
 }
 
 void SdlRenderer::DrawUpright(const ImageDraw& image, const TextureImage& picture,
@@ -235,7 +241,8 @@ void SdlRenderer::DrawUpright(const ImageDraw& image, const TextureImage& pictur
   }
   if (!direct_.picture) {
     Tint(picture.texture, image.color);
-    SDL_RenderCopyF(renderer_, picture.texture, source, &target);
+    SDL_Rect inTexture = InTexture(picture, source);
+    SDL_RenderCopyF(renderer_, picture.texture, &inTexture, &target);
     return;
   }
   // SDL's software renderer places copies at whole pixels, cutting the fractions off.
@@ -331,7 +338,7 @@ void SdlRenderer::DrawTurned(const ImageDraw& image, const Rect& pixels,
 
 void SdlRenderer::DrawFan(const ImageDraw& image, const Rect& pixels, const TextureImage& picture) {
   FillArea(false);
-  if (direct_.picture && picture.texture != blank_) {
+  if (direct_.picture && !IsBlank(picture)) {
     float sweep = std::clamp(image.fillAmount, 0.0f, 1.0f) * 360;
     if (sweep <= 0) return;
     SoftwareDraw::Copy copy;
@@ -353,10 +360,21 @@ void SdlRenderer::DrawFan(const ImageDraw& image, const Rect& pixels, const Text
   std::vector<Vec2> fan = FillShape::RadialFan(image.fillAmount, image.fillClockwise);
   if (fan.size() < 3) return;
   SDL_Color color{image.color.r, image.color.g, image.color.b, image.color.a};
+  // The picture's place in its texture (a page of the atlas, or its own).
+  float across =
+      static_cast<float>(picture.textureWidth > 0 ? picture.textureWidth : picture.width);
+  float down =
+      static_cast<float>(picture.textureHeight > 0 ? picture.textureHeight : picture.height);
+  float u0 = static_cast<float>(picture.x) / across;
+  float v0 = static_cast<float>(picture.y) / down;
+  float uSpan = static_cast<float>(picture.width) / across;
+  float vSpan = static_cast<float>(picture.height) / down;
   std::vector<SDL_Vertex> vertices;
   for (Vec2 unit : fan) {
     Vec2 at{pixels.Left() + unit.x * pixels.size.x, pixels.Top() + unit.y * pixels.size.y};
-    vertices.push_back({Turned(at, pixels.center, image.rotation), color, {unit.x, unit.y}});
+    vertices.push_back({Turned(at, pixels.center, image.rotation),
+                        color,
+                        {u0 + unit.x * uSpan, v0 + unit.y * vSpan}});
   }
   std::vector<int> triangles;
   for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) {
@@ -452,15 +470,14 @@ void SdlRenderer::DrawText(const TextDraw& text) {
   FillArea(false);
   float motion = 1;
   TextureImage image = TextOf(text, motion);
-  if (!image.texture) return;
+  if (!image.Shows()) return;
   SDL_Rect target = TextPlace(text, image, motion);
   if (direct_.picture) {
     // SDL would convert the text from SDL_ttf's layout, blending it by its exact rule.
     DrawCopy(image, {0, 0, image.width, image.height}, target, text.color, true);
     return;
   }
-  Tint(image.texture, text.color);
-  SDL_RenderCopy(renderer_, image.texture, nullptr, &target);
+  TextCache::Copy(renderer_, image, target, text.color);
 }
 
 void SdlRenderer::Layer::Release() {
@@ -534,7 +551,7 @@ bool SdlRenderer::BoxOf(const TextDraw& text, PixelBox& box) {
   TextureImage image;
   if (layout.size > 0)
     image = texts_.Find(text.text, layout.size, text.bold, layout.wrap, text.align);
-  if (!image.texture) {
+  if (!image.Shows()) {
     // Not laid out yet (a text that has just changed): it may reach anywhere, and it is drawn
     // as the frame goes, not taken from the layer.
     box = Screen();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/SoftwareDraw.h"
+#include "engine/backends/sdl/TextureImage.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Renderer.h"
 
@@ -17,7 +18,6 @@ namespace engine {
 class SpriteCache;
 class TextCache;
 class TurnedCache;
-struct TextureImage;
 
 // Draws what the scene asks for, in design units, onto an SDL renderer through the letterbox:
 // tinted sprites (plain rectangles without one), bars and rings that are partly filled,
@@ -50,8 +50,9 @@ class SdlRenderer : public Renderer {
     void Release();
   };
 
+  // `blank` is one white pixel, stretched for plain rectangles.
   SdlRenderer(SDL_Renderer* renderer, const Letterbox& box, SpriteCache& sprites, TextCache& texts,
-              SDL_Texture* blank, const Direct& direct);
+              const TextureImage& blank, const Direct& direct);
   ~SdlRenderer() override;
 
   void DrawImage(const ImageDraw& image) override;
@@ -103,8 +104,14 @@ class SdlRenderer : public Renderer {
   // larger than its place that is).
   TextureImage TextOf(const TextDraw& text, float& motion);
   void DrawBar(const ImageDraw& image, const Rect& pixels, const TextureImage& picture);
+  // `source` is the part of the picture shown; none for a plain rectangle.
   void DrawUpright(const ImageDraw& image, const TextureImage& picture, const SDL_Rect* source,
                    const SDL_FRect& target);
+  bool IsBlank(const TextureImage& picture) const {
+    return picture.texture == blank_.texture && picture.x == blank_.x && picture.y == blank_.y;
+  }
+  // Where the part `source` of the picture (all of it for a plain rectangle) is in its texture.
+  SDL_Rect InTexture(const TextureImage& picture, const SDL_Rect* source) const;
   // False when the image is not at a quarter turn.
   bool DrawQuarterTurned(const ImageDraw& image, const Rect& pixels, const SDL_FRect& target);
   void DrawTurned(const ImageDraw& image, const Rect& pixels, const TextureImage& picture,
@@ -128,7 +135,7 @@ class SdlRenderer : public Renderer {
   Letterbox box_;
   SpriteCache& sprites_;
   TextCache& texts_;
-  SDL_Texture* blank_;
+  TextureImage blank_;
   Direct direct_;
   bool areaPending_ = false;
   bool latePictures_ = false;
