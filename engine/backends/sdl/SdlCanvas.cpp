@@ -84,7 +84,7 @@ bool SdlCanvas::Finish(const Setup& setup, std::string& error) {
   stillLayer_ = setup.stillLayer;
   fonts_ = std::make_unique<FontLibrary>(setup.fonts);
   if (!fonts_->Check(error)) return false;
-  if (!direct_) atlas_ = std::make_unique<TextureAtlas>(renderer_);
+  if (!direct_ && setup.atlas) atlas_ = std::make_unique<TextureAtlas>(renderer_);
   texts_ = std::make_unique<TextCache>(renderer_, *fonts_, direct_ ? surface_->format->format : 0,
                                        atlas_.get());
   sprites_ = std::make_unique<SpriteCache>(renderer_, setup.spritesDirectory,
@@ -124,6 +124,10 @@ SdlCanvas::~SdlCanvas() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
+}
+
+size_t SdlCanvas::AtlasPlacements() const {
+  return atlas_ ? atlas_->Placements() : 0;
 }
 
 int SdlCanvas::PixelWidth() const {

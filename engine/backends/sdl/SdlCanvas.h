@@ -41,6 +41,10 @@ class SdlCanvas {
     bool directDrawing = true;
     // What stays the same from frame to frame is composed once and copied (StillLayer).
     bool stillLayer = true;
+    // Where SDL draws (a window's renderer, or offscreen without direct drawing), small
+    // pictures, texts and glyphs share the pages of an atlas (TextureAtlas); off, each has a
+    // texture of its own.
+    bool atlas = true;
   };
 
   // Nothing, with the reason in `error`, when there is no display or no readable font.
@@ -72,6 +76,9 @@ class SdlCanvas {
   Vec2 WindowFractionToDesign(float x, float y) const;
   SDL_Window* Window() const { return window_; }
   const SpriteCache& Sprites() const { return *sprites_; }
+  const TextCache& Texts() const { return *texts_; }
+  // Pictures placed in the atlas so far, each one sent to the renderer (none without one).
+  size_t AtlasPlacements() const;
   // Frames drawn over the still layer so far.
   uint64_t StillFrames() const { return still_ ? still_->framesCopied : 0; }
 

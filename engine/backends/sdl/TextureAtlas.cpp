@@ -88,6 +88,7 @@ TextureImage TextureAtlas::Place(const uint32_t* pixels, int width, int height, 
   }
   SDL_Rect place{x, y, w, h};
   SDL_UpdateTexture(page->texture, &place, scratch_.data(), w * 4);
+  ++placements_;
   TextureImage image;
   image.texture = page->texture;
   image.width = width;

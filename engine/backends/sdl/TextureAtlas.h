@@ -36,6 +36,8 @@ class TextureAtlas {
   // Gives back the place of a picture Place answered.
   void Free(const TextureImage& image);
   size_t Pages() const { return pages_.size(); }
+  // Pictures placed so far (each one an upload).
+  size_t Placements() const { return placements_; }
 
  private:
   struct Page {
@@ -47,6 +49,7 @@ class TextureAtlas {
   int pageSize_;
   std::vector<Page> pages_;
   std::vector<uint32_t> scratch_;
+  size_t placements_ = 0;
 };
 
 }  // namespace engine
