@@ -82,6 +82,7 @@ std::unique_ptr<SdlCanvas> SdlCanvas::Offscreen(const Setup& setup, std::string&
 
 bool SdlCanvas::Finish(const Setup& setup, std::string& error) {
   stillLayer_ = setup.stillLayer;
+  leaveOutHidden_ = setup.leaveOutHidden;
   fonts_ = std::make_unique<FontLibrary>(setup.fonts);
   if (!fonts_->Check(error)) return false;
   if (!direct_ && setup.atlas) atlas_ = std::make_unique<TextureAtlas>(renderer_);
@@ -187,6 +188,7 @@ void SdlCanvas::DrawScene(Engine& engine, bool latePictures) {
   {
     SdlRenderer scene(renderer_, Box(), *sprites_, *texts_, blank_, direct);
     scene.AllowLatePictures(latePictures);
+    scene.LeaveOutHidden(leaveOutHidden_);
     if (!still_ && stillLayer_) {
       still_ = std::make_unique<SdlRenderer::Layer>();
       still_->backdrop = {kBars.r, kBars.g, kBars.b, kBars.a};

@@ -45,6 +45,9 @@ class SdlCanvas {
     // pictures, texts and glyphs share the pages of an atlas (TextureAtlas); off, each has a
     // texture of its own.
     bool atlas = true;
+    // What an opaque picture drawn later hides whole (a window's panel over the room) is not
+    // drawn, and a big picture partly under it is drawn only around it (direct drawing).
+    bool leaveOutHidden = true;
   };
 
   // Nothing, with the reason in `error`, when there is no display or no readable font.
@@ -96,6 +99,7 @@ class SdlCanvas {
   std::unique_ptr<SdlRenderer::Layer> still_;
   bool direct_ = false;
   bool stillLayer_ = true;
+  bool leaveOutHidden_ = true;
   int64_t sceneLoads_ = -1;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<TextCache> texts_;

@@ -123,6 +123,14 @@ SdlRenderer::PictureSize SdlRenderer::SizeOf(const ImageDraw& image, const Rect&
 }
 
 void SdlRenderer::DrawImage(const ImageDraw& image) {
+  if (!skip_.Empty()) {
+    PixelBox skip = skip_;
+    skip_ = {};
+    if (direct_.picture && image.rotation == 0 && image.fillMethod != FillMethod::kRadial) {
+      DrawAround(image, skip);
+      return;
+    }
+  }
   Rect design =
       image.preserveAspect && image.sprite ? Fitted(image.rect, image.sprite->size) : image.rect;
   Rect pixels = box_.ToPixels(design);
@@ -140,6 +148,104 @@ void SdlRenderer::DrawImage(const ImageDraw& image) {
   } else {
     DrawBar(image, pixels, picture);
   }
+}
+
+void SdlRenderer::SkipInside(const PixelBox& box) {
+  skip_ = box;
+}
+
+void SdlRenderer::DrawAround(const ImageDraw& image, const PixelBox& skip) {
+  // The design area is filled first unless this covers it, as the whole draw would decide.
+  if (areaPending_) FillArea(Covers(image));
+  const PixelClip outer = clips_.back();
+  int left = std::max(outer.x, skip.left);
+  int top = std::max(outer.y, skip.top);
+  int right = std::min(outer.x + outer.w, skip.right);
+  int bottom = std::min(outer.y + outer.h, skip.bottom);
+  PixelClip bands[4] = {{outer.x, outer.y, outer.w, top - outer.y},
+                        {outer.x, bottom, outer.w, outer.y + outer.h - bottom},
+                        {outer.x, top, left - outer.x, bottom - top},
+                        {right, top, outer.x + outer.w - right, bottom - top}};
+  if (right <= left || bottom <= top) {
+    bands[0] = outer;
+    for (int i = 1; i < 4; ++i)
+      bands[i] = {0, 0, 0, 0};
+  }
+  for (const PixelClip& band : bands) {
+    if (band.w <= 0 || band.h <= 0) continue;
+    clips_.push_back(band);
+    ApplyClip();
+    DrawImage(image);
+    clips_.pop_back();
+  }
+  ApplyClip();
+}
+
+void SdlRenderer::Hidden(const ImageDraw& image) {
+  // The pictures DrawImage would ask for.
+  if (!image.sprite) return;
+  Rect design = image.preserveAspect ? Fitted(image.rect, image.sprite->size) : image.rect;
+  Rect pixels = box_.ToPixels(design);
+  if (std::lround(pixels.size.x) <= 0 || std::lround(pixels.size.y) <= 0) return;
+  PictureSize size = SizeOf(image, pixels);
+  sprites_.Get(*image.sprite, size.width, size.height);
+  Rect part = FillShape::Bar(image.fillMethod, image.fillAmount);
+  float quarters = image.rotation / 90;
+  int quarterTurns = static_cast<int>(std::lround(quarters));
+  if (direct_.picture && image.rotation != 0 && image.fillMethod != FillMethod::kRadial &&
+      part.size.x >= 1 && part.size.y >= 1 &&
+      std::fabs(quarters - static_cast<float>(quarterTurns)) < 1e-4f) {
+    sprites_.GetTurned(*image.sprite, size.width, size.height, quarterTurns);
+  }
+}
+
+bool SdlRenderer::Hides(const ImageDraw& image, PixelBox& box) {
+  // Only the canvas's own drawing reads where pictures are opaque.
+  if (!leaveOutHidden_ || !direct_.picture || clips_.size() != 1 || image.color.a != 255 ||
+      image.rotation != 0) {
+    return false;
+  }
+  if (image.fillMethod == FillMethod::kRadial ||
+      (image.fillMethod != FillMethod::kNone && image.fillAmount < 1)) {
+    return false;
+  }
+  Rect design =
+      image.preserveAspect && image.sprite ? Fitted(image.rect, image.sprite->size) : image.rect;
+  Rect pixels = box_.ToPixels(design);
+  // Placed at whole pixels, the fractions cut off, as every upright copy is.
+  int x = static_cast<int>(pixels.Left());
+  int y = static_cast<int>(pixels.Top());
+  int w = static_cast<int>(pixels.size.x);
+  int h = static_cast<int>(pixels.size.y);
+  if (w <= 0 || h <= 0) return false;
+  if (!image.sprite) {
+    box = {x, y, x + w, y + h};
+  } else {
+    PictureSize size = SizeOf(image, pixels);
+    if (size.width <= 0 || size.height <= 0) return false;
+    // Asked before it is drawn: only a picture already made, so that nothing is counted
+    // earlier than the draw would count it.
+    TextureImage picture = sprites_.Peek(*image.sprite, size.width, size.height);
+    if (!picture.texture || picture.opaqueRight <= picture.opaqueLeft) return false;
+    if (picture.width == std::lround(pixels.size.x) &&
+        picture.height == std::lround(pixels.size.y)) {
+      box = {x + picture.opaqueLeft, y + picture.opaqueTop, x + picture.opaqueRight,
+             y + picture.opaqueBottom};
+    } else {
+      // Stretched: a pixel in from where the opaque part lands, each way.
+      auto across = [](int at, int from, int to) {
+        return static_cast<int>(static_cast<int64_t>(at) * to / std::max(from, 1));
+      };
+      box = {x + across(picture.opaqueLeft, picture.width, w) + 1,
+             y + across(picture.opaqueTop, picture.height, h) + 1,
+             x + across(picture.opaqueRight, picture.width, w) - 1,
+             y + across(picture.opaqueBottom, picture.height, h) - 1};
+    }
+  }
+  // Only what is worth leaving out: a sixteenth of the screen or more.
+  const PixelClip& area = clips_.front();
+  return !box.Empty() &&
+         int64_t{box.right - box.left} * (box.bottom - box.top) * 16 >= int64_t{area.w} * area.h;
 }
 
 bool SdlRenderer::Covers(const ImageDraw& image) {

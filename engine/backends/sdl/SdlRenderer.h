@@ -64,10 +64,15 @@ class SdlRenderer : public Renderer {
   void Prepare(const TextDraw& text) override;
   bool Ready(const ImageDraw& image) override;
   bool Ready(const TextDraw& text) override;
+  bool Hides(const ImageDraw& image, PixelBox& box) override;
+  void SkipInside(const PixelBox& box) override;
+  void Hidden(const ImageDraw& image) override;
   // A renderer that draws every frame may let a picture in motion wait until it is made
   // aside (Ready); one drawing a frame to keep makes every picture on the spot.
   void AllowLatePictures(bool allow) { latePictures_ = allow; }
   void UseStillLayer(Layer* layer) { layer_ = layer; }
+  // Whether Hides answers at all (off: everything is drawn whole).
+  void LeaveOutHidden(bool leave) { leaveOutHidden_ = leave; }
 
   StillLayer* Still() override { return layer_ ? &layer_->plan : nullptr; }
   PixelBox Screen() override;
@@ -104,6 +109,8 @@ class SdlRenderer : public Renderer {
   // larger than its place that is).
   TextureImage TextOf(const TextDraw& text, float& motion);
   void DrawBar(const ImageDraw& image, const Rect& pixels, const TextureImage& picture);
+  // The image drawn only around `skip`, a band at a time.
+  void DrawAround(const ImageDraw& image, const PixelBox& skip);
   // `source` is the part of the picture shown; none for a plain rectangle.
   void DrawUpright(const ImageDraw& image, const TextureImage& picture, const SDL_Rect* source,
                    const SDL_FRect& target);
@@ -139,9 +146,11 @@ class SdlRenderer : public Renderer {
   Direct direct_;
   bool areaPending_ = false;
   bool latePictures_ = false;
+  bool leaveOutHidden_ = true;
   Layer* layer_ = nullptr;
   SDL_Surface* framePicture_ = nullptr;  // the picture while the layer is drawn into
   std::vector<PixelClip> clips_;
+  PixelBox skip_;  // what the next draw need not reach
 };
 
 }  // namespace engine

@@ -197,6 +197,15 @@ void SpriteCache::Covering(const SpriteAsset& sprite, int width, int height) {
   cover_ = found;
 }
 
+TextureImage SpriteCache::Peek(const SpriteAsset& sprite, int width, int height) {
+  auto recent = recent_.find({&sprite, width, height});
+  if (recent != recent_.end() && recent->second.path == sprite.path)
+    return recent->second.entry->second.image;
+  std::map<Key, Entry>::iterator found;
+  KeyOf(sprite, width, height, found);
+  return found == entries_.end() ? TextureImage{} : found->second.image;
+}
+
 void SpriteCache::Touch(const SpriteAsset& sprite, int width, int height) {
   auto recent = recent_.find({&sprite, width, height});
   if (recent != recent_.end() && recent->second.path == sprite.path) {

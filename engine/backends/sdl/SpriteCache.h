@@ -49,6 +49,9 @@ class SpriteCache {
   // something (the loading overlay over a room) is kept while its scene lives, for the next
   // time it covers (a room change shows it at once).
   void Covering(const SpriteAsset& sprite, int width, int height);
+  // The picture Get would answer when it is there already; none otherwise. Nothing is made,
+  // counted or kept by it.
+  TextureImage Peek(const SpriteAsset& sprite, int width, int height);
   // A picture drawn from somewhere else this frame (the still layer) is still wanted.
   void Touch(const SpriteAsset& sprite, int width, int height);
   // A readable picture turned `quarterTurns` quarters clockwise, made once from the upright

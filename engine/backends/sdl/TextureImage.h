@@ -22,6 +22,12 @@ struct TextureImage {
   int inkTop = 0;
   int inkRight = 0;
   int inkBottom = 0;
+  // A box of fully opaque pixels (for readable pictures; empty otherwise): drawn untinted in
+  // alpha and upright, the picture hides whatever is under it there (a window's panel).
+  int opaqueLeft = 0;
+  int opaqueTop = 0;
+  int opaqueRight = 0;
+  int opaqueBottom = 0;
   // A readable picture's rows cut into runs (ReadableTexture), kept by whoever keeps the
   // picture; none for pictures SDL alone draws.
   const InkRuns* runs = nullptr;
