@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "game/shell/GameRegistry.h"
+#include "game/wiring/GameRegistry.h"
 
 namespace app {
 

@@ -10,11 +10,12 @@
 #include "engine/Engine.h"
 #include "engine/backends/services/ScriptedGameServices.h"
 #include "engine/content/ContentError.h"
+#include "engine/input/InputRouter.h"
 #include "engine/platform/DateTime.h"
 #include "engine/render/Letterbox.h"
-#include "game/balance/BalanceCalculator.h"
-#include "game/shell/StateInspector.h"
-#include "game/state/SaveManager.h"
+#include "game/controllers/common/SaveManager.h"
+#include "game/wiring/BalanceCalculator.h"
+#include "game/wiring/StateInspector.h"
 
 namespace app {
 
@@ -311,7 +312,7 @@ bool ScriptDriver::Tap(const std::vector<std::string>& args, bool down, bool up)
   if (down) {
     if (!Tappable(*node)) return Fail("not tappable: " + args[0]);
     engine.PointerDown(point);
-  } else if (!engine.Input().Pressing()) {
+  } else if (!engine.GetInput().Pressing()) {
     return Fail("not pressed: " + args[0]);
   }
   if (up) engine.PointerUp(point);
@@ -412,14 +413,14 @@ bool ScriptDriver::Get(const std::vector<std::string>& args) {
 bool ScriptDriver::State(const std::vector<std::string>& args) {
   std::string value;
   std::string error;
-  if (!game::StateInspector::Read(args[0], value, error)) return Fail(error);
+  if (!game::StateInspector::Read(host_.GetEngine(), args[0], value, error)) return Fail(error);
   return Print(value);
 }
 
 bool ScriptDriver::Set(const std::vector<std::string>& args, const std::string& rest) {
   if (args.size() < 2) return Fail("set takes a name and a value");
   std::string error;
-  if (!game::StateInspector::Write(args[0], rest, error)) return Fail(error);
+  if (!game::StateInspector::Write(host_.GetEngine(), args[0], rest, error)) return Fail(error);
   return true;
 }
 

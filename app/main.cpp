@@ -12,7 +12,7 @@
 #include "engine/content/ContentError.h"
 #include "engine/platform/NumberFormat.h"
 #include "engine/scene/BehaviourRegistry.h"
-#include "game/shell/GameRegistry.h"
+#include "game/wiring/GameRegistry.h"
 #ifdef SOLEMILL_WINDOW_HOST
 #include "app/window/WindowApp.h"
 #endif

@@ -6,8 +6,8 @@
 
 #include "engine/Engine.h"
 #include "engine/backends/headless/HeadlessHost.h"
-#include "game/balance/StatManager.h"
-#include "game/state/SaveManager.h"
+#include "game/controllers/common/SaveManager.h"
+#include "game/rules/balance/StatManager.h"
 
 namespace bench {
 

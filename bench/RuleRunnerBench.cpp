@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "game/selling/Warehouse.h"
+#include "game/rules/selling/Warehouse.h"
+#include "game/rules/state/RuleRunner.h"
 #include "game/state/GameState.h"
-#include "game/state/RuleRunner.h"
 
 namespace {
 

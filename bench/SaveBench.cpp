@@ -15,16 +15,19 @@
 
 #include "engine/backends/posix/PosixFileSystem.h"
 #include "engine/backends/posix/ThreadFileWorker.h"
-#include "game/state/SaveFileStore.h"
-#include "game/state/SaveWriter.h"
+#include "game/saving/SaveFileStore.h"
+#include "game/saving/SaveWriter.h"
 #include "game/state/savefile/LastDate.h"
 #include "game/state/savefile/SaveFileCodec.h"
 
 namespace {
 
+// The moment the benchmarks' games were saved, in UTC ticks.
+constexpr int64_t kSavedAt = 638456598000000000;
+
 game::GameData LateGame() {
   game::GameData data;
-  data.lastDate = game::LastDate::Format(638456598000000000);
+  data.lastDate = game::LastDate::Format(kSavedAt);
   data.cash = 8.5e12f;
   data.roomId = 6;
   for (int i = 0; i < game::GameData::robotCount; ++i)
@@ -36,6 +39,44 @@ game::GameData LateGame() {
     }
   }
   return data;
+}
+
+// The same game with goals reached and its statistics counting: what it adds is in the file's
+// second record, which a game like this always writes.
+game::GameData LateGameWithGoals() {
+  game::GameData data = LateGame();
+  data.timePlayed = 98765.4375;
+  data.timeAwayCollected = 3'456'789;
+  data.shoesMadeByRobots = 12'345'678'901;
+  data.shoesMadeByHand = 54'321;
+  data.shoesSold = 12'345'000'002;
+  for (int room = 0; room <= data.roomId; ++room) {
+    data.cashEarned[room] = 1.5e12 * (room + 1);
+    data.roomReachedAt[room] = kSavedAt - (7 - room) * game::LastDate::kTicksPerDay;
+  }
+  data.ordersSent = 4'242;
+  data.extraOrdersSent = 311;
+  data.bestCombo = 9;
+  data.perfectHits = 7'070;
+  data.blueprintsPrinted = 160;
+  data.hourglassesUsed = 58;
+  data.boxesClaimed = 93;
+  data.spotSkinsWorn = {true, false, true, true};
+  data.robotSkinsWorn = {true, true, true, false};
+  for (int goal = 0; goal < 31; ++goal) {
+    data.goalsReached[goal] = true;
+    data.goalsClaimed[goal] = goal < 27;
+  }
+  data.dailyGiftDay = static_cast<int>(kSavedAt / game::LastDate::kTicksPerDay) + 1;
+  data.dailyGiftStreak = 4;
+  data.dailyGiftClaimedAt = kSavedAt - 3600 * game::LastDate::kTicksPerSecond;
+  return data;
+}
+
+// The benchmarks below run once for each: `/second_record:0` the first record alone (a game
+// whose added members are all at their start), `/second_record:1` both records.
+game::GameData Saved(const benchmark::State& state) {
+  return state.range(0) != 0 ? LateGameWithGoals() : LateGame();
 }
 
 struct TempDirectory {
@@ -91,18 +132,22 @@ void BM_SaveHandedToTheWriter(benchmark::State& state) {
   engine::ThreadFileWorker worker;
   game::SaveWriter writer(files, dir.path, worker, [](const std::string&) {});
   writer.Load("bench");
-  game::GameData data = LateGame();
+  game::GameData data = Saved(state);
   for (auto _ : state) {
     writer.Save(data);
   }
   writer.Finish();
 }
-BENCHMARK(BM_SaveHandedToTheWriter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveHandedToTheWriter)
+    ->ArgName("second_record")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_Load(benchmark::State& state) {
   TempDirectory dir;
   engine::PosixFileSystem files;
-  game::SaveFileStore(files, dir.path).Save(LateGame());
+  game::SaveFileStore(files, dir.path).Save(Saved(state));
   for (auto _ : state) {
     game::SaveFileStore store(files, dir.path);
     game::SaveFileStore::LoadReport report = store.Load("bench");
@@ -112,16 +157,16 @@ void BM_Load(benchmark::State& state) {
     benchmark::DoNotOptimize(report);
   }
 }
-BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Load)->ArgName("second_record")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_EncodeDecode(benchmark::State& state) {
-  game::GameData data = LateGame();
+  game::GameData data = Saved(state);
   for (auto _ : state) {
     std::vector<uint8_t> bytes = game::SaveFileCodec::Encode(data);
     benchmark::DoNotOptimize(game::SaveFileCodec::Decode(bytes));
   }
 }
-BENCHMARK(BM_EncodeDecode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncodeDecode)->ArgName("second_record")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Microseconds Mono's BinaryFormatter takes to write and read the record in `file`, timed by
 // the peer program itself (its start-up is left out); 0 when it cannot run.
@@ -142,10 +187,12 @@ double MonoRoundTrip(const std::string& file, int rounds) {
 }
 
 // The same encode and decode as BM_EncodeDecode beside Mono's own write and read of the same
-// record, measured in the same run, and how many times faster the game's codec is.
+// record, measured in the same run, and how many times faster the game's codec is. A fixed
+// number of rounds, so the benchmark runs once, with one run of the peer (some ten seconds),
+// rather than again and again while it finds a count.
 void BM_CodecAgainstMono(benchmark::State& state) {
   TempDirectory dir;
-  game::GameData data = LateGame();
+  game::GameData data = Saved(state);
   std::string file = dir.path + "/late.data";
   std::vector<uint8_t> record = game::SaveFileCodec::Encode(data);
   std::ofstream(file, std::ios::binary)
@@ -167,6 +214,11 @@ void BM_CodecAgainstMono(benchmark::State& state) {
   state.counters["mono_us"] = mono;
   state.counters["times_faster"] = mono / ours;
 }
-BENCHMARK(BM_CodecAgainstMono)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CodecAgainstMono)
+    ->ArgName("second_record")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(200000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

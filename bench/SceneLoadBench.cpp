@@ -6,7 +6,7 @@
 #include "BenchHosts.h"
 #include "engine/content/NodeTemplate.h"
 #include "engine/scene/Scene.h"
-#include "game/shell/GameRegistry.h"
+#include "game/wiring/GameRegistry.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void BM_RoomChangeLoad(benchmark::State& state) {
   constexpr int kMainScene = 1;
   for (auto _ : state) {
     bench::MakeFullRoom(*host, 0);
-    while (host->GetEngine().ActiveScene()->BuildIndex() != kMainScene)
+    while (host->GetEngine().GetActiveScene()->BuildIndex() != kMainScene)
       host->Frame(1.0 / 60);
   }
   host.reset();
@@ -38,7 +38,7 @@ void BM_InstantiateListEntry(benchmark::State& state) {
   auto host = bench::StartHost(registry, data);
   host->Advance(1);
   engine::Engine& engine = host->GetEngine();
-  engine::Scene& scene = *engine.ActiveScene();
+  engine::Scene& scene = *engine.GetActiveScene();
   const engine::NodeTemplate& entry = *scene.FindTemplate("sellShoePref");
   engine::Node& content = *scene.Find("**/shoeSpotWindow/shoeSpotWindowContent");
   for (auto _ : state) {

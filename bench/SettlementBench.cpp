@@ -6,8 +6,8 @@
 
 #include <limits>
 
-#include "game/balance/StatManager.h"
-#include "game/selling/OfflineSettlement.h"
+#include "game/rules/balance/StatManager.h"
+#include "game/rules/selling/OfflineSettlement.h"
 #include "game/state/GameState.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "BenchHosts.h"
 #include "engine/backends/headless/HeadlessHost.h"
-#include "game/shell/GameRegistry.h"
+#include "game/wiring/GameRegistry.h"
 
 namespace {
 

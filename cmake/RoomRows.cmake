@@ -1,8 +1,8 @@
-# The rooms of the factory are the rows of one data file, game/balance/rooms.json, which the
+# The rooms of the factory are the rows of one data file, game/rules/balance/rooms.json, which the
 # content generators under tools/ read as well (tools/room_rows.py). solemill_room_rows() checks
 # every row and writes the two headers the build compiles the rows into:
 #   OUT/savefile/game/state/savefile/RoomCount.h   how many rooms there are (the save's limits)
-#   OUT/game/game/balance/RoomRowData.h            the rows, for the balance rules (RoomRow.h)
+#   OUT/game/game/rules/balance/RoomRowData.h            the rows, for the balance rules (RoomRow.h)
 # A row that lacks a field, holds a value of the wrong kind or lists that do not fit its tiers
 # stops the configuration with a message naming the room and the field; what the game's limits
 # decide (how many shoes, how many slots a table has) the compiler checks, with static_asserts
@@ -344,13 +344,13 @@ function(solemill_room_rows rows_file out_dir)
     "// The factory's rooms, ids 0 to ${last}.\ninline constexpr int kRoomCount = ${count};\n\n"
     "}  // namespace game\n")
   string(CONCAT rows_header "${note}#pragma once\n\n#include <array>\n#include <tuple>\n\n"
-    "#include \"game/balance/RoomRow.h\"\n\nnamespace game {\n\n"
+    "#include \"game/rules/balance/RoomRow.h\"\n\nnamespace game {\n\n"
     "static_assert(Limits::rooms == ${count}, \"RoomCount.h comes from other rows\");\n"
     "${checks}\n"
     "inline constexpr std::array<RoomRow, Limits::rooms> kRoomRows = {{\n${rows}}};\n\n"
     "}  // namespace game\n")
   _rows_write("${out_dir}/savefile/game/state/savefile/RoomCount.h" "${count_header}")
-  _rows_write("${out_dir}/game/game/balance/RoomRowData.h" "${rows_header}")
+  _rows_write("${out_dir}/game/game/rules/balance/RoomRowData.h" "${rows_header}")
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)

@@ -1,26 +1,26 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_set>
 #include <vector>
 
-#include "engine/anim/ClipLibrary.h"
-#include "engine/content/ContentLibrary.h"
-#include "engine/content/SceneBuilder.h"
-#include "engine/input/InputRouter.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/math/Geometry.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Scheduler.h"
 
 namespace engine {
 
+class EngineCore;
 class Gui;
+class InputRouter;
+class Node;
+class NodeTemplate;
+class PhysicsWorld;
 class Renderer;
 
 // Reports whether an asynchronous scene load has finished.
@@ -29,168 +29,85 @@ struct AsyncLoad {
   bool isDone = false;
 };
 
-// The engine: scenes of content, the routines and clocks, movers and triggers, touches, and
-// the frame step a host calls once a frame.
-//
-// A frame of `Step(dt)`: finish scene loads that were asked for; resume in order everything due
-// within the frame, each at its own exact moment; then, at the frame's end, every active
-// behaviour's Update, the animations, and the routines waiting for the next frame. Scene loads,
-// movers put down and objects destroyed are settled after every single resumption, so they
-// too happen at exact moments.
+// The engine as its hosts and the game's behaviours see it: scenes of content, objects, time,
+// touches and drawing, and the frame step a host calls once a frame (`Step`, never a loop of
+// its own). What the engine is behind this face, and the hooks its scene objects tell it
+// through, are engine/core/EngineCore.h's.
 class Engine {
  public:
+  // The engine and its frames. Made on the platform's services, the behaviours its content may
+  // name, and the folder of the content (scenes, clips).
   Engine(Platform platform, const BehaviourRegistry& registry, std::string contentDirectory);
+  ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
-  ~Engine();
-
-  // The running engine, for the few class-wide operations of the game.
-  static Engine* Current();
-
-  // Loads the first scene at once. Scene loads it asks for finish at the first Step, so a
-  // host can show the first scene for one frame.
-  void Boot(int firstScene = 0);
-  // Finishes the scene loads asked for so far, without moving the clocks.
-  void FinishLoads() { AfterEvent(); }
-  // One frame of `realSeconds`.
-  void Step(double realSeconds);
-  // The app goes to the background (true) or comes back (false).
-  void SetPaused(bool paused);
-
-  Scheduler& GetScheduler() { return scheduler_; }
-  const Scheduler& GetScheduler() const { return scheduler_; }
-  float TimeScale() const { return scheduler_.TimeScale(); }
-  void SetTimeScale(float scale) { scheduler_.SetTimeScale(scale); }
-  // The real duration of the current frame, in seconds.
-  double FrameDelta() const { return frameDelta_; }
-  int64_t FrameCount() const { return frameCount_; }
-  // How many scene loads have finished: a host that keeps pictures lets go of the old
-  // scenes' when it changes.
-  int64_t SceneLoads() const { return sceneLoads_; }
-
-  Platform& GetPlatform() { return platform_; }
-  PhysicsWorld& Physics() { return physics_; }
-  InputRouter& Input() { return input_; }
+  void Boot(int firstScene = 0);  // loads the first scene at once; asked loads wait for Step
+  void Step(double realSeconds);  // one frame of that much real time
+  void SetPaused(bool paused);    // the app goes to the background (true) or comes back
+  int64_t GetFrameCount() const;  // frames stepped so far
+  double GetFrameTime() const;    // the real duration of the current frame, in seconds
 
   // Scenes.
-  void LoadScene(int index);
-  std::shared_ptr<AsyncLoad> LoadSceneAsync(int index);
-  void DontDestroyOnLoad(Node& node);
-  // The loaded scenes, back to front: scenes in load order, then the survivors.
-  std::vector<Scene*> Scenes() const;
-  Scene* ActiveScene() const;
-  // A path of the scripted driver's form, through every loaded scene.
-  Node* Find(std::string_view path) const;
-  template <class T>
-  T* FindBehaviour() const {
-    for (Behaviour* behaviour : behaviours_) {
-      if (auto* found = dynamic_cast<T*>(behaviour)) return found;
-    }
-    return nullptr;
-  }
+  void LoadScene(int index);                             // at the end of the step that asks
+  std::shared_ptr<AsyncLoad> LoadSceneAsync(int index);  // the same, with a look at its end
+  void FinishLoads();                                    // the asked loads now, clocks still
+  void DontDestroyOnLoad(Node& node);                    // the object survives scene loads
+  std::vector<Scene*> GetScenes() const;                 // back to front: by load, then survivors
+  Scene* GetActiveScene() const;                         // the last scene loaded
+  int64_t GetSceneLoads() const;                         // scene loads finished so far
 
-  // Builds a template under `parent`; its behaviours are created and started at once.
+  // Objects.
+  // A template built under `parent`, its behaviours created and started at once.
   Node& Instantiate(const NodeTemplate& nodeTemplate, Node& parent);
-  // Takes the object and everything below it out of the scene at once; their behaviours end
-  // (with their routines) and the memory goes at the end of the current step.
-  void Destroy(Node& node);
-  // Counts the objects destroyed and moved between scenes: while it stands still, every object
-  // that was in the tree still is (animations keep the objects they drive by address).
-  uint64_t TreeChanges() const { return treeChanges_; }
+  void Destroy(Node& node);                 // out at once; its memory goes at the step's end
+  Node* Find(std::string_view path) const;  // a path of the scripted driver's form
+  // The first behaviour of type T, in execution order.
+  template <class T>
+  T* FindBehaviour() const;
 
-  // Brings positions of travelling objects, animations and list layouts up to this moment.
-  // They are functions of time, so a host that draws nothing may leave them until something
-  // looks (a query, a touch, a picture) instead of bringing them along every frame.
-  void SyncVisuals();
-  void SetVisualsEveryFrame(bool everyFrame) { visualsEveryFrame_ = everyFrame; }
-  void Render(Renderer& renderer);
-  void RunGui(Gui& gui);
+  // Time.
+  float GetTimeScale() const;  // how fast the game clock runs against the real one
+  void SetTimeScale(float scale);
+  Scheduler& GetScheduler() { return *scheduler_; }  // the clocks and the routines
 
-  // Touches at screen points in design units. `at` is when the touch did it, in seconds on any
-  // steady clock the host keeps for all its touches (the speed of a drag is measured in it);
-  // left out, the engine's real time.
+  // Touches, at screen points in design units; `at` is when the touch did it, in seconds on a
+  // steady clock of the host's (left out: the engine's real time).
   void PointerDown(Vec2 point, double at = -1);
   void PointerMove(Vec2 point, double at = -1);
   void PointerUp(Vec2 point, double at = -1);
-  // The system took the touch away (a call, a system gesture): no tap, no fling.
-  void PointerCancel();
-  Node* ButtonAt(Vec2 point) const { return input_.ButtonAt(Scenes(), point); }
+  void PointerCancel();              // the system took the touch: no tap, no fling
+  Node* ButtonAt(Vec2 point) const;  // the button a touch there would reach
 
-  // Used by the scene objects and the content builder.
-  void Adopt(Behaviour& behaviour, Node& node, int order);
-  void OnActiveChanged(Node& node, bool active);
-  void AddList(Node& viewport);
-  void OnMoverPlaced(Node& node);
-  void AnimatorStarted(Animator& animator);
-  // An animator's next show or hide may have come sooner than it said.
-  void ShowOrHideDueChanged(const Animator& animator);
-  RoutineHandle StartRoutine(Behaviour& owner, Routine routine);
+  // Drawing. Travelling objects, animations and list layouts are functions of time: a host
+  // that draws nothing may bring them up to now only when something looks.
+  void SyncVisuals();                          // brings them up to this moment
+  void SetVisualsEveryFrame(bool everyFrame);  // every Step brings them along, or only a look
+  void Render(Renderer& renderer);             // draws every scene, back to front
+  void RunGui(Gui& gui);                       // the behaviours' overlay pass
+
+  // The platform's services, the movers and triggers, the touches' routing.
+  Platform& GetPlatform() { return *platform_; }
+  PhysicsWorld& GetPhysics() { return *physics_; }
+  InputRouter& GetInput() { return *input_; }
 
  private:
-  struct LoadRequest {
-    int scene;
-    std::shared_ptr<AsyncLoad> async;
-  };
+  friend class EngineCore;
+  const std::vector<Behaviour*>& Behaviours() const;
 
-  void AfterEvent();
-  void ProcessLoads();
-  void PerformLoad(const LoadRequest& request);
-  void Unload(std::unique_ptr<Scene> scene);
-  void StartBehaviours(std::vector<Behaviour*> created);
-  void RunUpdates();
-  void DestroyTree(Node& node);
-  void CollectGarbage();
-  void SyncFrameVisuals();
-  void SampleAnimators();
-  void SampleShowingOrHiding();
-  void SweepAnimators();
-  void LayoutLists();
-  void LayoutList(Node& viewport);
-
-  Platform platform_;
-  const BehaviourRegistry& registry_;
-  ContentLibrary content_;
-  ClipLibrary clips_;
-  Scheduler scheduler_;
-  PhysicsWorld physics_;
-  InputRouter input_;
-  SceneBuilder builder_;
-  // What the scheduler runs after each routine it resumes, made once.
-  std::function<void()> afterEvent_;
-
-  std::vector<std::unique_ptr<Scene>> scenes_;
-  std::unique_ptr<Scene> survivors_;
-  std::vector<LoadRequest> loads_;
-  bool loading_ = false;
-  bool booting_ = false;
-  bool placementsPending_ = false;
-
-  std::vector<Behaviour*> behaviours_;  // in execution order
-  // The behaviours with an Update of their own (as far as is known yet), in execution order.
-  std::vector<Behaviour*> updaters_;
-  std::vector<Behaviour*> updating_;
-  std::unordered_set<std::type_index> idleTypes_;
-  uint64_t nextBehaviour_ = 1;
-  // Animators playing (and, among them, those whose clip shows or hides objects), in the order
-  // they started; one that goes is left as a null until the next sampling sweeps it out.
-  std::vector<Animator*> animating_;
-  std::vector<Animator*> showingOrHiding_;
-  size_t goneAnimators_ = 0;
-  // Drawing nothing: before these moments (of the game and the real clock) no animator that
-  // shows or hides has anything to do, so frames until then do not look at them.
-  struct Moments {
-    double game;
-    double real;
-  };
-  Moments showOrHideDue_{0, 0};
-  const Animator* sampling_ = nullptr;
-  std::vector<Node*> lists_;
-  std::vector<std::unique_ptr<Node>> graveyard_;
-  double frameDelta_ = 0;
-  int64_t frameCount_ = 0;
-  int64_t sceneLoads_ = 0;
-  uint64_t treeChanges_ = 0;
-  bool visualsEveryFrame_ = true;
+  std::unique_ptr<EngineCore> core_;
+  // The core's own, looked up once.
+  Platform* platform_;
+  Scheduler* scheduler_;
+  PhysicsWorld* physics_;
+  InputRouter* input_;
 };
+
+template <class T>
+T* Engine::FindBehaviour() const {
+  for (Behaviour* behaviour : Behaviours()) {
+    if (auto* found = dynamic_cast<T*>(behaviour)) return found;
+  }
+  return nullptr;
+}
 
 }  // namespace engine

@@ -18,12 +18,12 @@
 
 #include "engine/backends/headless/HeadlessHost.h"
 #include "engine/scene/BehaviourRegistry.h"
-#include "game/shell/GameRegistry.h"
-#include "game/state/RuleRunner.h"
-#include "game/state/SaveManager.h"
-#include "game/state/SaveTransfer.h"
-#include "game/state/StatePromises.h"
+#include "game/controllers/common/SaveManager.h"
+#include "game/rules/state/RuleRunner.h"
+#include "game/rules/state/StatePromises.h"
+#include "game/saving/SaveTransfer.h"
 #include "game/state/savefile/SaveFileCodec.h"
+#include "game/wiring/GameRegistry.h"
 #include "tests/promises/RandomPlay.h"
 
 namespace {

@@ -1,6 +1,6 @@
 """What the generators under tools/ share about their output: where it goes (the repository, or
 another tree given by --out-root, which the content check uses), the rows of the rooms they read
-(game/balance/rooms.json, or another file given by --rooms: tools/room_rows.py), the first
+(game/rules/balance/rooms.json, or another file given by --rooms: tools/room_rows.py), the first
 comment that says a file is generated and by what, and reading content JSON that starts with
 such a comment.
 
@@ -69,7 +69,7 @@ def parse_arguments(doc, argv=None):
                         help="write under DIR (assets/sprites/..., content/...) instead of the "
                              "repository")
     parser.add_argument("--rooms", metavar="FILE", default=room_rows.ROWS_FILE,
-                        help="the rows of the rooms (default: game/balance/rooms.json)")
+                        help="the rows of the rooms (default: game/rules/balance/rooms.json)")
     arguments = parser.parse_args(argv)
     room_rows.use(arguments.rooms)
     return arguments

@@ -1,4 +1,4 @@
-"""The rooms of the factory, one row each, from game/balance/rooms.json: the one file the build
+"""The rooms of the factory, one row each, from game/rules/balance/rooms.json: the one file the build
 compiles into the balance tables (cmake/RoomRows.cmake) and the generators lay out and draw the
 rooms from. Each generator takes --rooms FILE (tools/generated.py) to read another file of rows,
 as the nine-room test build does; rows() answers with the rows of the file chosen.
@@ -19,7 +19,7 @@ import os
 import sys
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-ROWS_FILE = os.path.join(REPO, "game", "balance", "rooms.json")
+ROWS_FILE = os.path.join(REPO, "game", "rules", "balance", "rooms.json")
 
 _chosen = ROWS_FILE
 _rows = None

@@ -7,7 +7,7 @@
 
 #include "app/HostSettings.h"
 #include "engine/platform/NumberFormat.h"
-#include "game/shell/GameRegistry.h"
+#include "game/wiring/GameRegistry.h"
 
 namespace app {
 

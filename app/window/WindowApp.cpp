@@ -17,7 +17,7 @@
 #include "engine/backends/sdl/SdlWindowHost.h"
 #include "engine/platform/NumberFormat.h"
 #include "engine/scene/BehaviourRegistry.h"
-#include "game/shell/GameRegistry.h"
+#include "game/wiring/GameRegistry.h"
 
 namespace app {
 

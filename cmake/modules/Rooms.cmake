@@ -1,14 +1,13 @@
-# The rooms are the rows of game/balance/rooms.json (cmake/RoomRows.cmake): the configuration
+# The rooms are the rows of game/rules/balance/rooms.json (cmake/RoomRows.cmake): the configuration
 # checks them and writes the room count for the save file's limits and the rows for the balance
 # rules into the build tree, each beside the include root of the library that reads it. A
 # change of the rows configures the build again.
 include(${PROJECT_SOURCE_DIR}/cmake/RoomRows.cmake)
 
-set(SOLEMILL_ROOM_ROWS ${PROJECT_SOURCE_DIR}/game/balance/rooms.json)
+set(SOLEMILL_ROOM_ROWS ${PROJECT_SOURCE_DIR}/game/rules/balance/rooms.json)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SOLEMILL_ROOM_ROWS})
 solemill_room_rows(${SOLEMILL_ROOM_ROWS} ${PROJECT_BINARY_DIR}/room-rows)
 target_include_directories(savefile PUBLIC ${PROJECT_BINARY_DIR}/room-rows/savefile)
-target_include_directories(game PUBLIC ${PROJECT_BINARY_DIR}/room-rows/game)
 
 # A factory of nine rooms, for the tests only: the rows above with tests/rooms/ninth-room.json's
 # row after them. The save file's format, the game and the driver are compiled again with its
@@ -35,14 +34,10 @@ get_target_property(savefile_sources savefile SOURCES)
 add_library(savefile_rooms9 STATIC EXCLUDE_FROM_ALL ${savefile_sources})
 target_include_directories(savefile_rooms9 PUBLIC ${rooms9}/room-rows/savefile
                                                   ${PROJECT_BINARY_DIR}/include-roots/savefile)
-get_target_property(game_sources game SOURCES)
-add_library(game_rooms9 STATIC EXCLUDE_FROM_ALL ${game_sources})
-target_include_directories(game_rooms9 PUBLIC ${rooms9}/room-rows/game
-                                              ${PROJECT_BINARY_DIR}/include-roots/game)
-target_link_libraries(game_rooms9 PUBLIC engine savefile_rooms9)
+solemill_game(_rooms9 savefile_rooms9 ${rooms9}/room-rows/game EXCLUDE_FROM_ALL)
 get_target_property(app_sources solemill_app SOURCES)
 add_library(solemill_app_rooms9 STATIC EXCLUDE_FROM_ALL ${app_sources})
-target_link_libraries(solemill_app_rooms9 PUBLIC game_rooms9)
+target_link_libraries(solemill_app_rooms9 PUBLIC game_rooms9 engine_backends)
 target_include_directories(solemill_app_rooms9 PUBLIC ${PROJECT_SOURCE_DIR})
 # Run where the build puts it, it finds the nine rooms' content that rooms9.content makes.
 target_compile_definitions(solemill_app_rooms9 PRIVATE SOLEMILL_SOURCE_DIR="${rooms9}/root"
@@ -88,11 +83,12 @@ function(rooms9_broken name check regex change)
                      -P ${PROJECT_SOURCE_DIR}/cmake/RoomRows.cmake)
   else()
     solemill_room_rows(${broken}/rooms.json ${broken}/headers)
-    file(CONFIGURE OUTPUT ${broken}/rows.cpp CONTENT "#include \"game/balance/RoomRowData.h\"\n")
+    file(CONFIGURE OUTPUT ${broken}/rows.cpp CONTENT "#include \"game/rules/balance/RoomRowData.h\"\n")
     add_test(NAME rooms9.broken.${name}
              COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only
                      -I${broken}/headers/game -I${broken}/headers/savefile
-                     -I${PROJECT_BINARY_DIR}/include-roots/game
+                     -I${PROJECT_BINARY_DIR}/include-roots/game_state
+                     -I${PROJECT_BINARY_DIR}/include-roots/game_rules
                      -I${PROJECT_BINARY_DIR}/include-roots/savefile ${broken}/rows.cpp)
   endif()
   # CMake wraps its messages at spaces.

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/Engine.h"
+#include "engine/core/EngineCore.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -105,7 +106,7 @@ double Animator::Rate() const {
 
 uint64_t Animator::TreeChanges() const {
   Engine* engine = owner_->GetEngine();
-  return engine ? engine->TreeChanges() : ClipBinding::kUnknownTree;
+  return engine ? EngineCore::Of(*engine).TreeChanges() : ClipBinding::kUnknownTree;
 }
 
 void Animator::Play(const std::string& name) {
@@ -137,7 +138,7 @@ void Animator::Begin(const std::string& clipName, const std::string& shownName) 
   playing_ = current_ != nullptr && owner_->ActiveInHierarchy();
   Engine* engine = owner_->GetEngine();
   // A clip that follows another may be the one that shows or hides.
-  if (engine && playing_) engine->AnimatorStarted(*this);
+  if (engine && playing_) EngineCore::Of(*engine).AnimatorStarted(*this);
   if (!current_) return;
   nextShowOrHide_ = NextShowOrHide(0, 0);
   ShowOrHideDueChanged();
@@ -233,7 +234,8 @@ double Animator::ShowOrHideDue() const {
 
 void Animator::ShowOrHideDueChanged() {
   Engine* engine = owner_->GetEngine();
-  if (engine && current_ && current_->showsOrHides) engine->ShowOrHideDueChanged(*this);
+  if (engine && current_ && current_->showsOrHides)
+    EngineCore::Of(*engine).ShowOrHideDueChanged(*this);
 }
 
 double Animator::NextShowOrHide(double phase, double clipTime) const {

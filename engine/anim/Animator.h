@@ -85,7 +85,7 @@ class Animator {
   double NextShowOrHide(double phase, double clipTime) const;
   void ShowOrHideDueChanged();
 
-  friend class Engine;
+  friend class EngineCore;
 
   Node* owner_;
   // On the engine's lists of animators playing, and of those showing or hiding objects.

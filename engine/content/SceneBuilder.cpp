@@ -6,6 +6,7 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/NodeTemplate.h"
+#include "engine/core/EngineCore.h"
 #include "engine/physics/Mover.h"
 #include "engine/physics/Trigger.h"
 #include "engine/scene/BehaviourRegistry.h"
@@ -234,7 +235,7 @@ void SceneBuilder::BuildParts(Node& node, const Json& d, const std::string& wher
   }
   if (d.contains("trigger")) {
     node.AddTrigger().size = ParseSize(d["trigger"], node.Size());
-    engine_.Physics().AddTrigger(node);
+    engine_.GetPhysics().AddTrigger(node);
   }
   if (d.contains("mover")) node.AddMover().size = ParseSize(d["mover"], node.Size());
   if (d.contains("scroll")) {
@@ -246,7 +247,7 @@ void SceneBuilder::BuildParts(Node& node, const Json& d, const std::string& wher
     list.spacing = json.value("spacing", 0.0f);
     list.padding = json.value("padding", 0.0f);
     list.columns = std::max(1, json.value("columns", 1));
-    engine_.AddList(node);
+    EngineCore::Of(engine_).AddList(node);
   }
   if (d.contains("animator")) BuildAnimator(node, d["animator"], where);
 }
@@ -319,7 +320,7 @@ void SceneBuilder::BuildBehaviours(Node& node, const Json& list, const std::stri
     std::unique_ptr<Behaviour> behaviour = registry_.Create(type);
     if (!behaviour) throw ContentError(source + ": " + node.Name() + ": unknown behaviour " + type);
     Behaviour& added = node.AddBehaviour(std::move(behaviour));
-    engine_.Adopt(added, node, entry.value("order", 0));
+    EngineCore::Of(engine_).Adopt(added, node, entry.value("order", 0));
     pending.push_back({&added, entry.value("fields", Json::object()), type, source});
   }
 }

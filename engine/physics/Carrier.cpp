@@ -32,11 +32,11 @@ void Carrier::Bind(Binder& binder) {
 }
 
 void Carrier::Awake() {
-  GetEngine().Physics().AddCarrier(this);
+  GetEngine().GetPhysics().AddCarrier(this);
 }
 
 void Carrier::OnDestroy() {
-  GetEngine().Physics().RemoveCarrier(this);
+  GetEngine().GetPhysics().RemoveCarrier(this);
 }
 
 bool Carrier::Catches(const Node& mover, Vec2 world) const {

@@ -1,6 +1,7 @@
 #include "engine/scene/Behaviour.h"
 
 #include "engine/Engine.h"
+#include "engine/core/EngineCore.h"
 
 namespace engine {
 
@@ -8,7 +9,7 @@ Behaviour::~Behaviour() = default;
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
   if (!engine_) return {};
-  return engine_->StartRoutine(*this, std::move(routine));
+  return EngineCore::Of(*engine_).StartRoutine(*this, std::move(routine));
 }
 
 void Behaviour::StopRoutine(RoutineHandle handle) {

@@ -51,7 +51,7 @@ class Behaviour {
   void StopAllRoutines();
 
  private:
-  friend class Engine;
+  friend class EngineCore;
 
   Node* node_ = nullptr;
   Engine* engine_ = nullptr;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/core/EngineCore.h"
 #include "engine/physics/Mover.h"
 #include "engine/physics/Trigger.h"
 #include "engine/scene/Scene.h"
@@ -38,7 +39,7 @@ void Node::SetActive(bool active) {
   activeSelf_ = active;
   bool parentActive = parent_ ? parent_->activeInHierarchy_ : (scene_ != nullptr);
   RefreshActive(parentActive);
-  if (engine_ && active && mover_) engine_->OnMoverPlaced(*this);
+  if (engine_ && active && mover_) EngineCore::Of(*engine_).OnMoverPlaced(*this);
 }
 
 void Node::RefreshActive(bool parentActive) {
@@ -46,8 +47,8 @@ void Node::RefreshActive(bool parentActive) {
   bool changed = now != activeInHierarchy_;
   activeInHierarchy_ = now;
   if (changed && engine_) {
-    engine_->OnActiveChanged(*this, now);
-    if (physicsArea_) engine_->Physics().AreaActiveChanged();
+    EngineCore::Of(*engine_).OnActiveChanged(*this, now);
+    if (physicsArea_) engine_->GetPhysics().AreaActiveChanged();
   }
   for (const auto& child : children_)
     child->RefreshActive(now);
@@ -78,7 +79,7 @@ void Node::SetParent(Node& parent) {
   std::unique_ptr<Node> self = std::move(*it);
   siblings.erase(it);
   parent.AddChild(std::move(self));
-  if (engine_ && mover_) engine_->OnMoverPlaced(*this);
+  if (engine_ && mover_) EngineCore::Of(*engine_).OnMoverPlaced(*this);
 }
 
 size_t Node::SiblingIndex() const {
@@ -139,7 +140,7 @@ std::string Node::PathName() const {
 void Node::SetLocalPosition(Vec2 position) {
   position_ = position;
   Moved();
-  if (engine_ && mover_) engine_->OnMoverPlaced(*this);
+  if (engine_ && mover_) EngineCore::Of(*engine_).OnMoverPlaced(*this);
 }
 
 void Node::SetSize(Vec2 size) {

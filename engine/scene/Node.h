@@ -125,7 +125,7 @@ class Node {
   bool IsDestroyed() const { return destroyed_; }
 
  private:
-  friend class Engine;
+  friend class EngineCore;
   friend class PhysicsWorld;
   friend class Scene;
 

@@ -1,4 +1,4 @@
-#include "game/balance/BalanceCalculator.h"
+#include "game/wiring/BalanceCalculator.h"
 
 #include <set>
 

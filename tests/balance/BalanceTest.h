@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/NumberFormat.h"
-#include "game/state/SaveManager.h"
+#include "game/controllers/common/SaveManager.h"
 
 // A fresh game state for every balance test, in room 0 with the device's default number format.
 class BalanceTest : public ::testing::Test {

@@ -1,4 +1,4 @@
-#include "game/balance/StatManager.h"
+#include "game/rules/balance/StatManager.h"
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
-#include "game/balance/StatManager.h"
-#include "game/progression/Blueprinter.h"
-#include "game/selling/ShoeSpots.h"
+#include "game/controllers/Blueprinter.h"
+#include "game/controllers/ShoeSpots.h"
+#include "game/rules/balance/StatManager.h"
 
 #include "BalanceTest.h"
 

@@ -1,9 +1,9 @@
-#include "game/balance/StatManager.h"
+#include "game/rules/balance/StatManager.h"
 
 #include <iterator>
 #include <stdexcept>
 
-#include "game/balance/Utils.h"
+#include "game/rules/balance/Utils.h"
 
 #include "BalanceTest.h"
 

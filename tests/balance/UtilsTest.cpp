@@ -1,4 +1,4 @@
-#include "game/balance/Utils.h"
+#include "game/rules/balance/Utils.h"
 
 #include <limits>
 
@@ -51,9 +51,9 @@ TEST_F(UtilsTest, SufixMoneyInEveryRoomAndNumberFormat) {
   for (const Format& format : formats) {
     engine::NumberFormat::SetCurrent(engine::NumberFormat::ForLocale(format.locale));
     for (int room = 0; room < 8; ++room) {
-      InRoom(room);
       for (const MoneyRow& row : kMoney) {
-        EXPECT_EQ(Utils::SufixMoney(row.num), room <= 3 ? row.*format.plain : row.*format.ugli)
+        EXPECT_EQ(Utils::SufixMoney(row.num, room),
+                  room <= 3 ? row.*format.plain : row.*format.ugli)
             << format.locale << " room " << room << " amount " << row.num;
       }
     }
@@ -83,8 +83,8 @@ TEST_F(UtilsTest, SufixMoneyEdges) {
       {0, std::numeric_limits<float>::infinity(), "Infinity decil"},
   };
   for (const Case& c : cases) {
-    InRoom(c.room);
-    EXPECT_EQ(Utils::SufixMoney(c.num), c.expected) << "room " << c.room << " amount " << c.num;
+    EXPECT_EQ(Utils::SufixMoney(c.num, c.room), c.expected)
+        << "room " << c.room << " amount " << c.num;
   }
 }
 

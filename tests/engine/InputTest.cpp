@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "engine/input/InputRouter.h"
 
 namespace engine::testing {
 namespace {

@@ -114,7 +114,7 @@ TEST_F(Objects, ReferencesBoundAtTheBuildAreWhatASearchFinds) {
 // A template whose parts are other templates builds the same objects every time, and what the
 // game does to one instance is not in the next.
 TEST_F(Objects, EveryInstanceOfATemplateStartsAsItsContentSays) {
-  const NodeTemplate& card = *engine_->ActiveScene()->FindTemplate("card");
+  const NodeTemplate& card = *engine_->GetActiveScene()->FindTemplate("card");
   Node& parent = At("Deep");
   for (int i = 0; i < 3; ++i) {
     Node& made = engine_->Instantiate(card, parent);

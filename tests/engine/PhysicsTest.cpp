@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "engine/physics/Mover.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine::testing {
 namespace {
@@ -100,13 +101,13 @@ TEST_F(Physics, AreasIgnoreWhatTheyAreNotLookingForAndHiddenMoversStop) {
   Place("stone", {-300, 0});
   Run(5);
   EXPECT_TRUE(Journal().empty());  // the belt only carries tagged objects
-  EXPECT_EQ(engine_->Physics().TravellingCount(), 0u);
+  EXPECT_EQ(engine_->GetPhysics().TravellingCount(), 0u);
   Place("shoe", {-300, 0});
   Run(1);
   At("Line/shoes/shoe").SetActive(false);
   Run(5);
   EXPECT_TRUE(Journal().empty());
-  EXPECT_EQ(engine_->Physics().TravellingCount(), 0u);
+  EXPECT_EQ(engine_->GetPhysics().TravellingCount(), 0u);
 }
 
 TEST_F(Physics, APutAwayShoeCanBeSentAgain) {
@@ -143,7 +144,7 @@ TEST_F(Physics, TravellersLeaveInAnyOrderAndALostAreaSendsThemOn) {
   EXPECT_EQ(Journal(),
             (std::vector<std::string>{"gate:c@0.900000", "gate:a@1.400000", "gate:b@1.500000",
                                       "c@2.300000", "a@2.800000", "b@2.900000"}));
-  EXPECT_EQ(engine_->Physics().TravellingCount(), 0u);
+  EXPECT_EQ(engine_->GetPhysics().TravellingCount(), 0u);
 
   Journal().clear();
   Place("b", {-300, 0});
@@ -155,7 +156,7 @@ TEST_F(Physics, TravellersLeaveInAnyOrderAndALostAreaSendsThemOn) {
   Run(4);
   EXPECT_EQ(Journal(), (std::vector<std::string>{"gate:a@4.150000", "a@5.550000", "c@6.400000",
                                                  "b@6.900000"}));
-  EXPECT_EQ(engine_->Physics().TravellingCount(), 0u);
+  EXPECT_EQ(engine_->GetPhysics().TravellingCount(), 0u);
 }
 
 // Two areas reached at one moment are entered in the order of the content, whichever was

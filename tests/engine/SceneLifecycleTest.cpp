@@ -111,7 +111,7 @@ TEST_F(SceneLifecycle, ASceneLoadEndsTheOldScenesRoutinesButNotTheSurvivors) {
                                                  "next:start", "state:tick", "state:tick"}));
   EXPECT_EQ(engine_->Find("line"), nullptr);
   EXPECT_NE(engine_->Find("state"), nullptr);
-  EXPECT_EQ(engine_->ActiveScene()->Name(), "second");
+  EXPECT_EQ(engine_->GetActiveScene()->Name(), "second");
 }
 
 TEST_F(SceneLifecycle, AnAsynchronousLoadFinishesAtTheMomentItWasAskedFor) {

@@ -1,10 +1,14 @@
 #!/bin/sh
 # Fails on an include that reaches up a layer, naming the file and line:
-#   engine/ (outside backends/sdl) sees only engine/; backends/sdl also SDL
+#   engine/ (outside backends/) sees only itself, never a backend; engine/core/ (what is behind
+#     the host's face, engine/Engine.h) is for the engine alone
+#   engine/backends/ (headless, posix, services) sees the engine and the backends; backends/sdl
+#     also SDL
 #   game/state/savefile/ sees only itself
-#   game/ sees game/, the save-file format and engine/ (never backends/sdl, SDL, app/ or tests/)
+#   game/ sees game/, the save-file format and the engine (never a backend, SDL, app/ or tests/)
 # The build refuses most of these already (each library has its own include root); this also
-# catches relative paths ("../../game/x.h") and system headers such as SDL.
+# catches relative paths ("../../game/x.h") and system headers such as SDL. The order of the
+# layers within game/ is tests/layers/count-arrows.py's to check.
 #   check-includes.sh SOURCE_DIR
 set -eu
 cd "${1:-$(dirname "$0")/../..}"
@@ -14,6 +18,8 @@ find engine game -name '*.h' -o -name '*.cpp' | sort |
     # The layer a path of the source tree belongs to.
     function layer(path) {
       if (path ~ /^engine\/backends\/sdl\//) return "engine_sdl"
+      if (path ~ /^engine\/backends\//) return "backends"
+      if (path ~ /^engine\/core\//) return "engine_core"
       if (path ~ /^engine\//) return "engine"
       if (path ~ /^game\/state\/savefile\//) return "savefile"
       if (path ~ /^game\//) return "game"
@@ -34,8 +40,12 @@ find engine game -name '*.h' -o -name '*.cpp' | sort |
       return out
     }
     function allowed(from, to) {
-      if (from == "engine") return to == "engine"
-      if (from == "engine_sdl") return to == "engine" || to == "engine_sdl" || to == "SDL"
+      if (from == "engine") return to == "engine" || to == "engine_core"
+      if (from == "engine_core") return to == "engine" || to == "engine_core"
+      if (from == "backends") return to == "engine" || to == "backends"
+      if (from == "engine_sdl") {
+        return to == "engine" || to == "backends" || to == "engine_sdl" || to == "SDL"
+      }
       if (from == "savefile") return to == "savefile"
       if (from == "game") return to == "game" || to == "savefile" || to == "engine"
       return 1

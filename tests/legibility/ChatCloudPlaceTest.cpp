@@ -9,7 +9,7 @@
 #include "../startup/GameHost.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
-#include "game/workshop/Handmade.h"
+#include "game/controllers/Handmade.h"
 
 namespace game::testing {
 namespace {
@@ -38,7 +38,7 @@ class ChatCloudPlace : public GameHost {
       for (const auto& child : node.Children())
         walk(*child);
     };
-    for (engine::Scene* scene : Engine().Scenes()) {
+    for (engine::Scene* scene : Engine().GetScenes()) {
       for (const auto& top : scene->Root().Children())
         walk(*top);
     }

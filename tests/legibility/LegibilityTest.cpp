@@ -11,11 +11,11 @@
 #include "../startup/GameHost.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
-#include "game/production/Robots.h"
-#include "game/selling/ShoeSpots.h"
-#include "game/shell/SoundWall.h"
+#include "game/controllers/Handmade.h"
+#include "game/controllers/Robots.h"
+#include "game/controllers/ShoeSpots.h"
+#include "game/controllers/SoundWall.h"
 #include "game/state/savefile/Limits.h"
-#include "game/workshop/Handmade.h"
 
 namespace game::testing {
 namespace {
@@ -45,7 +45,7 @@ class Legibility : public GameHost {
         walk(*child);
     };
     if (only) return walk(*only);
-    for (engine::Scene* scene : Engine().Scenes()) {
+    for (engine::Scene* scene : Engine().GetScenes()) {
       for (const auto& top : scene->Root().Children())
         walk(*top);
     }

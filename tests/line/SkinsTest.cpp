@@ -6,10 +6,10 @@
 
 #include "../startup/GameHost.h"
 #include "engine/Engine.h"
-#include "game/production/RobotView.h"
-#include "game/production/Robots.h"
-#include "game/progression/SkinManager.h"
-#include "game/selling/ShoeSpots.h"
+#include "game/controllers/Robots.h"
+#include "game/controllers/ShoeSpots.h"
+#include "game/controllers/SkinManager.h"
+#include "game/views/RobotView.h"
 
 namespace game::testing {
 namespace {
@@ -58,7 +58,7 @@ TEST_F(SkinsInGame, EachSkinDressesEveryPartOfEveryRobotWithItsOwnSets) {
   for (int skin : {2, 0, 3, 1}) {
     SCOPED_TRACE(kSkins[skin]);
     Skins().SelectRobotSkin(skin);
-    for (int r = 0; r < Robots::kSlots && line.robots[r]; ++r) {
+    for (int r = 0; r < Robots::kSlots && line.GetRobot(r); ++r) {
       const RobotView& view = line.View(r);
       for (int look = 0; look < 4; ++look) {
         int set = look == 0 ? 1 : look;

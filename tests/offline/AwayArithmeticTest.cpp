@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/selling/AwayArithmetic.h"
+#include "game/rules/selling/AwayArithmetic.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/DateTime.h"
-#include "game/state/ClockGuard.h"
+#include "game/rules/state/ClockGuard.h"
 #include "game/state/savefile/LastDate.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "../startup/GameHost.h"
 #include "engine/Engine.h"
-#include "game/hud/Hourglass.h"
+#include "game/controllers/Hourglass.h"
 
 namespace game::testing {
 namespace {
@@ -18,12 +18,12 @@ TEST_F(HourglassInPlay, LeavingTheRoomMidwayRunsTheNextAtNormalSpeed) {
   State().hourglassAmount = 1;
   Glass().UseHourglass();
   host_->Advance(10);
-  ASSERT_EQ(Engine().TimeScale(), 5.0f);
+  ASSERT_EQ(Engine().GetTimeScale(), 5.0f);
   // The room change loads the scenes again: the speed-up ends with them, the use is spent.
   ReloadThroughBoot();
-  EXPECT_EQ(Engine().TimeScale(), 1.0f);
+  EXPECT_EQ(Engine().GetTimeScale(), 1.0f);
   host_->Advance(70);
-  EXPECT_EQ(Engine().TimeScale(), 1.0f);
+  EXPECT_EQ(Engine().GetTimeScale(), 1.0f);
   EXPECT_EQ(State().hourglassAmount, 0);
   EXPECT_FALSE(Glass().hourglassActive);
 }

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/ui/Label.h"
-#include "game/hud/IdleProduction.h"
+#include "game/rules/hud/IdleProduction.h"
 
 namespace game {
 namespace {

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <limits>
 
-#include "game/balance/StatManager.h"
-#include "game/hud/HourglassUses.h"
-#include "game/hud/IdleLevelUp.h"
-#include "game/selling/IdleDoubling.h"
-#include "game/selling/OfflineSettlement.h"
-#include "game/selling/RobotAfkGains.h"
-#include "game/selling/SpotAfkGains.h"
+#include "game/rules/balance/StatManager.h"
+#include "game/rules/hud/HourglassUses.h"
+#include "game/rules/hud/IdleLevelUp.h"
+#include "game/rules/selling/IdleDoubling.h"
+#include "game/rules/selling/OfflineSettlement.h"
+#include "game/rules/selling/RobotAfkGains.h"
+#include "game/rules/selling/SpotAfkGains.h"
 
 namespace game {
 namespace {

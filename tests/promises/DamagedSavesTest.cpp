@@ -9,12 +9,12 @@
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
-#include "game/balance/StatManager.h"
-#include "game/shell/GameRegistry.h"
-#include "game/state/SaveManager.h"
-#include "game/state/StatePromises.h"
+#include "game/controllers/common/SaveManager.h"
+#include "game/rules/balance/StatManager.h"
+#include "game/rules/state/StatePromises.h"
 #include "game/state/savefile/LastDate.h"
 #include "game/state/savefile/SaveFileCodec.h"
+#include "game/wiring/GameRegistry.h"
 #include "tests/promises/PlayFixture.h"
 
 namespace game::testing {

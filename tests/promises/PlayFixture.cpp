@@ -6,11 +6,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "game/shell/GameRegistry.h"
-#include "game/state/RuleRunner.h"
-#include "game/state/SaveManager.h"
-#include "game/state/SaveTransfer.h"
+#include "game/controllers/common/SaveManager.h"
+#include "game/rules/state/RuleRunner.h"
+#include "game/saving/SaveTransfer.h"
 #include "game/state/savefile/SaveFileCodec.h"
+#include "game/wiring/GameRegistry.h"
 
 namespace game::testing {
 

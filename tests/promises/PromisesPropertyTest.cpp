@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "game/state/StatePromises.h"
+#include "game/rules/state/StatePromises.h"
 #include "game/state/savefile/SaveFileCodec.h"
 #include "tests/promises/PlayFixture.h"
 

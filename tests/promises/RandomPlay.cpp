@@ -12,16 +12,16 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "game/balance/StatManager.h"
-#include "game/selling/OfflineSettlement.h"
-#include "game/selling/WelcomeBack.h"
-#include "game/shell/GameRegistry.h"
-#include "game/state/SaveManager.h"
-#include "game/state/SaveTransfer.h"
-#include "game/state/StatePromises.h"
+#include "game/controllers/WelcomeBack.h"
+#include "game/controllers/common/SaveManager.h"
+#include "game/rules/balance/StatManager.h"
+#include "game/rules/selling/OfflineSettlement.h"
+#include "game/rules/state/StatePromises.h"
+#include "game/rules/workshop/OrderChain.h"
+#include "game/saving/SaveTransfer.h"
 #include "game/state/savefile/LastDate.h"
 #include "game/state/savefile/SaveFileCodec.h"
-#include "game/workshop/OrderChain.h"
+#include "game/wiring/GameRegistry.h"
 
 namespace game::testing {
 
@@ -251,7 +251,7 @@ std::vector<engine::Node*> RandomPlayer::Tappable() {
   engine::Engine& engine = host_.GetEngine();
   engine.SyncVisuals();
   std::vector<engine::Node*> found;
-  for (engine::Scene* scene : engine.Scenes())
+  for (engine::Scene* scene : engine.GetScenes())
     Collect(engine, scene->Root(), found);
   return found;
 }

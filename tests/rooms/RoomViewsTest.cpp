@@ -8,10 +8,10 @@
 #include "engine/Engine.h"
 #include "engine/content/ContentError.h"
 #include "engine/scene/Node.h"
-#include "game/progression/AdBox.h"
-#include "game/progression/DoorView.h"
-#include "game/progression/Rooms.h"
+#include "game/controllers/AdBox.h"
+#include "game/controllers/Rooms.h"
 #include "game/state/savefile/Limits.h"
+#include "game/views/DoorView.h"
 
 namespace game::testing {
 namespace {

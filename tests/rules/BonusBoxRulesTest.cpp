@@ -3,9 +3,9 @@
 
 #include <limits>
 
-#include "game/balance/StatManager.h"
-#include "game/progression/BonusBox.h"
-#include "game/progression/BonusBoxReward.h"
+#include "game/rules/balance/StatManager.h"
+#include "game/rules/progression/BonusBox.h"
+#include "game/rules/progression/BonusBoxReward.h"
 #include "game/state/GameState.h"
 #include "game/state/savefile/Limits.h"
 

@@ -1,11 +1,11 @@
 // The buy-amount toggle's sums and the hold's repeat schedule, on a plain game state.
 #include <gtest/gtest.h>
 
-#include "game/balance/BuyAmount.h"
-#include "game/production/RobotLevelUp.h"
-#include "game/selling/SpotLevelUp.h"
-#include "game/shell/HoldRepeat.h"
+#include "game/rules/balance/BuyAmount.h"
+#include "game/rules/production/RobotLevelUp.h"
+#include "game/rules/selling/SpotLevelUp.h"
 #include "game/state/GameState.h"
+#include "game/views/parts/HoldRepeat.h"
 
 namespace game {
 namespace {

@@ -3,12 +3,12 @@
 
 #include <limits>
 
-#include "game/balance/Money.h"
-#include "game/production/Batch.h"
-#include "game/production/RobotLevelUp.h"
-#include "game/selling/Sale.h"
-#include "game/selling/SpotLevelUp.h"
-#include "game/selling/Warehouse.h"
+#include "game/rules/balance/Money.h"
+#include "game/rules/production/Batch.h"
+#include "game/rules/production/RobotLevelUp.h"
+#include "game/rules/selling/Sale.h"
+#include "game/rules/selling/SpotLevelUp.h"
+#include "game/rules/selling/Warehouse.h"
 #include "game/state/GameState.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 // The door and the move to the next room on a plain game state: no scene, no engine.
 #include <gtest/gtest.h>
 
-#include "game/balance/StatManager.h"
-#include "game/progression/DoorPurchase.h"
-#include "game/progression/RoomMove.h"
+#include "game/rules/balance/StatManager.h"
+#include "game/rules/progression/DoorPurchase.h"
+#include "game/rules/progression/RoomMove.h"
 #include "game/state/GameState.h"
 #include "game/state/savefile/Limits.h"
 

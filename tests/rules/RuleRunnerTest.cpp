@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/platform/SeededRandom.h"
-#include "game/selling/Sale.h"
-#include "game/selling/SpotLevelUp.h"
-#include "game/state/RuleRunner.h"
-#include "game/workshop/HandmadeHit.h"
-#include "game/workshop/HandmadeStock.h"
-#include "game/workshop/OrderChain.h"
-#include "game/workshop/SendOrder.h"
+#include "game/rules/selling/Sale.h"
+#include "game/rules/selling/SpotLevelUp.h"
+#include "game/rules/state/RuleRunner.h"
+#include "game/rules/workshop/HandmadeHit.h"
+#include "game/rules/workshop/HandmadeStock.h"
+#include "game/rules/workshop/OrderChain.h"
+#include "game/rules/workshop/SendOrder.h"
 
 namespace game {
 namespace {

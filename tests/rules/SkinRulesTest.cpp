@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "game/progression/Skins.h"
+#include "game/rules/progression/Skins.h"
 #include "game/state/GameState.h"
 
 namespace game {

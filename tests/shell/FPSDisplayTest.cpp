@@ -1,4 +1,4 @@
-#include "game/shell/FPSDisplay.h"
+#include "game/controllers/common/FPSDisplay.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -9,7 +9,7 @@
 
 #include "engine/backends/headless/HeadlessHost.h"
 #include "engine/render/Gui.h"
-#include "game/shell/GameRegistry.h"
+#include "game/wiring/GameRegistry.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/shell/PopUpPanel.h"
+#include "game/controllers/common/PopUpPanel.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engine/backends/headless/HeadlessHost.h"
-#include "game/shell/GameRegistry.h"
+#include "game/wiring/GameRegistry.h"
 
 namespace game {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
-#include "game/shell/GPGManager.h"
-#include "game/shell/LeaderboardWindow.h"
-#include "game/shell/SoundWall.h"
+#include "game/controllers/GPGManager.h"
+#include "game/controllers/SoundWall.h"
+#include "game/controllers/common/LeaderboardWindow.h"
 #include "tests/startup/GameHost.h"
 
 namespace game::testing {
@@ -20,10 +20,10 @@ TEST_F(SoundAndServices, ARoomChangePostsTheNewRoomSignedInOrNot) {
   host_->Advance(0.1);
   EXPECT_EQ(host_->Services().TakeScores(), std::vector<int64_t>{0});  // the first sign-in
   ASSERT_TRUE(host_->Services().IsSignedIn());
-  GPGManager::AddScoreToLeaderboardHighestRoom(3);
+  GPGManager::AddScoreToLeaderboardHighestRoom(Engine(), 3);
   EXPECT_EQ(host_->Services().TakeScores(), std::vector<int64_t>{3});
   host_->Services().SignOut();
-  GPGManager::AddScoreToLeaderboardHighestRoom(4);
+  GPGManager::AddScoreToLeaderboardHighestRoom(Engine(), 4);
   EXPECT_EQ(host_->Services().TakeScores(), std::vector<int64_t>{4});
   host_->Advance(0.1);
   EXPECT_FALSE(At("**/PopUpPanel/box").ActiveSelf());  // nothing is told to the player

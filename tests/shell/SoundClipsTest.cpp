@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/AudioManager.h"
+#include "game/controllers/common/AudioManager.h"
 
 namespace game {
 namespace {

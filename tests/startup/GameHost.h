@@ -8,9 +8,9 @@
 
 #include "engine/backends/headless/HeadlessHost.h"
 #include "engine/platform/DateTime.h"
-#include "game/shell/GameRegistry.h"
-#include "game/state/RuleRunner.h"
-#include "game/state/SaveManager.h"
+#include "game/controllers/common/SaveManager.h"
+#include "game/rules/state/RuleRunner.h"
+#include "game/wiring/GameRegistry.h"
 
 namespace game::testing {
 

@@ -76,7 +76,7 @@ TEST_F(GameState, OneGameStateObjectLastsThroughSceneLoads) {
   EXPECT_EQ(first->moneyPerMin, 450);
   // The main scene's own game-state object went away at once.
   int found = 0;
-  for (engine::Scene* scene : Engine().Scenes()) {
+  for (engine::Scene* scene : Engine().GetScenes()) {
     for (const auto& top : scene->Root().Children()) {
       if (top->GetBehaviour<SaveManager>()) ++found;
     }

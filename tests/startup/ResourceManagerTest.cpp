@@ -2,7 +2,7 @@
 
 #include "GameHost.h"
 #include "engine/Engine.h"
-#include "game/shell/ResourceManager.h"
+#include "game/controllers/common/ResourceManager.h"
 
 namespace game::testing {
 namespace {

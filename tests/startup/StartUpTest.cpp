@@ -2,8 +2,8 @@
 
 #include "GameHost.h"
 #include "engine/Engine.h"
-#include "game/selling/ShoeSpots.h"
-#include "game/shell/GPGManager.h"
+#include "game/controllers/GPGManager.h"
+#include "game/controllers/ShoeSpots.h"
 
 namespace game::testing {
 namespace {
@@ -32,7 +32,7 @@ TEST_F(StartUp, ARoomChangeComesBackThroughTheBootSceneAndStartsTheLineAgain) {
   SaveManager* state = SaveManager::Instance;
   ReloadThroughBoot();
   EXPECT_EQ(SaveManager::Instance, state);
-  EXPECT_EQ(Engine().ActiveScene()->Name(), "main");
+  EXPECT_EQ(Engine().GetActiveScene()->Name(), "main");
   EXPECT_TRUE(At("**/loader").ActiveInHierarchy());
   host_->Advance(2.9);
   EXPECT_TRUE(At("**/loader").ActiveInHierarchy());

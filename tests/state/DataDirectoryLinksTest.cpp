@@ -12,7 +12,7 @@
 #include "engine/backends/posix/PosixFileSystem.h"
 #include "engine/backends/services/LocalLeaderboard.h"
 #include "engine/backends/services/LocalProfile.h"
-#include "game/state/SaveFileStore.h"
+#include "game/saving/SaveFileStore.h"
 #include "game/state/savefile/SaveFileCodec.h"
 #include "tests/state/FileBytes.h"
 #include "tests/state/SampleStates.h"

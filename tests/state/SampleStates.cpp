@@ -3,7 +3,7 @@
 #include <cstring>
 #include <limits>
 
-#include "game/state/StatePromises.h"
+#include "game/rules/state/StatePromises.h"
 #include "game/state/savefile/LastDate.h"
 
 namespace game::samples {

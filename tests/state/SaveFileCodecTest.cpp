@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
@@ -10,6 +11,7 @@
 #include "game/state/savefile/Nrbf.h"
 #include "game/state/savefile/NrbfWriter.h"
 #include "game/state/savefile/SaveFileCodec.h"
+#include "tests/state/FileBytes.h"
 #include "tests/state/SampleStates.h"
 #include "tests/state/SaveText.h"
 #include "tests/state/StreamBuilder.h"
@@ -302,6 +304,53 @@ TEST(SaveFileCodec, RefusesFlagsThatAreNeitherZeroNorOne) {
   SaveFileCodec::DecodeResult read = SaveFileCodec::Decode(bytes);
   EXPECT_FALSE(read.ok);
   EXPECT_NE(read.error.find("holds the byte 2"), std::string::npos) << read.error;
+}
+
+// The game's own layout is read the short way (RecordLayout), everything else by the reader of
+// every layout. The short way must take the game's files, and must never take a file that reader
+// refuses, nor read one differently: every file here goes both ways.
+TEST(SaveFileCodec, TheShortWayReadsWhatTheGeneralReaderReadsAndNothingElse) {
+  using Layout = RecordLayout<GameData>;
+  using General = RecordCodec<GameData>;
+  auto expectTheSame = [](const std::vector<uint8_t>& bytes, const std::string& name) {
+    GameData quick;
+    if (!Layout::Read(bytes, quick)) return false;
+    General::DecodeResult read = General::DecodeAnyLayout(bytes);
+    EXPECT_TRUE(read.ok) << name << ": read the short way, but refused: " << read.error;
+    // The same bytes written back: the same values, bit for bit.
+    if (SaveFileCodec::Encode(quick) != SaveFileCodec::Encode(read.data)) {
+      EXPECT_EQ(SaveText(quick), SaveText(read.data)) << name;
+    }
+    return true;
+  };
+
+  for (const samples::Named& state : samples::All()) {
+    for (const GameData& data : {state.data, samples::FirstRecordOnly(state.data)}) {
+      EXPECT_TRUE(expectTheSame(SaveFileCodec::Encode(data), state.name)) << state.name;
+    }
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(SOLEMILL_SOURCE_DIR) +
+                                                               "/tests/state/corpus")) {
+    expectTheSame(ReadBytes(entry.path().string()), entry.path().string());
+  }
+  // Dates as long as a text may be, and one longer; dates that are not one.
+  for (std::string date : {std::string(63, '0') + "1", std::string(64, '0') + "1",
+                           std::string("12a"), std::string("4611686018427387903")}) {
+    GameData data = samples::LateGame();
+    data.lastDate = date;
+    expectTheSame(SaveFileCodec::Encode(data), "date " + date);
+  }
+  // Every byte of a file of both records and of one of the first alone, changed.
+  for (const GameData& data : {samples::LateGame(), samples::NewPlayer()}) {
+    const std::vector<uint8_t> good = SaveFileCodec::Encode(data);
+    for (size_t at = 0; at < good.size(); ++at) {
+      for (uint8_t change : {0x01, 0x02, 0x80}) {
+        std::vector<uint8_t> bytes = good;
+        bytes[at] ^= change;
+        expectTheSame(bytes, "byte " + std::to_string(at) + " ^ " + std::to_string(change));
+      }
+    }
+  }
 }
 
 }  // namespace

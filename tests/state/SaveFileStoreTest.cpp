@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/backends/posix/PosixFileSystem.h"
-#include "game/state/SaveFileStore.h"
+#include "game/saving/SaveFileStore.h"
 #include "game/state/savefile/SaveFileCodec.h"
 #include "tests/state/FaultyFileSystem.h"
 #include "tests/state/FileBytes.h"

@@ -26,8 +26,8 @@
 
 #include "engine/backends/posix/PosixFileSystem.h"
 #include "engine/backends/posix/ThreadFileWorker.h"
-#include "game/state/SaveFileStore.h"
-#include "game/state/SaveWriter.h"
+#include "game/saving/SaveFileStore.h"
+#include "game/saving/SaveWriter.h"
 #include "game/state/savefile/SaveFileCodec.h"
 #include "tests/state/FileBytes.h"
 #include "tests/state/SampleStates.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/state/SaveFileStore.h"
+#include "game/saving/SaveFileStore.h"
 #include "game/state/savefile/SaveFileCodec.h"
 #include "tests/state/FaultyFileSystem.h"
 #include "tests/state/SampleStates.h"

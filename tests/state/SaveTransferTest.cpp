@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/state/SaveTransfer.h"
+#include "game/saving/SaveTransfer.h"
 #include "game/state/savefile/SaveFileCodec.h"
 #include "tests/state/SampleStates.h"
 #include "tests/state/SaveText.h"

@@ -13,7 +13,7 @@
 
 #include "engine/backends/posix/ThreadFileWorker.h"
 #include "engine/platform/InlineFileWorker.h"
-#include "game/state/SaveWriter.h"
+#include "game/saving/SaveWriter.h"
 #include "game/state/savefile/SaveFileCodec.h"
 #include "tests/state/FaultyFileSystem.h"
 #include "tests/state/FileBytes.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <limits>
 
-#include "game/state/SaveManager.h"
-#include "game/state/StatePromises.h"
+#include "game/controllers/common/SaveManager.h"
+#include "game/rules/state/StatePromises.h"
 #include "game/state/savefile/LastDate.h"
 #include "tests/state/SampleStates.h"
 #include "tests/state/SaveText.h"

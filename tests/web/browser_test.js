@@ -637,6 +637,16 @@ function elsewhere() {
 // Leaving the page works (the game does not bring itself back), and what was played just
 // before is in the save when the game comes back: by Back, a link, a typed address and
 // closing the tab. Nothing waits for the save between the play and the leaving.
+// The cash a game came back with is the newest save's: the line sells on while the page goes and
+// while it is away (a spot may finish a sale), so it may have grown a little, but never back to
+// an older save's (each leave sets it 1111 higher).
+async function expectNewestCash(page, cash) {
+  const printed = Number(await driver(page, "state cash"));
+  assert.ok(printed >= cash && printed < cash + 1111,
+            `state cash: printed ${printed}, the newest save had ${cash}`);
+  return printed;
+}
+
 async function checkLeaving(browser, page, url, otherUrl) {
   const leaves = [
     {how: "a link", leave: async (p) => {
@@ -659,7 +669,7 @@ async function checkLeaving(browser, page, url, otherUrl) {
     assert.strictEqual(page.url(), otherUrl, `left by ${how}, the browser is at ${page.url()}`);
     await back(page);
     await ready(page);
-    await expectLine(page, "state cash", String(cash));
+    await expectNewestCash(page, cash);
     console.log(`left by ${how} and came back: the newest save (${cash})`);
   }
   // Back, from a game arrived at from another site; forward to come back, some seconds later:
@@ -674,7 +684,7 @@ async function checkLeaving(browser, page, url, otherUrl) {
   await sleep(3000);
   await page.goForward({waitUntil: "load"});
   await ready(page);
-  await expectLine(page, "state cash", String(cash));
+  await expectNewestCash(page, cash);
   const away = Number(await driver(page, "state idleSecondsPassed"));
   assert.ok(away >= 3, `back after 3 s away the game settled ${away} s`);
   console.log(`left by Back and came back: the newest save (${cash}), ${away} s away settled`);
@@ -685,7 +695,7 @@ async function checkLeaving(browser, page, url, otherUrl) {
   await page.close();
   const next = await newPhonePage(browser);
   await open(next, url);
-  await expectLine(next, "state cash", String(cash));
+  await expectNewestCash(next, cash);
   console.log(`tab closed and opened again: the newest save (${cash})`);
   return next;
 }

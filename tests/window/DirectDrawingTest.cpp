@@ -16,9 +16,9 @@
 #include "engine/backends/sdl/SdlCanvas.h"
 #include "engine/backends/sdl/SdlRuntime.h"
 #include "engine/backends/sdl/SpriteCache.h"
-#include "game/balance/StatManager.h"
-#include "game/shell/GameRegistry.h"
-#include "game/state/SaveManager.h"
+#include "game/controllers/common/SaveManager.h"
+#include "game/rules/balance/StatManager.h"
+#include "game/wiring/GameRegistry.h"
 
 namespace window_test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/backends/sdl/FontFiles.h"
 #include "engine/backends/sdl/PngFile.h"
-#include "game/shell/GameRegistry.h"
+#include "game/wiring/GameRegistry.h"
 
 namespace window_test {
 

@@ -12,8 +12,8 @@
 #include "engine/backends/sdl/SdlWindowHost.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/FrameRate.h"
-#include "game/shell/GameRegistry.h"
-#include "game/state/SaveManager.h"
+#include "game/controllers/common/SaveManager.h"
+#include "game/wiring/GameRegistry.h"
 
 namespace window_test {
 namespace {

@@ -8,8 +8,8 @@
 #include "OffscreenGame.h"
 #include "PictureCheck.h"
 #include "ProgramRun.h"
-#include "game/shell/GPGManager.h"
-#include "game/shell/SoundWall.h"
+#include "game/controllers/GPGManager.h"
+#include "game/controllers/SoundWall.h"
 
 namespace window_test {
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/backends/sdl/PngFile.h"
 #include "engine/backends/sdl/SdlCanvas.h"
 #include "engine/backends/sdl/SdlRuntime.h"
-#include "game/shell/GameRegistry.h"
-#include "game/shell/PopUpPanel.h"
+#include "game/controllers/common/PopUpPanel.h"
+#include "game/wiring/GameRegistry.h"
 
 namespace window_test {
 namespace {

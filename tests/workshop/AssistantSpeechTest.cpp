@@ -1,8 +1,8 @@
-#include "game/workshop/AssistantSpeech.h"
+#include "game/rules/workshop/AssistantSpeech.h"
 
 #include <gtest/gtest.h>
 
-#include "game/workshop/AssistantLines.h"
+#include "game/rules/workshop/AssistantLines.h"
 #include "tests/workshop/NewGame.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "game/progression/BlueprintUnlock.h"
+#include "game/rules/progression/BlueprintUnlock.h"
 
 #include <gtest/gtest.h>
 
-#include "game/balance/StatManager.h"
+#include "game/rules/balance/StatManager.h"
 #include "tests/workshop/NewGame.h"
 
 namespace {

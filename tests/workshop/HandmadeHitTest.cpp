@@ -1,4 +1,4 @@
-#include "game/workshop/HandmadeHit.h"
+#include "game/rules/workshop/HandmadeHit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/workshop/HandmadeStock.h"
+#include "game/rules/workshop/HandmadeStock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "game/workshop/OrderChain.h"
+#include "game/rules/workshop/OrderChain.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/platform/SeededRandom.h"
-#include "game/balance/StatManager.h"
-#include "game/workshop/OrderProgress.h"
-#include "game/workshop/SendOrder.h"
+#include "game/rules/balance/StatManager.h"
+#include "game/rules/workshop/OrderProgress.h"
+#include "game/rules/workshop/SendOrder.h"
 #include "tests/workshop/NewGame.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/workshop/OrderProgress.h"
+#include "game/rules/workshop/OrderProgress.h"
 
 #include <gtest/gtest.h>
 

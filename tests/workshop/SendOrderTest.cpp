@@ -1,9 +1,9 @@
-#include "game/workshop/SendOrder.h"
+#include "game/rules/workshop/SendOrder.h"
 
 #include <gtest/gtest.h>
 
-#include "game/balance/StatManager.h"
-#include "game/workshop/OrderChain.h"
+#include "game/rules/balance/StatManager.h"
+#include "game/rules/workshop/OrderChain.h"
 #include "tests/workshop/NewGame.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes content/main.json: the main scene with the rooms' production lines.
 
-Each room is laid out from its row (game/balance/rooms.json, the rows the game's balance
+Each room is laid out from its row (game/rules/balance/rooms.json, the rows the game's balance
 tables are compiled from; tools/room_rows.py) and its tiers: one column per tier, a vertical
 belt in each column with the tier's robots stacked beside it in robot-id order, turning at the
 bottom into the tier's box, with the tier's selling spot below. A robot puts each shoe down at

@@ -168,8 +168,8 @@ void SdlCanvas::DrawWhole(Engine& engine) {
 }
 
 void SdlCanvas::DrawScene(Engine& engine, bool latePictures) {
-  if (engine.SceneLoads() != sceneLoads_) {
-    sceneLoads_ = engine.SceneLoads();
+  if (engine.GetSceneLoads() != sceneLoads_) {
+    sceneLoads_ = engine.GetSceneLoads();
     sprites_->SceneChanged();
   }
   sprites_->SetScreen(PixelWidth(), PixelHeight());

@@ -23,7 +23,7 @@ struct ValueRange {
 // the range of every value the game can hold. Everything else takes its counts from here, so a
 // table or an array that disagrees fails to compile instead of indexing past its end.
 struct Limits {
-  // The rows of game/balance/rooms.json, counted by the build (cmake/RoomRows.cmake).
+  // The rows of game/rules/balance/rooms.json, counted by the build (cmake/RoomRows.cmake).
   static constexpr int rooms = kRoomCount;
   // Shoe ids 0 to 28: every room has its own 29 shoe types.
   static constexpr int shoes = 29;

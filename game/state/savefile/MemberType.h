@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "game/state/savefile/GameDataMember.h"
 #include "game/state/savefile/Nrbf.h"
@@ -42,6 +43,17 @@ constexpr uint8_t PrimitiveOf(SavedType type) {
     default:
       return 0;
   }
+}
+
+// What one value of a field of the record is, by its C++ type: bool, int, int64_t, float or
+// double.
+template <class Element>
+constexpr SavedType SavedTypeOf() {
+  if constexpr (std::is_same_v<Element, bool>) return SavedType::kFlag;
+  if constexpr (std::is_same_v<Element, int>) return SavedType::kInt;
+  if constexpr (std::is_same_v<Element, int64_t>) return SavedType::kLong;
+  if constexpr (std::is_same_v<Element, double>) return SavedType::kDouble;
+  return SavedType::kSingle;
 }
 
 // How the class record describes a member of the table: a text as a String, a single value as

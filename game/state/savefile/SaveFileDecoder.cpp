@@ -15,7 +15,6 @@ constexpr size_t kMaxLibraries = 8;
 constexpr size_t kMaxLibraryName = 4096;
 constexpr size_t kMaxClassName = 256;
 constexpr size_t kMaxMemberName = 64;
-constexpr size_t kMaxText = 64;
 
 std::string Quoted(std::string_view text) {
   return "'" + std::string(text) + "'";

@@ -27,6 +27,9 @@ namespace game {
 // against what the record can hold before anything is made from it.
 class SaveFileDecoder {
  public:
+  // The longest text a record holds (its date is at most 20 characters).
+  static constexpr size_t kMaxText = 64;
+
   SaveFileDecoder(std::span<const uint8_t> bytes, std::span<const GameDataMember> members);
 
   // Reads the records; false when the bytes are not a save, with the reason in Error().
@@ -120,19 +123,11 @@ class SaveFileDecoder {
 
   template <class Element>
   void TakeEntries(int index, std::span<Element> entries, size_t first) {
-    const Object* array = ArrayFor(index, PrimitiveOf(TypeOf<Element>()));
+    const Object* array = ArrayFor(index, PrimitiveOf(SavedTypeOf<Element>()));
     if (array == nullptr) return;
     size_t count = array->raw.size() / sizeof(Element);
     for (size_t i = 0; i < entries.size() && first + i < count; ++i)
       entries[i] = Entry<Element>(array->raw, first + i);
-  }
-  template <class Element>
-  static constexpr SavedType TypeOf() {
-    if constexpr (std::is_same_v<Element, bool>) return SavedType::kFlag;
-    if constexpr (std::is_same_v<Element, int>) return SavedType::kInt;
-    if constexpr (std::is_same_v<Element, int64_t>) return SavedType::kLong;
-    if constexpr (std::is_same_v<Element, double>) return SavedType::kDouble;
-    return SavedType::kSingle;
   }
   template <class Element>
   static Element Entry(std::span<const uint8_t> raw, size_t index) {

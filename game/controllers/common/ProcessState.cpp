@@ -1,0 +1,10 @@
+#include "game/controllers/common/ProcessState.h"
+
+namespace game {
+
+ProcessState& ProcessState::Current() {
+  static ProcessState state;
+  return state;
+}
+
+}  // namespace game
