@@ -11,7 +11,7 @@
 #include "engine/backends/sdl/SdlCanvas.h"
 #include "engine/backends/sdl/SdlRuntime.h"
 #include "engine/backends/sdl/TextCache.h"
-#include "game/shell/GameRegistry.h"
+#include "game/wiring/GameRegistry.h"
 
 namespace window_test {
 namespace {
