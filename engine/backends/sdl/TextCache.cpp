@@ -171,7 +171,8 @@ TextCache::Glyph* TextCache::GlyphOf(TTF_Font* font, int face, int pixelSize, bo
     }
     SDL_FreeSurface(drawn);
     if (!inside) return nullptr;
-    glyph.image = atlas_->Place(pixels.data(), width, height, width * 4);
+    glyph.image =
+        atlas_->Place(pixels.data(), width, height, width * 4, TextureAtlas::Border::kClear);
     if (!glyph.image.texture) return nullptr;
   }
   glyph.made = true;

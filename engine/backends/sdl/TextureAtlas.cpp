@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
+#include "engine/render/AtlasBorder.h"
+
 namespace engine {
 
 namespace {
 
-// The transparent border around each picture.
+// The border around each picture.
 constexpr int kGutter = 1;
 // Pictures larger than this share of a page's side, or of its area, keep their own textures:
 // drawn one at a time anyway, they would leave most of a page empty when they go.
@@ -40,7 +42,7 @@ bool TextureAtlas::Takes(int width, int height) const {
              static_cast<int64_t>(pageSize_) * pageSize_ / kLargestAreaShare;
 }
 
-TextureImage TextureAtlas::Place(SDL_Surface* surface) {
+TextureImage TextureAtlas::Place(SDL_Surface* surface, Border border) {
   if (!surface || !Takes(surface->w, surface->h)) return {};
   std::vector<uint32_t> pixels(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h));
   if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
@@ -48,10 +50,11 @@ TextureImage TextureAtlas::Place(SDL_Surface* surface) {
                         surface->w * 4) != 0) {
     return {};
   }
-  return Place(pixels.data(), surface->w, surface->h, surface->w * 4);
+  return Place(pixels.data(), surface->w, surface->h, surface->w * 4, border);
 }
 
-TextureImage TextureAtlas::Place(const uint32_t* pixels, int width, int height, int pitch) {
+TextureImage TextureAtlas::Place(const uint32_t* pixels, int width, int height, int pitch,
+                                 Border border) {
   if (!Takes(width, height)) return {};
   int w = width + 2 * kGutter;
   int h = height + 2 * kGutter;
@@ -79,13 +82,8 @@ TextureImage TextureAtlas::Place(const uint32_t* pixels, int width, int height, 
     page = &pages_.back();
   }
   // The picture with its border, sent at once.
-  scratch_.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0x00ffffffu);
-  for (int row = 0; row < height; ++row) {
-    const auto* from =
-        reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(pixels) + row * pitch);
-    std::copy(from, from + width,
-              scratch_.begin() + static_cast<ptrdiff_t>((row + kGutter) * w + kGutter));
-  }
+  AtlasBorder::Framed(pixels, width, height, pitch, kGutter, border == Border::kEdge, 0x00ffffffu,
+                      scratch_);
   SDL_Rect place{x, y, w, h};
   SDL_UpdateTexture(page->texture, &place, scratch_.data(), w * 4);
   ++placements_;

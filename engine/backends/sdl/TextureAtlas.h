@@ -28,11 +28,16 @@ class TextureAtlas {
 
   // Whether a picture this size goes into a page.
   bool Takes(int width, int height) const;
+  // What the border around a picture holds: its edge pixels again, so that it is sampled
+  // exactly as a texture of its own is (the graphics card repeats a texture's edge), or
+  // nothing, for a part of a larger picture (a glyph of a text) whose neighbours are clear.
+  enum class Border { kEdge, kClear };
   // Places the surface's pixels (any format) and answers the picture, blended when drawn; no
   // texture when it does not go into a page.
-  TextureImage Place(SDL_Surface* surface);
+  TextureImage Place(SDL_Surface* surface, Border border = Border::kEdge);
   // A picture made of `pixels` in SDL_PIXELFORMAT_ARGB8888, `pitch` bytes a row.
-  TextureImage Place(const uint32_t* pixels, int width, int height, int pitch);
+  TextureImage Place(const uint32_t* pixels, int width, int height, int pitch,
+                     Border border = Border::kEdge);
   // Gives back the place of a picture Place answered.
   void Free(const TextureImage& image);
   size_t Pages() const { return pages_.size(); }
