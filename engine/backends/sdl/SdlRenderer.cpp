@@ -218,6 +218,12 @@ bool SdlRenderer::Hides(const ImageDraw& image, PixelBox& box) {
   int w = static_cast<int>(pixels.size.x);
   int h = static_cast<int>(pixels.size.y);
   if (w <= 0 || h <= 0) return false;
+  // Only what is worth leaving out: a sixteenth of the screen or more. The box is at most a
+  // pixel wider and taller than the draw (its picture is the rounded size), so a small draw
+  // (most of them) is answered before its picture is looked up.
+  const PixelClip& area = clips_.front();
+  const int64_t screen = int64_t{area.w} * area.h;
+  if (int64_t{w + 1} * (h + 1) * 16 < screen) return false;
   if (!image.sprite) {
     box = {x, y, x + w, y + h};
   } else {
@@ -242,10 +248,7 @@ bool SdlRenderer::Hides(const ImageDraw& image, PixelBox& box) {
              y + across(picture.opaqueBottom, picture.height, h) - 1};
     }
   }
-  // Only what is worth leaving out: a sixteenth of the screen or more.
-  const PixelClip& area = clips_.front();
-  return !box.Empty() &&
-         int64_t{box.right - box.left} * (box.bottom - box.top) * 16 >= int64_t{area.w} * area.h;
+  return !box.Empty() && int64_t{box.right - box.left} * (box.bottom - box.top) * 16 >= screen;
 }
 
 bool SdlRenderer::Covers(const ImageDraw& image) {
