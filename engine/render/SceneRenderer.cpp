@@ -264,17 +264,24 @@ void FindHidden(const std::vector<const Command*>& shown, Cover& cover, Renderer
   hiders.clear();
   cover.hidden.assign(shown.size(), false);
   cover.holes.assign(shown.size(), PixelBox{});
-  for (size_t i = 0; i < shown.size(); ++i) {
+  const PixelBox onScreen = renderer.Screen();
+  // The first draw has nothing under it (the room's background), and only what a hider
+  // covers on the screen counts (a sheet parked below it hides nothing a player sees).
+  for (size_t i = 1; i < shown.size(); ++i) {
     const Command& command = *shown[i];
     PixelBox box;
-    if (command.kind == Command::Kind::kImage && command.clipDepth == 0 &&
-        renderer.Hides(command.image, box)) {
-      hiders.push_back({i, box});
+    if (command.kind != Command::Kind::kImage || command.clipDepth != 0 ||
+        !renderer.Hides(command.image, box)) {
+      continue;
     }
+    box = {std::max(box.left, onScreen.left), std::max(box.top, onScreen.top),
+           std::min(box.right, onScreen.right), std::min(box.bottom, onScreen.bottom)};
+    if (!box.Empty()) hiders.push_back({i, box});
   }
   if (hiders.empty()) return;
-  const int64_t screen = AreaOf(renderer.Screen());
-  for (size_t i = 0; i < shown.size(); ++i) {
+  const int64_t screen = AreaOf(onScreen);
+  // Nothing after the last hider is under one.
+  for (size_t i = 0; i < hiders.back().at; ++i) {
     const Command& command = *shown[i];
     bool image = command.kind == Command::Kind::kImage;
     if (!image && command.kind != Command::Kind::kText) continue;
