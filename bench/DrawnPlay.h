@@ -39,9 +39,11 @@ inline double ThreadCpuMs() {
 // game's frame, the script's touches before it, the picture drawn and shown).
 struct FrameRecord {
   double ms = 0;
-  double cpuMs = 0;   // the main thread's
-  double drawMs = 0;  // of which drawing and showing the picture
+  double cpuMs = 0;         // the main thread's
+  double drawMs = 0;        // of which drawing and showing the picture
+  double presentCpuMs = 0;  // the main thread's in SDL_RenderPresent (a software GL copies there)
   uint64_t draws = 0;
+  uint64_t batches = 0;  // the draw calls SDL sends for them (SdlCallCounts)
   uint64_t uploads = 0;
   uint64_t uploadBytes = 0;
   std::string during;  // the script line that ran it
@@ -136,6 +138,7 @@ class DrawnPlay {
   void Show(engine::Engine& engine, bool frame) {
     auto drawing = std::chrono::steady_clock::now();
     canvas_->Draw(engine);
+    double presenting = ThreadCpuMs();
     canvas_->Present();
     if (!frame || !recording_) return;
     auto now = std::chrono::steady_clock::now();
@@ -145,7 +148,9 @@ class DrawnPlay {
     record.ms = std::chrono::duration<double, std::milli>(now - last_).count();
     record.cpuMs = cpu - lastCpu_;
     record.drawMs = std::chrono::duration<double, std::milli>(now - drawing).count();
+    record.presentCpuMs = cpu - presenting;
     record.draws = counts.draws - lastCounts_.draws;
+    record.batches = counts.batches - lastCounts_.batches;
     record.uploads = counts.uploads - lastCounts_.uploads;
     record.uploadBytes = counts.uploadBytes - lastCounts_.uploadBytes;
     record.during = during_;

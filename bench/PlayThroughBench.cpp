@@ -53,12 +53,12 @@ void WriteLog(const std::string& name, const std::vector<bench::FrameRecord>& fr
   const char* folder = std::getenv("SOLEMILL_FRAME_LOG");
   if (!folder || !*folder) return;
   std::ofstream log(std::string(folder) + "/" + name + ".log");
-  log << "frame\tms\tdraw_ms\tcpu_ms\tdraws\tuploads\tupload_bytes\tduring\n";
+  log << "frame\tms\tdraw_ms\tcpu_ms\tdraws\tgl_draws\tuploads\tupload_bytes\tduring\n";
   for (size_t i = 0; i < frames.size(); ++i) {
     const bench::FrameRecord& f = frames[i];
     if (f.ms <= 8) continue;
     log << i << '\t' << f.ms << '\t' << f.drawMs << '\t' << f.cpuMs << '\t' << f.draws << '\t'
-        << f.uploads << '\t' << f.uploadBytes << '\t' << f.during << '\n';
+        << f.batches << '\t' << f.uploads << '\t' << f.uploadBytes << '\t' << f.during << '\n';
   }
 }
 
@@ -150,7 +150,9 @@ void BM_RoomChangeFrames(benchmark::State& state) {
 }
 
 // The busy room a minute in on the window's accelerated renderer: per frame, the wall time,
-// the main thread's CPU time, the draw calls and the texture uploads and their bytes.
+// the main thread's CPU time (and that part of it outside SDL_RenderPresent, where a software
+// GL copies the whole picture out), the copies and fills asked of SDL and the draw calls SDL
+// sends for them, and the texture uploads and their bytes.
 void BM_GlBusyRoomFrame(benchmark::State& state) {
   bench::DrawnPlay play;
   if (!StartBusy(state, play, true)) return;
@@ -162,13 +164,17 @@ void BM_GlBusyRoomFrame(benchmark::State& state) {
   const auto& frames = play.Frames();
   ReportFrames(state, frames);
   std::vector<double> cpu;
+  std::vector<double> cpuDrawing;
   double draws = 0;
+  double batches = 0;
   double uploads = 0;
   double bytes = 0;
   double mostBytes = 0;
   for (const auto& frame : frames) {
     cpu.push_back(frame.cpuMs);
+    cpuDrawing.push_back(frame.cpuMs - frame.presentCpuMs);
     draws += static_cast<double>(frame.draws);
+    batches += static_cast<double>(frame.batches);
     uploads += static_cast<double>(frame.uploads);
     bytes += static_cast<double>(frame.uploadBytes);
     mostBytes = std::max(mostBytes, static_cast<double>(frame.uploadBytes));
@@ -176,7 +182,9 @@ void BM_GlBusyRoomFrame(benchmark::State& state) {
   double n = std::max<double>(1, static_cast<double>(frames.size()));
   state.counters["cpu_p50_ms"] = bench::Percentile(cpu, 0.50);
   state.counters["cpu_p99_ms"] = bench::Percentile(cpu, 0.99);
+  state.counters["cpu_no_present_p50_ms"] = bench::Percentile(cpuDrawing, 0.50);
   state.counters["draws"] = draws / n;
+  state.counters["gl_draws"] = batches / n;
   state.counters["uploads"] = uploads / n;
   state.counters["upload_bytes"] = bytes / n;
   state.counters["upload_bytes_max"] = mostBytes;

@@ -63,6 +63,17 @@ class Renderer {
   virtual bool Ready(const ImageDraw& /*image*/) { return true; }
   virtual bool Ready(const TextDraw& /*text*/) { return true; }
 
+  // A box of pixels the image, drawn outside every clip, hides whole: fully opaque there (a
+  // window's panel over the room). What lies inside it, under the image, need not be drawn.
+  // False for none; answering false is always right.
+  virtual bool Hides(const ImageDraw& /*image*/, PixelBox& /*box*/) { return false; }
+  // A draw left out this frame, hidden whole under one that Hides it: its pictures are made
+  // and kept as if it were drawn, so that what follows is the same as if it had been.
+  virtual void Hidden(const ImageDraw& /*image*/) {}
+  // The next draw need not reach inside `box`: something drawn over it later hides it there
+  // (a room's background under a window's panel).
+  virtual void SkipInside(const PixelBox& /*box*/) {}
+
   // The still layer (StillLayer), for a renderer that keeps one: none by default.
   virtual StillLayer* Still() { return nullptr; }
   // The picture's whole area.

@@ -237,8 +237,93 @@ uint64_t LookOf(const TextDraw& d) {
   return look.Value();
 }
 
+bool Inside(const PixelBox& inner, const PixelBox& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+int64_t AreaOf(const PixelBox& box) {
+  return box.Empty() ? 0 : int64_t{box.right - box.left} * int64_t{box.bottom - box.top};
+}
+
+// Draws hidden whole under an opaque picture drawn after them (a window's panel over the
+// room) need not be drawn this frame (`hidden`, by shown draw); a big one partly under it (the
+// room's background, the window's dim backdrop) is told where it need not reach (`holes`).
+// Only what is drawn as the frame goes is left out: the still layer keeps what it holds.
+struct Cover {
+  std::vector<bool> hidden;
+  std::vector<PixelBox> holes;
+};
+
+void FindHidden(const std::vector<const Command*>& shown, Cover& cover, Renderer& renderer) {
+  struct Hider {
+    size_t at;
+    PixelBox box;
+  };
+  static thread_local std::vector<Hider> hiders;
+  hiders.clear();
+  cover.hidden.assign(shown.size(), false);
+  cover.holes.assign(shown.size(), PixelBox{});
+  const PixelBox onScreen = renderer.Screen();
+  // The first draw has nothing under it (the room's background), and only what a hider
+  // covers on the screen counts (a sheet parked below it hides nothing a player sees).
+  for (size_t i = 1; i < shown.size(); ++i) {
+    const Command& command = *shown[i];
+    PixelBox box;
+    if (command.kind != Command::Kind::kImage || command.clipDepth != 0 ||
+        !renderer.Hides(command.image, box)) {
+      continue;
+    }
+    box = {std::max(box.left, onScreen.left), std::max(box.top, onScreen.top),
+           std::min(box.right, onScreen.right), std::min(box.bottom, onScreen.bottom)};
+    if (!box.Empty()) hiders.push_back({i, box});
+  }
+  if (hiders.empty()) return;
+  const int64_t screen = AreaOf(onScreen);
+  // Nothing after the last hider is under one.
+  for (size_t i = 0; i < hiders.back().at; ++i) {
+    const Command& command = *shown[i];
+    bool image = command.kind == Command::Kind::kImage;
+    if (!image && command.kind != Command::Kind::kText) continue;
+    PixelBox box;
+    if (image) {
+      renderer.BoxOf(command.image, box);
+    } else {
+      renderer.BoxOf(command.text, box);
+    }
+    PixelBox hole;
+    for (const Hider& hider : hiders) {
+      if (hider.at <= i) continue;
+      if (Inside(box, hider.box)) {
+        cover.hidden[i] = true;
+        break;
+      }
+      // Only a big draw is worth cutting around what hides part of it.
+      PixelBox part{std::max(box.left, hider.box.left), std::max(box.top, hider.box.top),
+                    std::min(box.right, hider.box.right), std::min(box.bottom, hider.box.bottom)};
+      if (image && AreaOf(box) * 4 >= screen && AreaOf(part) * 8 >= screen &&
+          AreaOf(part) > AreaOf(hole)) {
+        hole = part;
+      }
+    }
+    if (!cover.hidden[i]) cover.holes[i] = hole;
+  }
+}
+
+// A draw as the frame goes, or, hidden, its pictures kept as if it were drawn (the window
+// closes over it).
+void HandOver(const Command& command, const Cover& cover, size_t at, Renderer& renderer) {
+  if (!cover.hidden.empty() && cover.hidden[at]) {
+    if (command.kind == Command::Kind::kImage) renderer.Hidden(command.image);
+    if (command.kind == Command::Kind::kText) renderer.Prepare(command.text);
+    return;
+  }
+  if (!cover.holes.empty() && !cover.holes[at].Empty()) renderer.SkipInside(cover.holes[at]);
+  Hand(command, renderer);
+}
+
 // The frame's draws with those that have not changed for a while taken from the still layer.
-void DrawOverStill(StillLayer& still, const std::vector<const Command*>& shown,
+void DrawOverStill(StillLayer& still, const std::vector<const Command*>& shown, const Cover& cover,
                    Renderer& renderer) {
   static thread_local std::vector<StillLayer::Draw> draws;
   static thread_local std::vector<size_t> drawOf;  // each shown command's draw, or SIZE_MAX
@@ -273,8 +358,8 @@ void DrawOverStill(StillLayer& still, const std::vector<const Command*>& shown,
   }
   if (!plan.use) {
     renderer.DropStill();
-    for (const Command* command : shown)
-      Hand(*command, renderer);
+    for (size_t i = 0; i < shown.size(); ++i)
+      HandOver(*shown[i], cover, i, renderer);
     return;
   }
   if (made) plan.recompose.assign(1, renderer.Screen());
@@ -290,7 +375,7 @@ void DrawOverStill(StillLayer& still, const std::vector<const Command*>& shown,
   for (size_t i = 0; i < shown.size(); ++i) {
     size_t d = drawOf[i];
     if (d == SIZE_MAX || !plan.still[d]) {
-      Hand(*shown[i], renderer);
+      HandOver(*shown[i], cover, i, renderer);
     } else if (shown[i]->kind == Command::Kind::kImage) {
       renderer.KeepStill(shown[i]->image);
     }
@@ -344,11 +429,13 @@ void SceneRenderer::Draw(const std::vector<Scene*>& scenes, Renderer& renderer) 
     }
     shown.push_back(&command);
   }
+  static thread_local Cover cover;
+  FindHidden(shown, cover, renderer);
   if (StillLayer* still = renderer.Still()) {
-    DrawOverStill(*still, shown, renderer);
+    DrawOverStill(*still, shown, cover, renderer);
   } else {
-    for (const Command* command : shown)
-      Hand(*command, renderer);
+    for (size_t i = 0; i < shown.size(); ++i)
+      HandOver(*shown[i], cover, i, renderer);
   }
   commands.clear();
 }

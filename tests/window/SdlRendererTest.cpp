@@ -437,3 +437,71 @@ TEST_F(StillLayerTest, DrawingOverTheStillLayerGivesThePictureDrawnWhole) {
 
 }  // namespace
 }  // namespace window_test
+
+namespace window_test {
+namespace {
+
+// A window over a busy floor: crates and a shoe on the floor, the window's dim backdrop over
+// all of it, its opaque panel and a label on the panel.
+std::string WindowOverTheRoom() {
+  std::string objects =
+      R"({"name": "floor", "x": 540, "y": 960, "w": 1080, "h": 1920, "image": {"sprite": "white", "color": "#304050"}})";
+  for (int i = 0; i < 24; ++i) {
+    objects += R"(,{"name": "crate)" + std::to_string(i) + R"(", "x": )" +
+               std::to_string(80 + 120 * (i % 8)) + R"(, "y": )" +
+               std::to_string(300 + 400 * (i / 8)) +
+               R"(, "w": 100, "h": 100, "image": {"sprite": "white", "color": "#c08040c0"}})";
+  }
+  objects += R"(,{"name": "shoe", "x": 0, "y": 700, "w": 90, "h": 60,)"
+             R"( "image": {"sprite": "white", "color": "#40ff80"}})";
+  objects += R"(,{"name": "backdrop", "x": 540, "y": 960, "w": 1080, "h": 1920,)"
+             R"( "image": {"color": "#0000009e"}})";
+  objects += R"(,{"name": "panel", "x": 540, "y": 900, "w": 800, "h": 1000,)"
+             R"( "image": {"sprite": "white", "color": "#f0e8d8"}, "children": [)"
+             R"({"name": "title", "y": -400, "w": 600, "h": 100,)"
+             R"( "label": {"text": "Robot 1", "size": 60, "color": "#203040"}}]})";
+  return R"({"objects": [)" + objects + "]}";
+}
+
+class HiddenDrawsTest : public SceneOnCanvas {
+ protected:
+  void SetUp() override {
+    scene_ = WindowOverTheRoom();
+    ASSERT_NO_FATAL_FAILURE(Start(scene_.c_str(), 540, 960));
+    std::string error;
+    std::optional<engine::FontFiles> fonts = engine::FontFiles::Find(std::nullopt, error);
+    ASSERT_TRUE(fonts) << error;
+    engine::SdlCanvas::Setup setup;
+    setup.width = 540;
+    setup.height = 960;
+    setup.spritesDirectory = scratch_.Path();
+    setup.fonts = *fonts;
+    setup.stillLayer = false;
+    setup.leaveOutHidden = false;
+    everything_ = engine::SdlCanvas::Offscreen(setup, error);
+    ASSERT_TRUE(everything_) << error;
+  }
+
+  std::string scene_;
+  std::unique_ptr<engine::SdlCanvas> everything_;  // draws everything whole
+};
+
+// Frame after frame, as the shoe goes under the panel and out again and the panel moves over
+// crates it hid and crates it did not, leaving out what the panel hides and drawing the floor
+// and the backdrop only around it gives the picture drawn whole, pixel for pixel.
+TEST_F(HiddenDrawsTest, LeavingOutWhatAPanelHidesGivesThePictureDrawnWhole) {
+  engine::Engine& engine = host_->GetEngine();
+  engine::Node& shoe = *engine.Find("shoe");
+  engine::Node& panel = *engine.Find("panel");
+  for (int frame = 0; frame < 40; ++frame) {
+    shoe.SetLocalPosition({static_cast<float>(frame * 27), 700});
+    panel.SetLocalPosition({540 + static_cast<float>((frame % 10) * 13), 900});
+    host_->Frame(1.0 / 60);
+    canvas_->Draw(engine);
+    everything_->Draw(engine);
+    ASSERT_EQ(canvas_->Capture().pixels, everything_->Capture().pixels) << "frame " << frame;
+  }
+}
+
+}  // namespace
+}  // namespace window_test

@@ -36,6 +36,43 @@ void ReadRuns(const InkRuns& runs, int width, TextureImage& image) {
   }
 }
 
+// The box of fully opaque pixels around the middle row's widest opaque run, as far up and
+// down as rows are opaque across it.
+void ReadOpaqueBox(const InkRuns& runs, TextureImage& image) {
+  int rows = runs.Height();
+  if (rows == 0) return;
+  auto widest = [&runs](int y, int& left, int& right) {
+    left = right = 0;
+    for (const InkRuns::Run* run = runs.RowBegin(y); run != runs.RowEnd(y); ++run) {
+      if (run->kind == InkRuns::kOpaque && run->end - run->start > right - left) {
+        left = run->start;
+        right = run->end;
+      }
+    }
+    return right > left;
+  };
+  auto across = [&runs](int y, int left, int right) {
+    for (const InkRuns::Run* run = runs.RowBegin(y); run != runs.RowEnd(y); ++run) {
+      if (run->kind == InkRuns::kOpaque && run->start <= left && run->end >= right) return true;
+    }
+    return false;
+  };
+  int middle = rows / 2;
+  int left = 0;
+  int right = 0;
+  if (!widest(middle, left, right)) return;
+  int top = middle;
+  int bottom = middle + 1;
+  while (top > 0 && across(top - 1, left, right))
+    --top;
+  while (bottom < rows && across(bottom, left, right))
+    ++bottom;
+  image.opaqueLeft = left;
+  image.opaqueTop = top;
+  image.opaqueRight = right;
+  image.opaqueBottom = bottom;
+}
+
 }  // namespace
 
 TextureImage ReadableTexture::Make(SDL_Renderer* renderer, SDL_Surface* surface, uint32_t format,
@@ -57,6 +94,7 @@ TextureImage ReadableTexture::Make(SDL_Renderer* renderer, SDL_Surface* surface,
   runs = InkRuns::Of(static_cast<const uint32_t*>(pixels), surface->w, surface->h, pitch / 4);
   SDL_UnlockTexture(image.texture);
   ReadRuns(runs, surface->w, image);
+  ReadOpaqueBox(runs, image);
   return image;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/backends/sdl/SpriteCache.h"
 #include "engine/backends/sdl/TextCache.h"
+#include "engine/backends/sdl/TextureAtlas.h"
 #include "engine/backends/sdl/TurnedCache.h"
 
 namespace engine {
@@ -81,17 +82,35 @@ std::unique_ptr<SdlCanvas> SdlCanvas::Offscreen(const Setup& setup, std::string&
 
 bool SdlCanvas::Finish(const Setup& setup, std::string& error) {
   stillLayer_ = setup.stillLayer;
+  leaveOutHidden_ = setup.leaveOutHidden;
   fonts_ = std::make_unique<FontLibrary>(setup.fonts);
   if (!fonts_->Check(error)) return false;
-  texts_ = std::make_unique<TextCache>(renderer_, *fonts_, direct_ ? surface_->format->format : 0);
+  if (!direct_ && setup.atlas) atlas_ = std::make_unique<TextureAtlas>(renderer_);
+  texts_ = std::make_unique<TextCache>(renderer_, *fonts_, direct_ ? surface_->format->format : 0,
+                                       atlas_.get());
   sprites_ = std::make_unique<SpriteCache>(renderer_, setup.spritesDirectory,
-                                           direct_ ? surface_->format->format : 0);
+                                           direct_ ? surface_->format->format : 0, atlas_.get());
   if (direct_) turned_ = std::make_unique<TurnedCache>();
-  SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+  // Plain rectangles stretch one white pixel: in the atlas, the middle of three by three, so
+  // that they are drawn together with the pictures around them.
+  SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 3, 3, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
-  blank_ = SDL_CreateTextureFromSurface(renderer_, white);
+  if (atlas_) blank_ = atlas_->Place(white);
+  if (blank_.texture) {
+    blank_.x += 1;
+    blank_.y += 1;
+    blank_.width = blank_.height = 1;
+  } else {
+    SDL_Rect pixel{0, 0, 1, 1};
+    SDL_Surface* one = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_BlitSurface(white, &pixel, one, nullptr);
+    blankTexture_ = SDL_CreateTextureFromSurface(renderer_, one);
+    SDL_FreeSurface(one);
+    SDL_SetTextureBlendMode(blankTexture_, SDL_BLENDMODE_BLEND);
+    blank_ = {blankTexture_, 1, 1};
+  }
+  blank_.opaque = true;
   SDL_FreeSurface(white);
-  SDL_SetTextureBlendMode(blank_, SDL_BLENDMODE_BLEND);
   return true;
 }
 
@@ -101,10 +120,15 @@ SdlCanvas::~SdlCanvas() {
   sprites_.reset();
   texts_.reset();
   fonts_.reset();
-  if (blank_) SDL_DestroyTexture(blank_);
+  if (blankTexture_) SDL_DestroyTexture(blankTexture_);
+  atlas_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
+}
+
+size_t SdlCanvas::AtlasPlacements() const {
+  return atlas_ ? atlas_->Placements() : 0;
 }
 
 int SdlCanvas::PixelWidth() const {
@@ -164,6 +188,7 @@ void SdlCanvas::DrawScene(Engine& engine, bool latePictures) {
   {
     SdlRenderer scene(renderer_, Box(), *sprites_, *texts_, blank_, direct);
     scene.AllowLatePictures(latePictures);
+    scene.LeaveOutHidden(leaveOutHidden_);
     if (!still_ && stillLayer_) {
       still_ = std::make_unique<SdlRenderer::Layer>();
       still_->backdrop = {kBars.r, kBars.g, kBars.b, kBars.a};

@@ -6,6 +6,7 @@
 
 #include "engine/backends/sdl/FontFiles.h"
 #include "engine/backends/sdl/SdlRenderer.h"
+#include "engine/backends/sdl/TextureImage.h"
 #include "engine/math/Geometry.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Picture.h"
@@ -21,6 +22,7 @@ class Engine;
 class FontLibrary;
 class SpriteCache;
 class TextCache;
+class TextureAtlas;
 class TurnedCache;
 
 // Where the game is drawn: a resizable portrait window on the display, or a picture in memory
@@ -39,6 +41,13 @@ class SdlCanvas {
     bool directDrawing = true;
     // What stays the same from frame to frame is composed once and copied (StillLayer).
     bool stillLayer = true;
+    // Where SDL draws (a window's renderer, or offscreen without direct drawing), small
+    // pictures, texts and glyphs share the pages of an atlas (TextureAtlas); off, each has a
+    // texture of its own.
+    bool atlas = true;
+    // What an opaque picture drawn later hides whole (a window's panel over the room) is not
+    // drawn, and a big picture partly under it is drawn only around it (direct drawing).
+    bool leaveOutHidden = true;
   };
 
   // Nothing, with the reason in `error`, when there is no display or no readable font.
@@ -70,6 +79,9 @@ class SdlCanvas {
   Vec2 WindowFractionToDesign(float x, float y) const;
   SDL_Window* Window() const { return window_; }
   const SpriteCache& Sprites() const { return *sprites_; }
+  const TextCache& Texts() const { return *texts_; }
+  // Pictures placed in the atlas so far, each one sent to the renderer (none without one).
+  size_t AtlasPlacements() const;
   // Frames drawn over the still layer so far.
   uint64_t StillFrames() const { return still_ ? still_->framesCopied : 0; }
 
@@ -82,15 +94,19 @@ class SdlCanvas {
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* blank_ = nullptr;
+  SDL_Texture* blankTexture_ = nullptr;
+  TextureImage blank_;
   std::unique_ptr<SdlRenderer::Layer> still_;
   bool direct_ = false;
   bool stillLayer_ = true;
+  bool leaveOutHidden_ = true;
   int64_t sceneLoads_ = -1;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<SpriteCache> sprites_;
   std::unique_ptr<TurnedCache> turned_;
+  // Where a renderer on the graphics card keeps small pictures together; none offscreen.
+  std::unique_ptr<TextureAtlas> atlas_;
 };
 
 }  // namespace engine

@@ -13,11 +13,9 @@ void SdlGui::Label(int x, int y, int width, int height, const std::string& text,
                    const GuiStyle& style) {
   if (width <= 0 || height <= 0 || style.fontSize <= 0) return;
   TextureImage image = texts_.Get(text, style.fontSize, style.bold, 0, HAlign::kLeft);
-  if (!image.texture) return;
+  if (!image.Shows()) return;
   SDL_Rect target{x, y, image.width, image.height};
-  SDL_SetTextureColorMod(image.texture, style.color.r, style.color.g, style.color.b);
-  SDL_SetTextureAlphaMod(image.texture, style.color.a);
-  SDL_RenderCopy(renderer_, image.texture, nullptr, &target);
+  TextCache::Copy(renderer_, image, target, style.color);
 }
 
 }  // namespace engine

@@ -65,7 +65,7 @@ void CopyFrom(const TextureImage& picture, const SDL_Rect& source, SoftwareDraw:
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const Letterbox& box, SpriteCache& sprites,
-                         TextCache& texts, SDL_Texture* blank, const Direct& direct)
+                         TextCache& texts, const TextureImage& blank, const Direct& direct)
     : renderer_(renderer),
       box_(box),
       sprites_(sprites),
@@ -123,13 +123,21 @@ SdlRenderer::PictureSize SdlRenderer::SizeOf(const ImageDraw& image, const Rect&
 }
 
 void SdlRenderer::DrawImage(const ImageDraw& image) {
+  if (!skip_.Empty()) {
+    PixelBox skip = skip_;
+    skip_ = {};
+    if (direct_.picture && image.rotation == 0 && image.fillMethod != FillMethod::kRadial) {
+      DrawAround(image, skip);
+      return;
+    }
+  }
   Rect design =
       image.preserveAspect && image.sprite ? Fitted(image.rect, image.sprite->size) : image.rect;
   Rect pixels = box_.ToPixels(design);
   int width = static_cast<int>(std::lround(pixels.size.x));
   int height = static_cast<int>(std::lround(pixels.size.y));
   if (width <= 0 || height <= 0) return;
-  TextureImage picture{blank_, 1, 1, true};
+  TextureImage picture = blank_;
   if (image.sprite) {
     PictureSize size = SizeOf(image, pixels);
     picture = sprites_.Get(*image.sprite, size.width, size.height);
@@ -140,6 +148,107 @@ void SdlRenderer::DrawImage(const ImageDraw& image) {
   } else {
     DrawBar(image, pixels, picture);
   }
+}
+
+void SdlRenderer::SkipInside(const PixelBox& box) {
+  skip_ = box;
+}
+
+void SdlRenderer::DrawAround(const ImageDraw& image, const PixelBox& skip) {
+  // The design area is filled first unless this covers it, as the whole draw would decide.
+  if (areaPending_) FillArea(Covers(image));
+  const PixelClip outer = clips_.back();
+  int left = std::max(outer.x, skip.left);
+  int top = std::max(outer.y, skip.top);
+  int right = std::min(outer.x + outer.w, skip.right);
+  int bottom = std::min(outer.y + outer.h, skip.bottom);
+  PixelClip bands[4] = {{outer.x, outer.y, outer.w, top - outer.y},
+                        {outer.x, bottom, outer.w, outer.y + outer.h - bottom},
+                        {outer.x, top, left - outer.x, bottom - top},
+                        {right, top, outer.x + outer.w - right, bottom - top}};
+  if (right <= left || bottom <= top) {
+    bands[0] = outer;
+    for (int i = 1; i < 4; ++i)
+      bands[i] = {0, 0, 0, 0};
+  }
+  for (const PixelClip& band : bands) {
+    if (band.w <= 0 || band.h <= 0) continue;
+    clips_.push_back(band);
+    ApplyClip();
+    DrawImage(image);
+    clips_.pop_back();
+  }
+  ApplyClip();
+}
+
+void SdlRenderer::Hidden(const ImageDraw& image) {
+  // The pictures DrawImage would ask for.
+  if (!image.sprite) return;
+  Rect design = image.preserveAspect ? Fitted(image.rect, image.sprite->size) : image.rect;
+  Rect pixels = box_.ToPixels(design);
+  if (std::lround(pixels.size.x) <= 0 || std::lround(pixels.size.y) <= 0) return;
+  PictureSize size = SizeOf(image, pixels);
+  sprites_.Get(*image.sprite, size.width, size.height);
+  Rect part = FillShape::Bar(image.fillMethod, image.fillAmount);
+  float quarters = image.rotation / 90;
+  int quarterTurns = static_cast<int>(std::lround(quarters));
+  if (direct_.picture && image.rotation != 0 && image.fillMethod != FillMethod::kRadial &&
+      part.size.x >= 1 && part.size.y >= 1 &&
+      std::fabs(quarters - static_cast<float>(quarterTurns)) < 1e-4f) {
+    sprites_.GetTurned(*image.sprite, size.width, size.height, quarterTurns);
+  }
+}
+
+bool SdlRenderer::Hides(const ImageDraw& image, PixelBox& box) {
+  // Only the canvas's own drawing reads where pictures are opaque.
+  if (!leaveOutHidden_ || !direct_.picture || clips_.size() != 1 || image.color.a != 255 ||
+      image.rotation != 0) {
+    return false;
+  }
+  if (image.fillMethod == FillMethod::kRadial ||
+      (image.fillMethod != FillMethod::kNone && image.fillAmount < 1)) {
+    return false;
+  }
+  Rect design =
+      image.preserveAspect && image.sprite ? Fitted(image.rect, image.sprite->size) : image.rect;
+  Rect pixels = box_.ToPixels(design);
+  // Placed at whole pixels, the fractions cut off, as every upright copy is.
+  int x = static_cast<int>(pixels.Left());
+  int y = static_cast<int>(pixels.Top());
+  int w = static_cast<int>(pixels.size.x);
+  int h = static_cast<int>(pixels.size.y);
+  if (w <= 0 || h <= 0) return false;
+  // Only what is worth leaving out: a sixteenth of the screen or more. The box is at most a
+  // pixel wider and taller than the draw (its picture is the rounded size), so a small draw
+  // (most of them) is answered before its picture is looked up.
+  const PixelClip& area = clips_.front();
+  const int64_t screen = int64_t{area.w} * area.h;
+  if (int64_t{w + 1} * (h + 1) * 16 < screen) return false;
+  if (!image.sprite) {
+    box = {x, y, x + w, y + h};
+  } else {
+    PictureSize size = SizeOf(image, pixels);
+    if (size.width <= 0 || size.height <= 0) return false;
+    // Asked before it is drawn: only a picture already made, so that nothing is counted
+    // earlier than the draw would count it.
+    TextureImage picture = sprites_.Peek(*image.sprite, size.width, size.height);
+    if (!picture.texture || picture.opaqueRight <= picture.opaqueLeft) return false;
+    if (picture.width == std::lround(pixels.size.x) &&
+        picture.height == std::lround(pixels.size.y)) {
+      box = {x + picture.opaqueLeft, y + picture.opaqueTop, x + picture.opaqueRight,
+             y + picture.opaqueBottom};
+    } else {
+      // Stretched: a pixel in from where the opaque part lands, each way.
+      auto across = [](int at, int from, int to) {
+        return static_cast<int>(static_cast<int64_t>(at) * to / std::max(from, 1));
+      };
+      box = {x + across(picture.opaqueLeft, picture.width, w) + 1,
+             y + across(picture.opaqueTop, picture.height, h) + 1,
+             x + across(picture.opaqueRight, picture.width, w) - 1,
+             y + across(picture.opaqueBottom, picture.height, h) - 1};
+    }
+  }
+  return !box.Empty() && int64_t{box.right - box.left} * (box.bottom - box.top) * 16 >= screen;
 }
 
 bool SdlRenderer::Covers(const ImageDraw& image) {
@@ -195,7 +304,7 @@ void SdlRenderer::DrawBar(const ImageDraw& image, const Rect& pixels, const Text
                   static_cast<int>(std::lround(part.size.x * picture.width)),
                   static_cast<int>(std::lround(part.size.y * picture.height))};
   // A plain rectangle's one pixel stretches over whatever part is shown.
-  bool plain = picture.texture == blank_;
+  bool plain = IsBlank(picture);
   if (!plain && (source.w <= 0 || source.h <= 0)) return;
   const SDL_Rect* from = plain ? nullptr : &source;
   SDL_FRect target{pixels.Left() + part.Left() * pixels.size.x,
@@ -216,8 +325,14 @@ void SdlRenderer::DrawBar(const ImageDraw& image, const Rect& pixels, const Text
   Tint(picture.texture, image.color);
   // The bar turns about the centre of the whole image, not of the part shown.
   SDL_FPoint pivot{pixels.center.x - target.x, pixels.center.y - target.y};
-  SDL_RenderCopyExF(renderer_, picture.texture, from, &target, image.rotation, &pivot,
+  SDL_Rect inTexture = InTexture(picture, from);
+  SDL_RenderCopyExF(renderer_, picture.texture, &inTexture, &target, image.rotation, &pivot,
                     SDL_FLIP_NONE);
+}
+
+SDL_Rect SdlRenderer::InTexture(const TextureImage& picture, const SDL_Rect* source) const {
+  if (!source) return {picture.x, picture.y, picture.width, picture.height};
+  return {picture.x + source->x, picture.y + source->y, source->w, source->h};
 }
 
 void SdlRenderer::DrawUpright(const ImageDraw& image, const TextureImage& picture,
@@ -235,7 +350,8 @@ void SdlRenderer::DrawUpright(const ImageDraw& image, const TextureImage& pictur
   }
   if (!direct_.picture) {
     Tint(picture.texture, image.color);
-    SDL_RenderCopyF(renderer_, picture.texture, source, &target);
+    SDL_Rect inTexture = InTexture(picture, source);
+    SDL_RenderCopyF(renderer_, picture.texture, &inTexture, &target);
     return;
   }
   // SDL's software renderer places copies at whole pixels, cutting the fractions off.
@@ -331,7 +447,7 @@ void SdlRenderer::DrawTurned(const ImageDraw& image, const Rect& pixels,
 
 void SdlRenderer::DrawFan(const ImageDraw& image, const Rect& pixels, const TextureImage& picture) {
   FillArea(false);
-  if (direct_.picture && picture.texture != blank_) {
+  if (direct_.picture && !IsBlank(picture)) {
     float sweep = std::clamp(image.fillAmount, 0.0f, 1.0f) * 360;
     if (sweep <= 0) return;
     SoftwareDraw::Copy copy;
@@ -353,10 +469,21 @@ void SdlRenderer::DrawFan(const ImageDraw& image, const Rect& pixels, const Text
   std::vector<Vec2> fan = FillShape::RadialFan(image.fillAmount, image.fillClockwise);
   if (fan.size() < 3) return;
   SDL_Color color{image.color.r, image.color.g, image.color.b, image.color.a};
+  // The picture's place in its texture (a page of the atlas, or its own).
+  float across =
+      static_cast<float>(picture.textureWidth > 0 ? picture.textureWidth : picture.width);
+  float down =
+      static_cast<float>(picture.textureHeight > 0 ? picture.textureHeight : picture.height);
+  float u0 = static_cast<float>(picture.x) / across;
+  float v0 = static_cast<float>(picture.y) / down;
+  float uSpan = static_cast<float>(picture.width) / across;
+  float vSpan = static_cast<float>(picture.height) / down;
   std::vector<SDL_Vertex> vertices;
   for (Vec2 unit : fan) {
     Vec2 at{pixels.Left() + unit.x * pixels.size.x, pixels.Top() + unit.y * pixels.size.y};
-    vertices.push_back({Turned(at, pixels.center, image.rotation), color, {unit.x, unit.y}});
+    vertices.push_back({Turned(at, pixels.center, image.rotation),
+                        color,
+                        {u0 + unit.x * uSpan, v0 + unit.y * vSpan}});
   }
   std::vector<int> triangles;
   for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) {
@@ -452,15 +579,14 @@ void SdlRenderer::DrawText(const TextDraw& text) {
   FillArea(false);
   float motion = 1;
   TextureImage image = TextOf(text, motion);
-  if (!image.texture) return;
+  if (!image.Shows()) return;
   SDL_Rect target = TextPlace(text, image, motion);
   if (direct_.picture) {
     // SDL would convert the text from SDL_ttf's layout, blending it by its exact rule.
     DrawCopy(image, {0, 0, image.width, image.height}, target, text.color, true);
     return;
   }
-  Tint(image.texture, text.color);
-  SDL_RenderCopy(renderer_, image.texture, nullptr, &target);
+  TextCache::Copy(renderer_, image, target, text.color);
 }
 
 void SdlRenderer::Layer::Release() {
@@ -534,7 +660,7 @@ bool SdlRenderer::BoxOf(const TextDraw& text, PixelBox& box) {
   TextureImage image;
   if (layout.size > 0)
     image = texts_.Find(text.text, layout.size, text.bold, layout.wrap, text.align);
-  if (!image.texture) {
+  if (!image.Shows()) {
     // Not laid out yet (a text that has just changed): it may reach anywhere, and it is drawn
     // as the frame goes, not taken from the layer.
     box = Screen();

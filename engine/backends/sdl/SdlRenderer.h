@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/SoftwareDraw.h"
+#include "engine/backends/sdl/TextureImage.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Renderer.h"
 
@@ -17,7 +18,6 @@ namespace engine {
 class SpriteCache;
 class TextCache;
 class TurnedCache;
-struct TextureImage;
 
 // Draws what the scene asks for, in design units, onto an SDL renderer through the letterbox:
 // tinted sprites (plain rectangles without one), bars and rings that are partly filled,
@@ -50,8 +50,9 @@ class SdlRenderer : public Renderer {
     void Release();
   };
 
+  // `blank` is one white pixel, stretched for plain rectangles.
   SdlRenderer(SDL_Renderer* renderer, const Letterbox& box, SpriteCache& sprites, TextCache& texts,
-              SDL_Texture* blank, const Direct& direct);
+              const TextureImage& blank, const Direct& direct);
   ~SdlRenderer() override;
 
   void DrawImage(const ImageDraw& image) override;
@@ -63,10 +64,15 @@ class SdlRenderer : public Renderer {
   void Prepare(const TextDraw& text) override;
   bool Ready(const ImageDraw& image) override;
   bool Ready(const TextDraw& text) override;
+  bool Hides(const ImageDraw& image, PixelBox& box) override;
+  void SkipInside(const PixelBox& box) override;
+  void Hidden(const ImageDraw& image) override;
   // A renderer that draws every frame may let a picture in motion wait until it is made
   // aside (Ready); one drawing a frame to keep makes every picture on the spot.
   void AllowLatePictures(bool allow) { latePictures_ = allow; }
   void UseStillLayer(Layer* layer) { layer_ = layer; }
+  // Whether Hides answers at all (off: everything is drawn whole).
+  void LeaveOutHidden(bool leave) { leaveOutHidden_ = leave; }
 
   StillLayer* Still() override { return layer_ ? &layer_->plan : nullptr; }
   PixelBox Screen() override;
@@ -103,8 +109,16 @@ class SdlRenderer : public Renderer {
   // larger than its place that is).
   TextureImage TextOf(const TextDraw& text, float& motion);
   void DrawBar(const ImageDraw& image, const Rect& pixels, const TextureImage& picture);
+  // The image drawn only around `skip`, a band at a time.
+  void DrawAround(const ImageDraw& image, const PixelBox& skip);
+  // `source` is the part of the picture shown; none for a plain rectangle.
   void DrawUpright(const ImageDraw& image, const TextureImage& picture, const SDL_Rect* source,
                    const SDL_FRect& target);
+  bool IsBlank(const TextureImage& picture) const {
+    return picture.texture == blank_.texture && picture.x == blank_.x && picture.y == blank_.y;
+  }
+  // Where the part `source` of the picture (all of it for a plain rectangle) is in its texture.
+  SDL_Rect InTexture(const TextureImage& picture, const SDL_Rect* source) const;
   // False when the image is not at a quarter turn.
   bool DrawQuarterTurned(const ImageDraw& image, const Rect& pixels, const SDL_FRect& target);
   void DrawTurned(const ImageDraw& image, const Rect& pixels, const TextureImage& picture,
@@ -128,13 +142,15 @@ class SdlRenderer : public Renderer {
   Letterbox box_;
   SpriteCache& sprites_;
   TextCache& texts_;
-  SDL_Texture* blank_;
+  TextureImage blank_;
   Direct direct_;
   bool areaPending_ = false;
   bool latePictures_ = false;
+  bool leaveOutHidden_ = true;
   Layer* layer_ = nullptr;
   SDL_Surface* framePicture_ = nullptr;  // the picture while the layer is drawn into
   std::vector<PixelClip> clips_;
+  PixelBox skip_;  // what the next draw need not reach
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "engine/backends/sdl/SvgSizing.h"
+#include "engine/backends/sdl/TextureAtlas.h"
 
 namespace engine {
 
@@ -84,8 +85,11 @@ bool FullyOpaque(SDL_Surface* surface) {
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, const std::string& spritesDirectory,
-                         uint32_t readableFormat)
-    : renderer_(renderer), files_(spritesDirectory), readableFormat_(readableFormat) {
+                         uint32_t readableFormat, TextureAtlas* atlas)
+    : renderer_(renderer),
+      files_(spritesDirectory),
+      readableFormat_(readableFormat),
+      atlas_(readableFormat ? nullptr : atlas) {
 #ifdef __GLIBC__
   // Pictures are big blocks that come and go with rooms. Left to itself, glibc raises the size
   // it maps blocks at to the biggest one freed, then keeps twice that free at the top of its
@@ -98,8 +102,15 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, const std::string& spritesDirec
 
 SpriteCache::~SpriteCache() {
   DropPending();
-  for (auto& [key, entry] : entries_) {
-    if (entry.image.texture) SDL_DestroyTexture(entry.image.texture);
+  for (auto& [key, entry] : entries_)
+    Destroy(entry.image);
+}
+
+void SpriteCache::Destroy(const TextureImage& image) {
+  if (image.inAtlas) {
+    atlas_->Free(image);
+  } else if (image.texture) {
+    SDL_DestroyTexture(image.texture);
   }
 }
 
@@ -184,6 +195,15 @@ void SpriteCache::Covering(const SpriteAsset& sprite, int width, int height) {
   std::map<Key, Entry>::iterator found;
   KeyOf(sprite, width, height, found);
   cover_ = found;
+}
+
+TextureImage SpriteCache::Peek(const SpriteAsset& sprite, int width, int height) {
+  auto recent = recent_.find({&sprite, width, height});
+  if (recent != recent_.end() && recent->second.path == sprite.path)
+    return recent->second.entry->second.image;
+  std::map<Key, Entry>::iterator found;
+  KeyOf(sprite, width, height, found);
+  return found == entries_.end() ? TextureImage{} : found->second.image;
 }
 
 void SpriteCache::Touch(const SpriteAsset& sprite, int width, int height) {
@@ -327,8 +347,12 @@ TextureImage SpriteCache::Load(const Key& key, InkRuns& runs) {
 
 TextureImage SpriteCache::Upload(SDL_Surface* surface, InkRuns& runs) {
   if (readableFormat_) return ReadableTexture::Make(renderer_, surface, readableFormat_, runs);
-  TextureImage image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
-  if (image.texture) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+  TextureImage image;
+  if (atlas_) image = atlas_->Place(surface);
+  if (!image.texture) {
+    image = {SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    if (image.texture) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+  }
   image.opaque = FullyOpaque(surface);
   return image;
 }
@@ -414,7 +438,7 @@ void SpriteCache::Drop(std::map<Key, Entry>::iterator it) {
   recent_.clear();
   if (it == cover_) cover_ = entries_.end();
   bytes_ -= PictureBytes(it->second.image, it->second.runs);
-  if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
+  Destroy(it->second.image);
   entries_.erase(it);
 }
 

@@ -16,6 +16,8 @@ struct SDL_Surface;
 
 namespace engine {
 
+class TextureAtlas;
+
 // Sprites rasterised from their SVG files once at each pixel size they are drawn, not every
 // frame. PNG sprites load once at their own size and are scaled. The least recently drawn
 // pictures go when the cache outgrows its budget (four screens of pixels; nothing the last
@@ -26,8 +28,9 @@ class SpriteCache {
  public:
   // A `readableFormat` (an SDL pixel format, 0 for none) keeps every picture in that format
   // where the software renderer's own drawing can read it (SpriteCache::Lock).
+  // Otherwise an `atlas` (or none) takes the small pictures, so that SDL draws them together.
   SpriteCache(SDL_Renderer* renderer, const std::string& spritesDirectory,
-              uint32_t readableFormat = 0);
+              uint32_t readableFormat = 0, TextureAtlas* atlas = nullptr);
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
   ~SpriteCache();
@@ -46,6 +49,9 @@ class SpriteCache {
   // something (the loading overlay over a room) is kept while its scene lives, for the next
   // time it covers (a room change shows it at once).
   void Covering(const SpriteAsset& sprite, int width, int height);
+  // The picture Get would answer when it is there already; none otherwise. Nothing is made,
+  // counted or kept by it.
+  TextureImage Peek(const SpriteAsset& sprite, int width, int height);
   // A picture drawn from somewhere else this frame (the still layer) is still wanted.
   void Touch(const SpriteAsset& sprite, int width, int height);
   // A readable picture turned `quarterTurns` quarters clockwise, made once from the upright
@@ -97,11 +103,13 @@ class SpriteCache {
   std::string SvgText(const std::string& file);
   void Evict();
   void Drop(std::map<Key, Entry>::iterator it);
+  void Destroy(const TextureImage& image);
 
   SDL_Renderer* renderer_;
   DirectoryResources files_;
   std::map<Key, Entry> entries_;
   uint32_t readableFormat_;
+  TextureAtlas* atlas_;
   size_t bytes_ = 0;
   size_t budget_ = size_t{32} << 20;
   size_t rasterisations_ = 0;
