@@ -687,6 +687,10 @@ const WINDOWS = [
   {name: "skinWindow", open: ["tap Skins/lavaLamp"]},
   {name: "leaderboardView", open: ["tap SoundCorner/leaderboardBtn"]},
   {name: "settingsWindow", open: ["tap **/HUD/settingsBtn"]},
+  // The factory's record, opened from the settings.
+  {name: "statsWindow", over: "settingsWindow",
+   open: ["tap **/HUD/settingsBtn", "wait 0.4", "tap **/settingsWindow/statsBtn"]},
+  {name: "goalsWindow", open: ["tap **/HUD/goalsBtn"]},
   // The import's question, over the settings, when the player pastes a save (`paste`).
   {name: "questionWindow", paste: true, over: "settingsWindow",
    open: ["tap **/HUD/settingsBtn", "wait 0.4", "tap **/settingsWindow/importBtn"]},
