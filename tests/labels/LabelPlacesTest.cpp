@@ -14,6 +14,7 @@
 #include "engine/backends/sdl/FontFiles.h"
 #include "engine/backends/sdl/SdlRuntime.h"
 #include "game/controllers/AdBox.h"
+#include "game/controllers/DailyGift.h"
 #include "game/controllers/GPGManager.h"
 #include "game/controllers/Handmade.h"
 #include "game/controllers/Hourglass.h"
@@ -22,6 +23,7 @@
 #include "game/controllers/Rooms.h"
 #include "game/controllers/ShoeSpots.h"
 #include "game/controllers/SoundWall.h"
+#include "game/controllers/Statistics.h"
 #include "game/controllers/WelcomeBack.h"
 #include "game/controllers/common/PopUpPanel.h"
 #include "game/rules/balance/StatManager.h"
@@ -185,6 +187,11 @@ TEST_P(LabelPlaces, EveryWindow) {
         "Pasted: room 7, 999.99 oktabli cash",
         "Replace", "Keep mine", [] {});
   });
+  // The goals with their longest texts in view, the factory's record, the day's gift (the
+  // seventh, the longest).
+  open("goalsWindow", [&] { At("**/HUD/goalsBtn").GetButton()->onClick.Invoke(); });
+  open("statsWindow", [&] { Engine().FindBehaviour<Statistics>()->ShowStatsWindow(); });
+  open("dailyGiftWindow", [&] { Engine().FindBehaviour<DailyGift>()->ShowDailyGiftWindow(7); });
   // The hourglass running: its count and its countdown in the bar's top row.
   Hourglass& hourglass = *Engine().FindBehaviour<Hourglass>();
   hourglass.GiveFreeHourglass(3);
