@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "game/state/GameState.h"
+
+namespace game {
+
+// The savings track: in each room with a door, the door's price is cut into equal steps of cash
+// in hand, and each step the savings get to is reached once (bannered, and shown first in the
+// goals window) and claimed there for a small reward. The track starts again in the next room
+// (RoomMove). At the end of a room nothing is left to buy and the cash grows at an even pace,
+// so even steps come at an even pace: each room has as many as keep them under ten minutes of
+// that wait apart.
+class DoorSteps {
+ public:
+  // The minutes of the line's income one step's reward is worth, and the most of a step's cash
+  // it may be: never enough to skip a step.
+  static constexpr int kRewardMinutes = 2;
+  static constexpr float kRewardShareOfStep = 0.2f;
+
+  // The steps the door of `room` is cut into; 0 in the last room, which has no door.
+  static int Count(int room);
+  // The cash in hand step `step` of the room asks for.
+  static float Price(int room, int step);
+  // The step the cash in hand gets to now (0 before the first).
+  static int Held(const GameState& state);
+  // The reward of one step claimed now.
+  static float StepReward(const GameState& state);
+  // The words of the track: "Savings for the door: 4 of 10".
+  static std::string Text(const GameState& state);
+  // The bar's count: the cash towards the next step, "30.00K/40.00K" (every step reached: the
+  // door's price, twice).
+  static std::string ProgressText(const GameState& state);
+  static float Fill(const GameState& state);
+  // What the steps ready to claim (or the next one) bring: "+2 min of income: 1.20K", or "+1.20K"
+  // where a share of the step holds it back.
+  static std::string RewardText(const GameState& state);
+
+  // Marks the step the cash gets to as reached, once: a step reached stays reached when the cash
+  // is spent. Returns the step newly reached, or 0 when none is.
+  static int Reach(GameState& state);
+  // Steps reached and not yet claimed.
+  static int Ready(const GameState& state);
+  // Claims every step ready: the reward of each, in cash; returns the cash given.
+  static float Claim(GameState& state);
+};
+
+}  // namespace game
