@@ -2,6 +2,7 @@
 // again in the next room.
 #include <gtest/gtest.h>
 
+#include "game/rules/balance/StatManager.h"
 #include "game/rules/goals/DoorSteps.h"
 #include "game/rules/goals/GoalClaim.h"
 #include "game/rules/progression/RoomMove.h"
@@ -12,8 +13,11 @@
 namespace game {
 namespace {
 
+// A new game's state moved on to `room` as a room move leaves it.
 GameState InRoom(int room) {
   GameState state;
+  state.roomId = 0;
+  state.InitialData();
   state.roomId = room;
   state.InitialData();
   state.cash = 0;
@@ -87,7 +91,8 @@ TEST(DoorSteps, ReadyStepsAreClaimedOnceForLessThanAStepEach) {
     const float before = state.cash;
     const double earned = state.cashEarned[static_cast<size_t>(room)];
     const float given = DoorSteps::Claim(state);
-    EXPECT_FLOAT_EQ(given, 3 * reward);
+    // Within what the cash's own precision keeps of so small an addition.
+    EXPECT_NEAR(given, 3 * reward, before * 1e-7);
     EXPECT_FLOAT_EQ(state.cash, before + given);
     EXPECT_DOUBLE_EQ(state.cashEarned[static_cast<size_t>(room)], earned + given);
     EXPECT_EQ(state.doorStepClaimed, 3);
@@ -96,15 +101,14 @@ TEST(DoorSteps, ReadyStepsAreClaimedOnceForLessThanAStepEach) {
   }
 }
 
-TEST(DoorSteps, ARewardOfFewMinutesReadsAsMinutesAndOneHeldToAShareOfTheStepAsCash) {
-  GameState slow = InRoom(1);
-  EXPECT_EQ(DoorSteps::RewardText(slow).rfind("+2 min of income: ", 0), 0u)
-      << DoorSteps::RewardText(slow);
-  GameState fast = InRoom(0);
-  fast.robotLevels[0] = Limits::robotMaxLevel;
-  fast.shoeSpotLevels[0] = Limits::spotMaxLevel;
-  EXPECT_EQ(DoorSteps::RewardText(fast).find("min"), std::string::npos)
-      << DoorSteps::RewardText(fast);
+TEST(DoorSteps, TheRewardReadsAsTheMinutesOfEveryStepReady) {
+  GameState state = InRoom(0);
+  const std::string one = DoorSteps::RewardText(state);
+  EXPECT_EQ(one.rfind("+2 min of income: ", 0), 0u) << one;
+  state.cash = DoorSteps::Price(0, 3);
+  DoorSteps::Reach(state);
+  const std::string three = DoorSteps::RewardText(state);
+  EXPECT_EQ(three.rfind("+6 min of income: ", 0), 0u) << three;
 }
 
 TEST(DoorSteps, TheTrackStartsAgainInTheNextRoom) {
@@ -129,9 +133,10 @@ TEST(DoorSteps, StepsOutsideTheRoomsTrackArePutRightWithoutAnotherReward) {
     int keptReached;
     int keptClaimed;
   };
+  // A step claimed is never claimed again: the steps reached rise to it.
   const Case cases[] = {
       {0, 4, 6, "doorStepClaimed is 6, above the 4 steps reached", 6, 6},
-      {0, 12, 3, "doorStepReached is 12, above the 10 steps of room 0's door", 10, 3},
+      {0, 12, 12, "doorStepReached is 12, above the 10 steps of room 0's door", 10, 10},
       {Limits::rooms - 1, 2, 2, "doorStepReached is 2, above the 0 steps of room 7's door", 0, 0},
       {5, 30, 30, "", 30, 30},
   };
