@@ -15,6 +15,7 @@
 #include "game/rules/goals/GoalProgress.h"
 #include "game/rules/goals/GoalReached.h"
 #include "game/rules/goals/GoalTable.h"
+#include "game/rules/progression/DoorTrack.h"
 #include "game/views/parts/ViewParts.h"
 
 namespace game {
@@ -221,7 +222,7 @@ void Goals::ShowEntry(const GoalEntryView& view, int goalId) {
 
 void Goals::ShowSavings() {
   const GameState& state = *saveManager_;
-  const bool shown = DoorSteps::Count(state.roomId) > 0;
+  const bool shown = DoorTrack::Count(state.roomId) > 0;
   savings_.root->SetActive(shown);
   if (!shown) return;
   ViewParts::SetText(savings_.text, DoorSteps::Text(state));
@@ -229,7 +230,7 @@ void Goals::ShowSavings() {
   savings_.bar->GetImage()->fillAmount = DoorSteps::Fill(state);
   ViewParts::SetText(savings_.reward, DoorSteps::RewardText(state));
   const bool ready = DoorSteps::Ready(state) > 0;
-  const bool done = state.doorStepClaimed >= DoorSteps::Count(state.roomId);
+  const bool done = state.doorStepClaimed >= DoorTrack::Count(state.roomId);
   savings_.claim->GetButton()->interactable = ready;
   ViewParts::SetText(savings_.claimText, ready ? "Claim" : done ? "Claimed" : "Not yet");
   savings_.badge->SetActive(done);

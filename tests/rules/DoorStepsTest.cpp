@@ -5,6 +5,7 @@
 #include "game/rules/balance/StatManager.h"
 #include "game/rules/goals/DoorSteps.h"
 #include "game/rules/goals/GoalClaim.h"
+#include "game/rules/progression/DoorTrack.h"
 #include "game/rules/progression/RoomMove.h"
 #include "game/rules/state/StatePromises.h"
 #include "game/state/GameState.h"
@@ -27,15 +28,15 @@ GameState InRoom(int room) {
 TEST(DoorSteps, EveryRoomWithADoorHasATrackThatEndsAtTheDoorsPrice) {
   for (int room = 0; room < Limits::rooms - 1; ++room) {
     SCOPED_TRACE(room);
-    const int count = DoorSteps::Count(room);
+    const int count = DoorTrack::Count(room);
     EXPECT_GE(count, 10);
     EXPECT_LE(count, Limits::doorSteps);
     GameState state = InRoom(room);
-    state.cash = DoorSteps::Price(room, count);
+    state.cash = DoorTrack::Price(room, count);
     EXPECT_EQ(DoorSteps::Held(state), count);
     EXPECT_GE(state.cash, StatManager::RoomDoorCost(room, 0) * 0.9999f);
   }
-  EXPECT_EQ(DoorSteps::Count(Limits::rooms - 1), 0);
+  EXPECT_EQ(DoorTrack::Count(Limits::rooms - 1), 0);
   EXPECT_EQ(DoorSteps::Held(InRoom(Limits::rooms - 1)), 0);
 }
 
@@ -54,14 +55,14 @@ TEST(DoorSteps, TheStepHeldIsTheLastWhosePriceTheCashPays) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "room " << c.room << " step " << c.step << " + " << c.nudge);
     GameState state = InRoom(c.room);
-    state.cash = DoorSteps::Price(c.room, c.step) + c.nudge * DoorSteps::Price(c.room, 1);
+    state.cash = DoorTrack::Price(c.room, c.step) + c.nudge * DoorTrack::Price(c.room, 1);
     EXPECT_EQ(DoorSteps::Held(state), c.held);
   }
 }
 
 TEST(DoorSteps, AStepReachedStaysReachedWhenTheCashIsSpent) {
   GameState state = InRoom(1);
-  state.cash = DoorSteps::Price(1, 4);
+  state.cash = DoorTrack::Price(1, 4);
   EXPECT_EQ(DoorSteps::Reach(state), 4);
   EXPECT_EQ(DoorSteps::Text(state), "Savings for the door: 4 of 20");
   EXPECT_EQ(DoorSteps::Reach(state), 0);
@@ -70,7 +71,7 @@ TEST(DoorSteps, AStepReachedStaysReachedWhenTheCashIsSpent) {
   EXPECT_EQ(state.doorStepReached, 4);
   EXPECT_EQ(DoorSteps::Ready(state), 4);
   EXPECT_FLOAT_EQ(DoorSteps::Fill(state), 0);
-  state.cash = DoorSteps::Price(1, 5);
+  state.cash = DoorTrack::Price(1, 5);
   EXPECT_FLOAT_EQ(DoorSteps::Fill(state), 1);
   EXPECT_EQ(DoorSteps::Reach(state), 5);
 }
@@ -82,11 +83,11 @@ TEST(DoorSteps, ReadyStepsAreClaimedOnceForLessThanAStepEach) {
     // A line far ahead of the room's prices: its minutes of income are more than a step.
     state.robotLevels[0] = Limits::robotMaxLevel;
     state.shoeSpotLevels[0] = Limits::spotMaxLevel;
-    state.cash = DoorSteps::Price(room, 3);
+    state.cash = DoorTrack::Price(room, 3);
     DoorSteps::Reach(state);
     const float reward = DoorSteps::StepReward(state);
     EXPECT_GT(reward, 0);
-    EXPECT_LE(reward, DoorSteps::Price(room, 1) * DoorSteps::kRewardShareOfStep * 1.0001f);
+    EXPECT_LE(reward, DoorTrack::Price(room, 1) * DoorSteps::kRewardShareOfStep * 1.0001f);
     EXPECT_LE(reward, GoalClaim::IncomeReward(state, DoorSteps::kRewardMinutes));
     const float before = state.cash;
     const double earned = state.cashEarned[static_cast<size_t>(room)];
@@ -105,7 +106,7 @@ TEST(DoorSteps, TheRewardReadsAsTheMinutesOfEveryStepReady) {
   GameState state = InRoom(0);
   const std::string one = DoorSteps::RewardText(state);
   EXPECT_EQ(one.rfind("+2 min of income: ", 0), 0u) << one;
-  state.cash = DoorSteps::Price(0, 3);
+  state.cash = DoorTrack::Price(0, 3);
   DoorSteps::Reach(state);
   const std::string three = DoorSteps::RewardText(state);
   EXPECT_EQ(three.rfind("+6 min of income: ", 0), 0u) << three;
@@ -113,7 +114,7 @@ TEST(DoorSteps, TheRewardReadsAsTheMinutesOfEveryStepReady) {
 
 TEST(DoorSteps, TheTrackStartsAgainInTheNextRoom) {
   GameState state = InRoom(2);
-  state.cash = DoorSteps::Price(2, 10);
+  state.cash = DoorTrack::Price(2, 10);
   DoorSteps::Reach(state);
   DoorSteps::Claim(state);
   state.nextRoomUnlocked = true;

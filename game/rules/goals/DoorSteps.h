@@ -6,12 +6,9 @@
 
 namespace game {
 
-// The savings track: in each room with a door, the door's price is cut into equal steps of cash
-// in hand, and each step the savings get to is reached once (bannered, and shown first in the
-// goals window) and claimed there for a small reward. The track starts again in the next room
-// (RoomMove). At the end of a room nothing is left to buy and the cash grows at an even pace,
-// so even steps come at an even pace: each room has as many as keep them under ten minutes of
-// that wait apart.
+// The savings for the door: each step of the room's track (DoorTrack) the cash in hand gets to
+// is reached once (bannered, and shown first in the goals window) and claimed there for a small
+// reward. The track starts again in the next room (RoomMove).
 class DoorSteps {
  public:
   // The minutes of the line's income one step's reward is worth, and the most of a step's cash
@@ -19,10 +16,6 @@ class DoorSteps {
   static constexpr int kRewardMinutes = 2;
   static constexpr float kRewardShareOfStep = 0.2f;
 
-  // The steps the door of `room` is cut into; 0 in the last room, which has no door.
-  static int Count(int room);
-  // The cash in hand step `step` of the room asks for.
-  static float Price(int room, int step);
   // The step the cash in hand gets to now (0 before the first).
   static int Held(const GameState& state);
   // The reward of one step claimed now.

@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "game/rules/balance/StatManager.h"
-#include "game/rules/goals/DoorSteps.h"
+#include "game/rules/progression/DoorTrack.h"
 #include "game/rules/progression/Skins.h"
 #include "game/rules/selling/OfflineSettlement.h"
 #include "game/rules/workshop/OrderChain.h"
@@ -348,7 +348,7 @@ class RelationKeeper {
   // The savings track has the room's steps at most (none in the last room), and a step is
   // claimed only once it is reached: one claimed stays claimed, so it is reached too.
   void DoorSavings() {
-    const int count = DoorSteps::Count(room_);
+    const int count = DoorTrack::Count(room_);
     const char* told = "the savings for the door";
     for (int* steps : {&d_.doorStepReached, &d_.doorStepClaimed}) {
       if (*steps <= count) continue;
