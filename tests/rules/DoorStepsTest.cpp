@@ -64,7 +64,7 @@ TEST(DoorSteps, AStepReachedStaysReachedWhenTheCashIsSpent) {
   GameState state = InRoom(1);
   state.cash = DoorTrack::Price(1, 4);
   EXPECT_EQ(DoorSteps::Reach(state), 4);
-  EXPECT_EQ(DoorSteps::Text(state), "Savings for the door: 4 of 20");
+  EXPECT_EQ(DoorSteps::Text(state), "Savings for the door: 4 of 40");
   EXPECT_EQ(DoorSteps::Reach(state), 0);
   state.cash = 0;
   EXPECT_EQ(DoorSteps::Reach(state), 0);
@@ -122,7 +122,7 @@ TEST(DoorSteps, TheTrackStartsAgainInTheNextRoom) {
   EXPECT_EQ(state.roomId, 3);
   EXPECT_EQ(state.doorStepReached, 0);
   EXPECT_EQ(state.doorStepClaimed, 0);
-  EXPECT_EQ(DoorSteps::Text(state), "Savings for the door: 0 of 20");
+  EXPECT_EQ(DoorSteps::Text(state), "Savings for the door: 0 of 25");
 }
 
 TEST(DoorSteps, StepsOutsideTheRoomsTrackArePutRightWithoutAnotherReward) {

@@ -14,7 +14,7 @@ class DoorSteps {
   // The minutes of the line's income one step's reward is worth, and the most of a step's cash
   // it may be: never enough to skip a step.
   static constexpr int kRewardMinutes = 2;
-  static constexpr float kRewardShareOfStep = 0.2f;
+  static constexpr float kRewardShareOfStep = 0.1f;
 
   // The step the cash in hand gets to now (0 before the first).
   static int Held(const GameState& state);

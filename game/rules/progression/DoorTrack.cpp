@@ -9,11 +9,13 @@ namespace game {
 
 namespace {
 
-// By room: the steps of its door. A busy player's last wait for each door, with nothing left to
-// buy, is about 15 minutes in rooms 0, 2 and 4, 40 to 70 in rooms 6, 1 and 3, and near 4 hours
-// in room 5: tenths where that is short, twentieths and thirtieths where it is long, a step
-// always a few minutes of that wait apart. A room the rows add past these has twentieths.
-constexpr int kSteps[] = {10, 20, 10, 20, 10, 30, 10};
+// By room: the steps of its door, so that in a busy player's last wait for it, with nothing
+// left to buy and the cash growing at an even pace, a step comes every few minutes. That wait
+// saves only the last part of the price, and its income is a room's own: measured by the pacing
+// player, a tenth of room 0's door is about ten minutes of it, a twentieth of room 1's nearly
+// fourteen, and a thirtieth of room 5's near forty. A room the rows add past these has
+// twentieths.
+constexpr int kSteps[] = {10, 40, 12, 25, 15, 150, 25};
 constexpr int kStepsOfAnotherRoom = 20;
 
 constexpr bool StepsKept() {
