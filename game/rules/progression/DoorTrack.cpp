@@ -11,10 +11,9 @@ namespace {
 
 // By room: the steps of its door, so that in a busy player's last wait for it, with nothing
 // left to buy and the cash growing at an even pace, a step comes every few minutes. That wait
-// saves only the last part of the price, and its income is a room's own: measured by the pacing
-// player, a tenth of room 0's door is about ten minutes of it, a twentieth of room 1's nearly
-// fourteen, and a thirtieth of room 5's near forty. A room the rows add past these has
-// twentieths.
+// saves only the last part of the price, at a room's own income: the counts are set from the
+// pacing player's walls (room 5's wait is the longest against its door's price). A room the
+// rows add past these has twentieths.
 constexpr int kSteps[] = {10, 40, 12, 25, 15, 150, 25};
 constexpr int kStepsOfAnotherRoom = 20;
 
