@@ -10,10 +10,12 @@
 #include "game/controllers/common/AudioManager.h"
 #include "game/controllers/common/SaveManager.h"
 #include "game/rules/balance/Tally.h"
+#include "game/rules/goals/DoorSteps.h"
 #include "game/rules/goals/GoalClaim.h"
 #include "game/rules/goals/GoalProgress.h"
 #include "game/rules/goals/GoalReached.h"
 #include "game/rules/goals/GoalTable.h"
+#include "game/rules/progression/DoorTrack.h"
 #include "game/views/parts/ViewParts.h"
 
 namespace game {
@@ -54,6 +56,10 @@ void Goals::Start() {
   OnClick(*goalsBtn, [this] { ShowGoalsWindow(); });
   ViewParts::EmptyList(GetEngine(), *goalsContent);
   entries_.clear();
+  engine::Node& savings = GetEngine().Instantiate(*goalEntry, *goalsContent);
+  savings.SetName("doorSavings");
+  savings_ = GoalEntryView::Bind(savings);
+  OnClick(*savings_.claim, [this] { ClaimSavings(); });
   for (const GoalRow& row : GoalTable::Rows()) {
     engine::Node& entry = GetEngine().Instantiate(*goalEntry, *goalsContent);
     entry.SetName("goal" + std::to_string(row.id));
@@ -72,12 +78,15 @@ engine::Routine Goals::Watch() {
   while (true) {
     co_await engine::WaitReal{kWatchSeconds};
     CountPlayTime();
-    if (!GoalProgress::Due(*saveManager_).empty()) MarkReached();
+    if (!GoalProgress::Due(*saveManager_).empty() ||
+        DoorSteps::Held(*saveManager_) > saveManager_->doorStepReached)
+      MarkReached();
     // The open window's bars follow the counts, in place: entries move only when it opens or a
     // goal is reached or claimed, never under the player's finger.
     if (goalsWindow->ActiveSelf()) {
       for (const GoalRow& row : GoalTable::Rows())
         ShowEntry(entries_[static_cast<size_t>(row.id)], row.id);
+      ShowSavings();
     }
   }
 }
@@ -113,6 +122,9 @@ void Goals::StartPlayTime() {
 void Goals::MarkReached() {
   std::vector<int> reached =
       saveManager_->Rules().Run([](GameState& state) { return GoalReached::Apply(state); });
+  // A step of savings first: it is what the player is waiting on.
+  if (saveManager_->Rules().Run([](GameState& state) { return DoorSteps::Reach(state); }) > 0)
+    banners_.push_back(DoorSteps::Text(*saveManager_));
   // Many at once (a save from before the goals, a room move): one banner says how many.
   if (reached.size() > kBannersInTurn) {
     banners_.push_back(std::to_string(reached.size()) + " goals reached: claim them in Goals");
@@ -158,6 +170,15 @@ void Goals::Claim(int goalId) {
   FillWindow();
 }
 
+void Goals::ClaimSavings() {
+  if (DoorSteps::Ready(*saveManager_) == 0) return;
+  saveManager_->Rules().Run([](GameState& state) { return DoorSteps::Claim(state); },
+                            RuleRunner::Show::kWithBounce);
+  AudioManager::Instance->PlaySFX(AudioManager::Instance->click, 0.3f);
+  ShowReady();
+  FillWindow();
+}
+
 void Goals::FillWindow() {
   const GameState& state = *saveManager_;
   std::vector<int> order;
@@ -174,9 +195,11 @@ void Goals::FillWindow() {
     if (Standing(first) != Standing(second)) return Standing(first) < Standing(second);
     return Standing(first) == 1 && first.Fill() > second.Fill();
   });
+  savings_.root->SetSiblingIndex(0);
+  ShowSavings();
   for (size_t place = 0; place < order.size(); ++place) {
     const GoalEntryView& view = entries_[static_cast<size_t>(order[place])];
-    view.root->SetSiblingIndex(place);
+    view.root->SetSiblingIndex(place + 1);
     ShowEntry(view, order[place]);
   }
   ViewParts::SetText(summary_, std::to_string(reached) + " of " +
@@ -197,9 +220,25 @@ void Goals::ShowEntry(const GoalEntryView& view, int goalId) {
   view.badge->SetActive(progress.claimed);
 }
 
+void Goals::ShowSavings() {
+  const GameState& state = *saveManager_;
+  const bool shown = DoorTrack::Count(state.roomId) > 0;
+  savings_.root->SetActive(shown);
+  if (!shown) return;
+  ViewParts::SetText(savings_.text, DoorSteps::Text(state));
+  ViewParts::SetText(savings_.progress, DoorSteps::ProgressText(state));
+  savings_.bar->GetImage()->fillAmount = DoorSteps::Fill(state);
+  ViewParts::SetText(savings_.reward, DoorSteps::RewardText(state));
+  const bool ready = DoorSteps::Ready(state) > 0;
+  const bool done = state.doorStepClaimed >= DoorTrack::Count(state.roomId);
+  savings_.claim->GetButton()->interactable = ready;
+  ViewParts::SetText(savings_.claimText, ready ? "Claim" : done ? "Claimed" : "Not yet");
+  savings_.badge->SetActive(done);
+}
+
 void Goals::ShowReady() {
   const GameState& state = *saveManager_;
-  bool any = false;
+  bool any = DoorSteps::Ready(state) > 0;
   for (const GoalRow& row : GoalTable::Rows()) {
     const size_t at = static_cast<size_t>(row.id);
     any = any || (state.goalsReached[at] && !state.goalsClaimed[at]);

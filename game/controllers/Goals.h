@@ -19,8 +19,9 @@ class SaveManager;
 
 // The goals: the time played counted, every goal marked reached the moment its
 // count gets there, with a short banner under the heads-up bar, and the goals window from the
-// bar's goals button (what is ready to claim first, then what is next, then what was claimed),
-// where each reward is claimed once.
+// bar's goals button (the savings for the door first, then what is ready to claim, then what is
+// next, then what was claimed), where each reward is claimed once. The steps of savings for the
+// door are reached, bannered and claimed the same way.
 class Goals : public engine::Behaviour {
  public:
   // How long a banner shows, in real seconds.
@@ -44,6 +45,8 @@ class Goals : public engine::Behaviour {
 
   void ShowGoalsWindow();
   void Claim(int goalId);
+  // Claims the steps of savings for the door that are ready.
+  void ClaimSavings();
 
  private:
   engine::Routine Watch();
@@ -53,6 +56,7 @@ class Goals : public engine::Behaviour {
   engine::Routine Banners();
   void FillWindow();
   void ShowEntry(const GoalEntryView& view, int goalId);
+  void ShowSavings();
   void ShowReady();
 
   SaveManager* saveManager_ = nullptr;
@@ -60,6 +64,8 @@ class Goals : public engine::Behaviour {
   engine::Node* ready_ = nullptr;
   engine::Node* summary_ = nullptr;
   std::vector<GoalEntryView> entries_;
+  // The savings for the door, the window's first entry (hidden in the last room).
+  GoalEntryView savings_;
   std::deque<std::string> banners_;
   bool showingBanners_ = false;
   // The engine's real time when the time played was last read from the state, and that time.

@@ -13,7 +13,7 @@
 
 namespace game {
 
-static_assert(MembersFingerprint(kGrownGameDataMembers) == 0x78a9b37e232a5180ull,
+static_assert(MembersFingerprint(kGrownGameDataMembers) == 0x22804b72bc1b3f3cull,
               "GrownGameData is not what its table says: build the target save_record_files");
 
 // The game's record with the members its table adds, as a later build would have it.
@@ -27,7 +27,7 @@ struct GrownGameData : GameData {
   static void Visit(Data& data, Visitor&& visit) {
     GameData::Visit(data, visit);
     const auto& m = kGrownGameDataMembers;
-    visit(m[44], data.shoesWrapped);
+    visit(m[46], data.shoesWrapped);
   }
 };
 

@@ -127,10 +127,12 @@ TEST(SaveFileCodec, ASaveFromBeforeAMemberExistedLoadsWithItAtItsStart) {
   cases[0].older = [](GameData& d) { d = samples::FirstRecordOnly(d); };
   cases[1].name = "a second record without its last members";
   cases[1].stream.moreMembers = AddedMembers();
-  cases[1].stream.moreMembers.resize(cases[1].stream.moreMembers.size() - 3);
+  // Without the daily gift's three and the savings for the door's two.
+  cases[1].stream.moreMembers.resize(cases[1].stream.moreMembers.size() - 5);
   cases[1].older = [](GameData& d) {
     d.dailyGiftDay = d.dailyGiftStreak = 0;
     d.dailyGiftClaimedAt = 0;
+    d.doorStepReached = d.doorStepClaimed = 0;
   };
   cases[2].name = "an array that has grown since";
   cases[2].stream.arrayLengths = {{"goalsReached", 20}};
@@ -205,7 +207,7 @@ TEST(SaveFileCodec, RefusesWhatIsNotASavedGameWithItsReason) {
   cases[20] = {
       "a member of the first record in the second", {}, "'cash' is not part of a MoreGameData"};
   cases[20].stream.moreMembers = {"cash"};
-  cases[21] = {"more added members than there are", {}, "22 members, not 0 to 21"};
+  cases[21] = {"more added members than there are", {}, "24 members, not 0 to 23"};
   cases[21].stream.moreMembers = AddedMembers();
   cases[21].stream.moreMembers.push_back("coins");
   cases[22] = {"an added array longer than today's", {}, "'cashEarned' has 9 entries, not up to 8"};

@@ -15,6 +15,9 @@ int RoomMove::Apply(GameState& state) const {
   state.newRoom = true;
   state.nextRoomUnlocked = false;
   state.idleSecondsPassed = 0;
+  // The savings track starts again for the new room's door.
+  state.doorStepReached = 0;
+  state.doorStepClaimed = 0;
   if (state.roomId == cashResetRoom) state.cash = 0;
   // After the room id: the first order of the new room depends on it.
   state.InitialData();

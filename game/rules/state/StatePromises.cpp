@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "game/rules/balance/StatManager.h"
+#include "game/rules/progression/DoorTrack.h"
 #include "game/rules/progression/Skins.h"
 #include "game/rules/selling/OfflineSettlement.h"
 #include "game/rules/workshop/OrderChain.h"
@@ -139,6 +140,7 @@ class RelationKeeper {
     Workshop();
     IdleLevel();
     Goals();
+    DoorSavings();
     DailyGift();
     if (room_ == Limits::rooms - 1 && d_.nextRoomUnlocked) {
       Made("nextRoomUnlocked is true in the last room, which has no door to buy",
@@ -341,6 +343,26 @@ class RelationKeeper {
            "goals claimed before they were reached (reached now)");
       d_.goalsReached[at] = true;
     }
+  }
+
+  // The savings track has the room's steps at most (none in the last room), and a step is
+  // claimed only once it is reached: one claimed stays claimed, so it is reached too.
+  void DoorSavings() {
+    const int count = DoorTrack::Count(room_);
+    const char* told = "the savings for the door";
+    for (int* steps : {&d_.doorStepReached, &d_.doorStepClaimed}) {
+      if (*steps <= count) continue;
+      Made(std::string(steps == &d_.doorStepReached ? "doorStepReached" : "doorStepClaimed") +
+               " is " + std::to_string(*steps) + ", above the " + std::to_string(count) +
+               " steps of room " + std::to_string(room_) + "'s door",
+           told);
+      *steps = count;
+    }
+    if (d_.doorStepClaimed <= d_.doorStepReached) return;
+    Made("doorStepClaimed is " + std::to_string(d_.doorStepClaimed) + ", above the " +
+             std::to_string(d_.doorStepReached) + " steps reached",
+         "steps of savings claimed before they were reached (reached now)");
+    d_.doorStepReached = d_.doorStepClaimed;
   }
 
   // A daily gift claimed is a whole record: its local day, its day of the streak and its true

@@ -12,7 +12,7 @@
 
 namespace game {
 
-static_assert(MembersFingerprint(kGameDataMembers) == 0xfc297c36772c0868ull,
+static_assert(MembersFingerprint(kGameDataMembers) == 0x2f9edef043c56e7cull,
               "GameData is not what its table says: build the target save_record_files");
 
 // The saved part of the game state, one field for each member of the table, in its
@@ -73,6 +73,8 @@ struct GameData {
   int dailyGiftDay = 0;
   int dailyGiftStreak = 0;
   int64_t dailyGiftClaimedAt = 0;
+  int doorStepReached = 0;
+  int doorStepClaimed = 0;
 
   // Calls `visit(member, field)` for every member, in the table's order.
   template <class Data, class Visitor>
@@ -122,6 +124,8 @@ struct GameData {
     visit(m[41], data.dailyGiftDay);
     visit(m[42], data.dailyGiftStreak);
     visit(m[43], data.dailyGiftClaimedAt);
+    visit(m[44], data.doorStepReached);
+    visit(m[45], data.doorStepClaimed);
   }
 };
 

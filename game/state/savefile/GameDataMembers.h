@@ -81,6 +81,10 @@ inline constexpr GameDataMember kMoreGameData[] = {
     {"dailyGiftDay", T::kInt, S::kOne, L::day},
     {"dailyGiftStreak", T::kInt, S::kOne, L::giftStreak},
     {"dailyGiftClaimedAt", T::kLong, S::kOne, L::moment},
+    // The savings for the current room's door: the steps reached, and those claimed; both start
+    // again at 0 in the next room.
+    {"doorStepReached", T::kInt, S::kOne, L::doorStep},
+    {"doorStepClaimed", T::kInt, S::kOne, L::doorStep},
 };
 }  // namespace members
 

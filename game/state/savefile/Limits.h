@@ -61,6 +61,9 @@ struct Limits {
   // A local calendar day, numbered from 1 January of year 1 as day 1; 0 for none.
   static constexpr Range day{0, LastDate::kMaxTicks / LastDate::kTicksPerDay + 1};
   static constexpr Range giftStreak{0, giftStreakDays};
+  // A room's door is cut into at most this many steps of savings.
+  static constexpr int doorSteps = 200;
+  static constexpr Range doorStep{0, doorSteps};
   // ---- end of the goals, the daily gift and the factory's record ----
 
   static constexpr Range any{};

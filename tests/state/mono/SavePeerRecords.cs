@@ -55,6 +55,8 @@ public class MoreGameData {
   public int dailyGiftDay;
   public int dailyGiftStreak;
   public long dailyGiftClaimedAt;
+  public int doorStepReached;
+  public int doorStepClaimed;
 }
 
 // The second record of a test build of the game with members added.
@@ -81,5 +83,7 @@ public class GrownMoreGameData {
   public int dailyGiftDay;
   public int dailyGiftStreak;
   public long dailyGiftClaimedAt;
+  public int doorStepReached;
+  public int doorStepClaimed;
   public long[] shoesWrapped = new long[8];
 }
