@@ -60,6 +60,15 @@ TEST(DoorSteps, TheStepHeldIsTheLastWhosePriceTheCashPays) {
   }
 }
 
+TEST(DoorSteps, AHoardFarPastTheDoorHoldsTheLastStep) {
+  // Shares of the price beyond an int's reach of steps (the sanitizer's find in random play).
+  for (float cash : {4.25e12f, 3.4e28f, 3.4e38f}) {
+    GameState state = InRoom(0);
+    state.cash = cash;
+    EXPECT_EQ(DoorSteps::Held(state), DoorTrack::Count(0)) << cash;
+  }
+}
+
 TEST(DoorSteps, AStepReachedStaysReachedWhenTheCashIsSpent) {
   GameState state = InRoom(1);
   state.cash = DoorTrack::Price(1, 4);

@@ -16,7 +16,10 @@ int DoorSteps::Held(const GameState& state) {
   if (count == 0) return 0;
   // A first guess from the share of the price, then set by the very prices the bar shows.
   const double share = state.cash / static_cast<double>(DoorTrack::Price(state.roomId, count));
-  int step = std::clamp(static_cast<int>(std::floor(share * count)), 0, count);
+  // Held to the track in floating point first: a hoard far past the door's price (or any
+  // cash over an int's reach of steps) turns into the last step, never an overflow.
+  const double guess = std::floor(share * count);
+  int step = guess >= 0 ? static_cast<int>(std::min(guess, static_cast<double>(count))) : 0;
   while (step < count && state.cash >= DoorTrack::Price(state.roomId, step + 1))
     ++step;
   while (step > 0 && state.cash < DoorTrack::Price(state.roomId, step))
