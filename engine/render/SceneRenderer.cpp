@@ -190,6 +190,19 @@ class Look {
     for (char c : text)
       Add(c);
   }
+  // Field by field, as every draw's place and tint are folded.
+  void Add(const Rect& rect) {
+    Add(rect.center.x);
+    Add(rect.center.y);
+    Add(rect.size.x);
+    Add(rect.size.y);
+  }
+  void Add(const Color& color) {
+    Add(color.r);
+    Add(color.g);
+    Add(color.b);
+    Add(color.a);
+  }
   uint64_t Value() const { return hash_; }
 
  private:
@@ -198,16 +211,10 @@ class Look {
 
 uint64_t LookOf(const ImageDraw& d) {
   Look look;
-  look.Add(d.rect.center.x);
-  look.Add(d.rect.center.y);
-  look.Add(d.rect.size.x);
-  look.Add(d.rect.size.y);
+  look.Add(d.rect);
   look.Add(d.rotation);
   look.Add(d.sprite.get());
-  look.Add(d.color.r);
-  look.Add(d.color.g);
-  look.Add(d.color.b);
-  look.Add(d.color.a);
+  look.Add(d.color);
   look.Add(d.fillMethod);
   look.Add(d.fillAmount);
   look.Add(d.fillClockwise);
@@ -219,16 +226,10 @@ uint64_t LookOf(const ImageDraw& d) {
 
 uint64_t LookOf(const TextDraw& d) {
   Look look;
-  look.Add(d.rect.center.x);
-  look.Add(d.rect.center.y);
-  look.Add(d.rect.size.x);
-  look.Add(d.rect.size.y);
+  look.Add(d.rect);
   look.Add(d.text);
   look.Add(d.fontSize);
-  look.Add(d.color.r);
-  look.Add(d.color.g);
-  look.Add(d.color.b);
-  look.Add(d.color.a);
+  look.Add(d.color);
   look.Add(d.align);
   look.Add(d.valign);
   look.Add(d.wrap);
